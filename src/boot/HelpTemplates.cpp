@@ -11,10 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -55,7 +56,7 @@ void BuildHelp(GameObject& root)
     // The title list: a scrolled view whose content grows with the rows.
     const Vector2 listSize{270, 580};
     GameObject* view = Placed("UIHelp_ListTab", frame, {0, 1}, {20, -20}, listSize);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.25f));
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
@@ -84,7 +85,7 @@ void BuildHelp(GameObject& root)
     GameObject* form2 = Stretched("Type_2", page);
     engine::ui::Image* image0 = Placed("Image_Frame", form2, {0.5f, 1}, {0, -170}, {700, 300})
                                     ->AddComponent<engine::ui::Image>();
-    image0->SetColor(engine::Color(0, 0, 0, 0.25f));
+    image0->SetColor(Theme::Shade(0.25f));
     engine::ui::Image* image1 =
         Placed("Image_Help", form2, {0.5f, 1}, {0, -170}, {680, 280})->AddComponent<engine::ui::Image>();
     engine::ui::Text* body2 =

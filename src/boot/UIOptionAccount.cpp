@@ -5,6 +5,7 @@
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -13,11 +14,6 @@ Type_Account StoredLoginType()
     return static_cast<Type_Account>(SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0));
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 } // namespace
 
 void UIOptionAccount::AddMessageListener()
@@ -31,19 +27,19 @@ void UIOptionAccount::Start()
 {
     for (const auto* object : {&GoogleObjBend, &AppleObjBend, &FacebookObjBend, &GoogleObjBendCheck,
                                &AppleObjBendCheck, &FacebookObjBendCheck})
-        SetShown(*object, false);
-    SetShown(GoogleObjBend, true);
-    SetShown(FacebookObjBend, true);
+        kit::Show(*object, false);
+    kit::Show(GoogleObjBend, true);
+    kit::Show(FacebookObjBend, true);
     switch (StoredLoginType())
     {
     case Type_Account::Google:
-        SetShown(GoogleObjBendCheck, true);
+        kit::Show(GoogleObjBendCheck, true);
         break;
     case Type_Account::Apple:
-        SetShown(AppleObjBendCheck, true);
+        kit::Show(AppleObjBendCheck, true);
         break;
     case Type_Account::Facebook:
-        SetShown(FacebookObjBendCheck, true);
+        kit::Show(FacebookObjBendCheck, true);
         break;
     default:
         break;

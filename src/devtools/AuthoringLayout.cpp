@@ -17,7 +17,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "story/StoryTemplates.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -38,7 +39,6 @@ constexpr const char* LineListItem = "Authoring/UIText_List_Item";
 // A plain tool look: dark grey panels, mid-grey fields and buttons, light text.
 constexpr engine::Color PanelColor = engine::Color::FromBytes(38, 40, 46);
 constexpr engine::Color FieldColor = engine::Color::FromBytes(22, 23, 27);
-constexpr engine::Color ButtonColor = engine::Color::FromBytes(72, 78, 92);
 constexpr engine::Color AccentColor = engine::Color::FromBytes(200, 150, 70);
 constexpr engine::Color StageColor = engine::Color::FromBytes(10, 10, 14);
 constexpr float FieldRowHeight = 34;
@@ -61,7 +61,7 @@ engine::ui::Text* Caption(GameObject* parent, const char* name, float x, float y
 engine::ui::Button* Push(const char* name, GameObject* parent, float x, float y, float w, const std::string& text)
 {
     GameObject* o = At(name, parent, x, y, w, FieldRowHeight - 4);
-    Fill(o, ButtonColor, true);
+    Fill(o, Theme::SlateDark, true);
     Label(o, "Text", 17, TextAnchor::MiddleCenter)->SetText(text);
     return o->AddComponent<engine::ui::Button>();
 }

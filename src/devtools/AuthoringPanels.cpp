@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -38,12 +39,6 @@ template <class T, class F> void OnClick(const engine::Ref<engine::ui::Button>& 
             if (self)
                 click(*self.Get());
         });
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (engine::GameObject* o = object.Get())
-        o->SetActive(shown);
 }
 
 void SetField(const engine::Ref<engine::ui::InputField>& field, std::string text)
@@ -207,9 +202,9 @@ void UISequence::InitInfo()
 void UISequence::OnClickClrear()
 {
     InitInfo();
-    SetShown(Create, true);
-    SetShown(Modify, false);
-    SetShown(Remove, false);
+    kit::Show(Create, true);
+    kit::Show(Modify, false);
+    kit::Show(Remove, false);
 }
 
 bool UISequence::BuildRow(Conversation_Sequence& row) const
@@ -319,9 +314,9 @@ void UISequence::SetScriptListDown()
 
 void UISequence::SetSelectSequence(const Conversation_Sequence& row)
 {
-    SetShown(Create, false);
-    SetShown(Modify, true);
-    SetShown(Remove, true);
+    kit::Show(Create, false);
+    kit::Show(Modify, true);
+    kit::Show(Remove, true);
     _selected = &row;
     SetField(InputID, std::to_string(row.SeqId));
     if (SkipToggle)
@@ -442,9 +437,9 @@ void UIProduction::OnClickClear()
 {
     _picked = nullptr;
     _pickedEntry = {};
-    SetShown(Create, true);
-    SetShown(Remove, false);
-    SetShown(Modify, false);
+    kit::Show(Create, true);
+    kit::Show(Remove, false);
+    kit::Show(Modify, false);
     SetField(InputScenarioName, {});
     SetField(InputProductionCount, {});
 }
@@ -489,9 +484,9 @@ void UIProduction::SetScenarioArr()
 
 void UIProduction::SetProdInfo(std::shared_ptr<Conversation_Scenario> scenario, UIProduction_DataList_Item* entry)
 {
-    SetShown(Create, false);
-    SetShown(Remove, true);
-    SetShown(Modify, true);
+    kit::Show(Create, false);
+    kit::Show(Remove, true);
+    kit::Show(Modify, true);
     if (UIProduction_DataList_Item* before = _pickedEntry.Get(); before != nullptr && before->Label)
         before->Label->SetColor({1, 1, 1, 1});
     _pickedEntry = entry;
@@ -557,7 +552,7 @@ void UIProduction_ListItem::SetInfo(const Conversation_Sequence& row, size_t pos
         default: ProductionKey->SetText(row.ResourceKey); break;
         }
     }
-    SetShown(SkipPoint, row.IsSkipPoint);
+    kit::Show(SkipPoint, row.IsSkipPoint);
     size_t back = 0;
     switch (row.ProdTag)
     {
@@ -570,7 +565,7 @@ void UIProduction_ListItem::SetInfo(const Conversation_Sequence& row, size_t pos
     }
     if (BackGround)
         BackGround->SetSprite(BackGroundImage[back]);
-    SetShown(Disable, false);
+    kit::Show(Disable, false);
     OnClick(Button, this, [](UIProduction_ListItem& item) {
         item.OnDown();
         item.OnRelease();
@@ -743,47 +738,47 @@ void UIFiles_List_Item::SetInfo(int index, std::string name)
 
 void UIFiles_TabControl::Awake()
 {
-    SetShown(Files, true);
-    SetShown(Window, false);
+    kit::Show(Files, true);
+    kit::Show(Window, false);
     OnClick(FilesButton, this, [](UIFiles_TabControl& t) {
-        SetShown(t.Files, false);
-        SetShown(t.Tools, false);
-        SetShown(t.Window, true);
+        kit::Show(t.Files, false);
+        kit::Show(t.Tools, false);
+        kit::Show(t.Window, true);
     });
     OnClick(CloseButton, this, [](UIFiles_TabControl& t) {
-        SetShown(t.Files, true);
-        SetShown(t.Tools, true);
-        SetShown(t.Window, false);
+        kit::Show(t.Files, true);
+        kit::Show(t.Tools, true);
+        kit::Show(t.Window, false);
     });
 }
 
 void UITools_TabControl::Awake()
 {
-    SetShown(Window, false);
+    kit::Show(Window, false);
     OnClick(OpenButton, this, [](UITools_TabControl& t) { t.OnClickPop(); });
     OnClick(CloseButton, this, [](UITools_TabControl& t) {
-        SetShown(t.Files, true);
-        SetShown(t.Window, false);
+        kit::Show(t.Files, true);
+        kit::Show(t.Window, false);
     });
 }
 
 void UITools_TabControl::OnClickPop()
 {
-    SetShown(Files, false);
-    SetShown(Window, true);
+    kit::Show(Files, false);
+    kit::Show(Window, true);
 }
 
 void UIProduction_TabControl::Awake()
 {
-    SetShown(Up, true);
-    SetShown(WindowProduction, false);
+    kit::Show(Up, true);
+    kit::Show(WindowProduction, false);
     OnClick(UpButton, this, [](UIProduction_TabControl& t) {
-        SetShown(t.Up, false);
-        SetShown(t.WindowProduction, true);
+        kit::Show(t.Up, false);
+        kit::Show(t.WindowProduction, true);
     });
     OnClick(CloseButton, this, [](UIProduction_TabControl& t) {
-        SetShown(t.Up, true);
-        SetShown(t.WindowProduction, false);
+        kit::Show(t.Up, true);
+        kit::Show(t.WindowProduction, false);
     });
 }
 
@@ -799,7 +794,7 @@ void UIToolsWindow_Tab::ShowPage(size_t page)
 {
     for (size_t i = 0; i < Tab.size(); ++i)
     {
-        SetShown(Tab[i], i == page);
+        kit::Show(Tab[i], i == page);
         if (engine::ui::Image* back = ButtonsBacks[i].Get())
             back->SetSprite(ButtonImages[i == page ? 0 : 1]);
     }
@@ -809,15 +804,15 @@ void UIToolsWindow_Tab::ShowPage(size_t page)
 
 void UIStoryTool_Position::Awake()
 {
-    SetShown(Window, false);
-    SetShown(Position, true);
+    kit::Show(Window, false);
+    kit::Show(Position, true);
     OnClick(ButtonPosition, this, [](UIStoryTool_Position& p) {
-        SetShown(p.Position, false);
-        SetShown(p.Window, true);
+        kit::Show(p.Position, false);
+        kit::Show(p.Window, true);
     });
     OnClick(ButtonExit, this, [](UIStoryTool_Position& p) {
-        SetShown(p.Position, true);
-        SetShown(p.Window, false);
+        kit::Show(p.Position, true);
+        kit::Show(p.Window, false);
     });
 }
 

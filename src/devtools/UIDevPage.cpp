@@ -22,11 +22,12 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -337,7 +338,7 @@ void BuildPage(GameObject& root)
     page->TapButtonFontSize = {18, 20};
 
     // The screen behind dimmed; the page takes every tap.
-    Fill(Stretched("Dim", &root), engine::Color(0, 0, 0, 0.6f), true);
+    Fill(Stretched("Dim", &root), Theme::Dim, true);
     GameObject* window = Placed("Window", &root, {0.5f, 0.5f}, {0, 0}, {1160, 640});
     Panel(window, FrameColor)->SetRaycastTarget(true);
     page->Window = window;
@@ -361,7 +362,7 @@ void BuildPage(GameObject& root)
     Panel(sub, TitleColor);
     page->SubTapWindow = sub;
     auto* list = HorizontalListView<UIDevSubButtonList>("DevSubButtonList", sub, {0, 1}, {0, 0}, {1120, 190},
-                                                        SubButtonTemplate, 7, engine::Color(0, 0, 0, 0.2f));
+                                                        SubButtonTemplate, 7, Theme::Shade(0.2f));
     page->DevSubButtonList = list;
 
     // The amount: the current value, the value after the change, the steps and the apply.

@@ -14,9 +14,10 @@
 #include "events/UIEventPanel_Bingo.h"
 #include "events/UIEventPanel_Bingo_Buttons.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace bingo_templates
 {
@@ -45,9 +46,6 @@ constexpr Vector2 PanelSize{940, 620};
 constexpr float BoxSize = 100;
 constexpr float BoxStep = 108;
 constexpr engine::Color Veil = engine::Color(0.02f, 0.03f, 0.06f, 0.55f);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
-constexpr engine::Color NextColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color AheadColor = engine::Color::FromBytes(48, 58, 80);
 constexpr engine::Color TakenColor = engine::Color::FromBytes(30, 70, 48);
 
 std::string Text(const char* key)
@@ -90,7 +88,7 @@ B* ActionButton(const char* name, GameObject* parent, Vector2 position, const ch
                 engine::ui::Text*& normal, engine::ui::Text*& dimmed, GameObject*& dim)
 {
     GameObject* o = Placed(name, parent, {0, 1}, position, {150, 72});
-    Fill(o, Clear, true);
+    Fill(o, engine::Color::Clear(), true);
     auto* button = o->AddComponent<B>();
     button->Button = o->AddComponent<engine::ui::Button>();
     normal = Face(Stretched("Face", o), sprite, 18);
@@ -117,7 +115,7 @@ UIEventPanel_Bingo_BoxList_Item* Box(GameObject* board, int index)
     const float x = BoxStep * static_cast<float>(index % bingo::BoardSize);
     const float y = -BoxStep * static_cast<float>(index / bingo::BoardSize);
     GameObject* o = Placed(name.c_str(), board, {0, 1}, {x, y}, {BoxSize, BoxSize});
-    Fill(o, Clear, true);
+    Fill(o, engine::Color::Clear(), true);
     auto* box = o->AddComponent<UIEventPanel_Bingo_BoxList_Item>();
     box->ButtonIndex = index;
     box->Button = o->AddComponent<engine::ui::Button>();
@@ -147,7 +145,7 @@ UIEventPanel_Bingo_BoxList_Item* Box(GameObject* board, int index)
     Picture(able, "Sprites/bingo_box_selectable");
     able->SetActive(false);
     box->SelectAbleImage = able;
-    box->OpenColor = engine::Color(1, 1, 1, 1);
+    box->OpenColor = engine::Color::White();
     box->ClearColor = engine::Color(0.6f, 0.6f, 0.6f, 1);
     box->SetButtonEnable(false);
     return box;
@@ -224,11 +222,11 @@ void BuildPanel(GameObject& root)
     board->FailEffect = FailTemplate;
     board->BombEffect = BombTemplate;
     GameObject* loading = Stretched("LoadingEffect", boardObject);
-    Fill(loading, Clear);
+    Fill(loading, engine::Color::Clear());
     loading->SetActive(false);
     board->LoadingEffect = loading;
     GameObject* resetFx = Stretched("ResetEffect", boardObject);
-    Fill(resetFx, Clear);
+    Fill(resetFx, engine::Color::Clear());
     resetFx->SetActive(false);
     board->ResetEffect = resetFx;
     GameObject* allOpen = Stretched("AllBingoDim", boardObject);
@@ -252,7 +250,7 @@ void BuildBasicItem(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({130, 160});
     auto* item = root.AddComponent<UIEventPanel_Bingo_Popup_Basic_Item>();
-    Fill(&root, AheadColor);
+    Fill(&root, Theme::InnerPanel);
     item->RewardSlot = RewardAt(&root, {0.5f, 1}, {0, -60}, 96);
     item->ItemCountText = TextAt("ItemCountText", &root, {0.5f, 0}, {0, 6}, {126, 30}, 18);
 }
@@ -281,7 +279,7 @@ void BuildPopup(GameObject& root)
     GameObject* basicPage = Stretched("BasicReward", body);
     GameObject* view = Placed("List", basicPage, {0, 1}, {20, -110}, {860, 380});
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetVertical(false);
     GameObject* content = GameObject::Create("Content", view);
@@ -317,7 +315,7 @@ void BuildPopup(GameObject& root)
         UICommonRewardSlot* slot = nullptr;
         engine::ui::Text* text = nullptr;
         engine::ui::Text* count = nullptr;
-        item->Basic = AllFace("Basic", row, AheadColor, slot, text, count);
+        item->Basic = AllFace("Basic", row, Theme::InnerPanel, slot, text, count);
         item->Basic_RewardItemImg = slot;
         item->Basic_RewardText = text;
         item->Basic_RewardCount = count;
@@ -325,7 +323,7 @@ void BuildPopup(GameObject& root)
         item->Clear_RewardItemImg = slot;
         item->Clear_RewardText = text;
         item->Clear_RewardCount = count;
-        item->Select = AllFace("Select", row, NextColor, slot, text, count);
+        item->Select = AllFace("Select", row, Theme::PrimaryButton, slot, text, count);
         item->Select_RewardItemImg = slot;
         item->Select_RewardText = text;
         item->Select_RewardCount = count;

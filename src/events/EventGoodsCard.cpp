@@ -6,6 +6,7 @@
 #include "events/EventPanelHelpers.h"
 #include "model/Data_User.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 bool EventGoodsCard::Covered() const
 {
@@ -19,21 +20,21 @@ void EventGoodsCard::DrawGoods(const Goods& goods)
         ItemSlot->Set(goods.goodsType, goods.goodsId, 0, false, false);
     if (ItemCurrency)
         ItemCurrency->Set(goods.priceType, goods.priceId, 0, false, false);
-    event_detail::SetLabel(ItemName, GameUtil::GetRewardName(goods.goodsType, goods.goodsId));
-    event_detail::SetLabel(ItemStock, event_detail::FormatText("ui_purchase_enable_count", goods.purchases, goods.sellCount));
-    event_detail::SetLabel(ItemPrice, GameUtil::ToNumberText(goods.priceCount));
+    kit::SetText(ItemName, GameUtil::GetRewardName(goods.goodsType, goods.goodsId));
+    kit::SetText(ItemStock, kit::Format("ui_purchase_enable_count", goods.purchases, goods.sellCount));
+    kit::SetText(ItemPrice, GameUtil::ToNumberText(goods.priceCount));
     if (ItemPrice)
         ItemPrice->SetColor(engine::Color::White());
-    event_detail::ShowPart(SoldOut, false);
-    event_detail::ShowPart(Disable, false);
-    event_detail::ShowPart(CommingSoon, false);
+    kit::Show(SoldOut, false);
+    kit::Show(Disable, false);
+    kit::Show(CommingSoon, false);
 }
 
 void EventGoodsCard::CoverUnaffordable(const Goods& goods, const Data_User* user)
 {
     if (UIShop_TradePopup::Owned(user, goods.priceType, goods.priceId) >= goods.priceCount)
         return;
-    event_detail::ShowPart(Disable, true);
+    kit::Show(Disable, true);
     if (ItemPrice)
         ItemPrice->SetColor(event_detail::ShortColor);
 }

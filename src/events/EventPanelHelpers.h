@@ -62,36 +62,6 @@ inline void WarnSurplus(const char* panel, size_t rows, size_t widgets, const ch
                              std::to_string(widgets) + " " + widget + "; the " + what + " beyond are not shown");
 }
 
-/// Shows or hides a part that the template may lack.
-inline void ShowPart(const engine::Ref<engine::GameObject>& part, bool show)
-{
-    if (part)
-        part->SetActive(show);
-}
-
-/// Sets a label that the template may lack.
-inline void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
-/// The text of `key` with its places {0}, {1}... filled; a text whose places cannot be filled
-/// is shown as it stands, with one error line naming the key.
-template <typename... Args> std::string FormatText(std::string_view key, const Args&... args)
-{
-    const std::string text = TextManager::Instance().GetText(key);
-    try
-    {
-        return fmt::format(fmt::runtime(text), args...);
-    }
-    catch (const fmt::format_error& e)
-    {
-        LogManager::LogError("event text " + std::string(key) + ": " + e.what());
-        return text;
-    }
-}
-
 /// The red of a price the player cannot pay.
 inline constexpr engine::Color ShortColor = engine::Color::FromBytes(230, 60, 60);
 

@@ -20,7 +20,8 @@
 #include "events/UIEventPanel_RudolfRace.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 
 namespace event_shop_template
 {
@@ -32,17 +33,15 @@ using engine::ui::TextAnchor;
 using event_template::Gauge;
 using event_template::Marker;
 using event_template::PanelRoot;
-using event_template::Text;
-using event_template::TextAt;
+
+
 using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
 constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.8f);
-constexpr engine::Color GoldText = engine::Color::FromBytes(250, 214, 120);
 constexpr const char* Path = "UI/SubUI/EventUI/";
 constexpr const char* CommonRow = "UI/CommonUI/UIEventPanel_CommonTrade_List_Item";
 constexpr const char* HalloweenRow = "UI/CommonUI/UIEventPanel_HalloweenTrade_List_Item";
@@ -77,7 +76,7 @@ GameObject* Cover(const char* name, GameObject* parent, engine::ui::Text** text,
 {
     GameObject* cover = Stretched(name, parent);
     Fill(cover, CoverColor);
-    engine::ui::Text* line = TextAt("Text", cover, {0.5f, 0.5f}, {0, 0}, {300, 40}, 20);
+    engine::ui::Text* line = kit::TextAt("Text", cover, {0.5f, 0.5f}, {0, 0}, {300, 40}, 20, engine::ui::TextAnchor::MiddleCenter);
     line->SetText(label);
     if (text != nullptr)
         *text = line;
@@ -92,7 +91,7 @@ GameObject* PanelFrame(GameObject& root, const char* banner, const char* titleKe
     Picture(&root, "Sprites/event_shop_back");
     GameObject* head = Placed("Banner", &root, {0.5f, 1}, {0, -8}, {924, 96});
     Picture(head, banner);
-    TextAt("Title", head, {0, 0.5f}, {28, 0}, {560, 48}, 30, TextAnchor::MiddleLeft)->SetText(Text(titleKey));
+    kit::TextAt("Title", head, {0, 0.5f}, {28, 0}, {560, 48}, 30, TextAnchor::MiddleLeft)->SetText(kit::Text(titleKey));
     return head;
 }
 
@@ -126,7 +125,7 @@ template <class Item> void BuildTradeRow(GameObject& root, bool arrows, int cost
         // The arrow between goods and price, coloured by the template.
         GameObject* arrow = Placed("Arrow", &root, {0, 0.5f}, {108, 0}, {36, 36});
         item->ArrowImage.emplace_back(Picture(arrow, "Sprites/event_shop_arrow"));
-        item->ArrowColor = GoldText;
+        item->ArrowColor = Theme::GoldText;
     }
     for (int i = 0; i < costs; ++i)
     {
@@ -139,13 +138,13 @@ template <class Item> void BuildTradeRow(GameObject& root, bool arrows, int cost
             cost->Count = nullptr;
         }
         item->Slot_Cost.emplace_back(cost);
-        item->TMP_Cost.emplace_back(TextAt("TMP_Cost", &root, {0.5f, 0.5f}, {-10, y}, {70, 28}, 18, TextAnchor::MiddleLeft));
+        item->TMP_Cost.emplace_back(kit::TextAt("TMP_Cost", &root, {0.5f, 0.5f}, {-10, y}, {70, 28}, 18, TextAnchor::MiddleLeft));
     }
-    item->TMP_LeftCout = TextAt("TMP_LeftCout", &root, {0.5f, 0.5f}, {60, 0}, {150, 60}, 16);
+    item->TMP_LeftCout = kit::TextAt("TMP_LeftCout", &root, {0.5f, 0.5f}, {60, 0}, {150, 60}, 16, engine::ui::TextAnchor::MiddleCenter);
     GameObject* markers = Placed("Markers", &root, {1, 0.5f}, {-10, 0}, {110, 52});
-    item->EnableButton = Marker("EnableButton", markers, "Sprites/event_marker_receive", Text("ui_exchange"));
-    item->NotEnoughButton = Marker("NotEnoughButton", markers, "Sprites/bingo_button_dim", Text("ui_exchange"));
-    item->SoldOutButton = Marker("SoldOutButton", markers, "Sprites/event_shop_soldout", Text("ui_soldout"));
+    item->EnableButton = Marker("EnableButton", markers, "Sprites/event_marker_receive", kit::Text("ui_exchange"));
+    item->NotEnoughButton = Marker("NotEnoughButton", markers, "Sprites/bingo_button_dim", kit::Text("ui_exchange"));
+    item->SoldOutButton = Marker("SoldOutButton", markers, "Sprites/event_shop_soldout", kit::Text("ui_soldout"));
     engine::ui::Text* coverText = nullptr;
     item->Disable = Cover("Disable", &root, &coverText);
     item->DisableText = coverText;
@@ -177,7 +176,7 @@ void BuildTradePanel(GameObject& root, const char* banner, const char* titleKey,
     auto* panel = root.AddComponent<Panel>();
     panel->List = event_template::ListView<UIEventPanel_CommonTrade_List>("List", &root, {20, -118}, {512, 490},
                                                                          rowTemplate, 5);
-    panel->List->TMP_Count = TextAt("TMP_Count", head, {1, 0.5f}, {-24, 0}, {300, 40}, 22, TextAnchor::MiddleRight);
+    panel->List->TMP_Count = kit::TextAt("TMP_Count", head, {1, 0.5f}, {-24, 0}, {300, 40}, 22, TextAnchor::MiddleRight);
     // The side picture of the season.
     GameObject* art = Placed("Art", &root, {1, 0}, {-24, 24}, {360, 470});
     Picture(art, side);
@@ -217,17 +216,17 @@ template <class Card> Card* BuildCard(GameObject& root, Vector2 size, bool point
     auto* card = root.AddComponent<Card>();
     card->Button = root.AddComponent<engine::ui::Button>();
     const float top = size.y / 2.0f;
-    card->ItemName = TextAt("ItemName", &root, {0.5f, 1}, {0, -6}, {size.x - 12, 24}, 15);
+    card->ItemName = kit::TextAt("ItemName", &root, {0.5f, 1}, {0, -6}, {size.x - 12, 24}, 15, engine::ui::TextAnchor::MiddleCenter);
     card->ItemSlot = Cell(&root, {0, top - 70}, 84);
     if (points)
-        card->PointValue = TextAt("PointValue", &root, {1, 1}, {-6, -30}, {70, 20}, 14, TextAnchor::MiddleRight);
-    card->ItemStock = TextAt("ItemStock", &root, {0.5f, 0}, {0, 38}, {size.x - 12, 20}, 14);
+        card->PointValue = kit::TextAt("PointValue", &root, {1, 1}, {-6, -30}, {70, 20}, 14, TextAnchor::MiddleRight);
+    card->ItemStock = kit::TextAt("ItemStock", &root, {0.5f, 0}, {0, 38}, {size.x - 12, 20}, 14, engine::ui::TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 6}, {size.x - 30, 30});
-    Fill(price, TrackColor);
+    Fill(price, Theme::Field);
     card->ItemCurrency = Cell(price, {-(size.x - 30) / 2.0f + 18, 0}, 34);
-    card->ItemPrice = TextAt("ItemPrice", price, {0.5f, 0.5f}, {12, 0}, {size.x - 70, 28}, 17);
+    card->ItemPrice = kit::TextAt("ItemPrice", price, {0.5f, 0.5f}, {12, 0}, {size.x - 70, 28}, 17, engine::ui::TextAnchor::MiddleCenter);
     card->Disable = Cover("Disable", &root, nullptr);
-    card->SoldOut = Cover("SoldOut", &root, nullptr, Text("ui_soldout"));
+    card->SoldOut = Cover("SoldOut", &root, nullptr, kit::Text("ui_soldout"));
     return card;
 }
 
@@ -248,7 +247,7 @@ void BuildDaysPanel(GameObject& root)
 {
     GameObject* head = PanelFrame(root, "Sprites/event_shop_banner_days100", "event_name_10");
     auto* panel = root.AddComponent<UIEventPanel_100DaysShop>();
-    panel->Tickets = TextAt("Tickets", head, {1, 0.5f}, {-24, 0}, {300, 40}, 22, TextAnchor::MiddleRight);
+    panel->Tickets = kit::TextAt("Tickets", head, {1, 0.5f}, {-24, 0}, {300, 40}, 22, TextAnchor::MiddleRight);
     panel->List = HorizontalList<UIEventPanel_100DaysShop_List>("List", &root, {10, -130}, {920, 370}, DaysCard, 5);
 }
 
@@ -260,7 +259,7 @@ void BuildMileageStep(GameObject* parent, int index)
     // Each step stands over its place on the gauge, a quarter of it apiece.
     GameObject* o = Placed(name.c_str(), parent, {0, 0}, {210.0f + 170.0f * static_cast<float>(index), 28},
                            {110, 96});
-    Fill(o, engine::Color(0, 0, 0, 0), true);
+    Fill(o, engine::Color::Clear(), true);
     auto* step = o->AddComponent<UIEventPanel_PumpkinShop_RewardItem>();
     step->Button = o->AddComponent<engine::ui::Button>();
     GameObject* off = Stretched("Off", o);
@@ -276,18 +275,18 @@ void BuildMileageStep(GameObject* parent, int index)
     GameObject* reward = Stretched("Reward", o);
     step->Reward = reward;
     step->RewardSlot = Cell(reward, {0, 12}, 76);
-    step->RewardValue = TextAt("RewardValue", reward, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
+    step->RewardValue = kit::TextAt("RewardValue", reward, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
     GameObject* dim = Stretched("Dim", on);
     Fill(dim, CoverColor);
     dim->SetActive(false);
     step->Dim = dim;
     step->ReceivedRewardSlot = Cell(dim, {0, 12}, 76);
-    step->ReceivedRewardValue = TextAt("ReceivedRewardValue", dim, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
+    step->ReceivedRewardValue = kit::TextAt("ReceivedRewardValue", dim, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
     GameObject* check = Placed("Check", o, {1, 1}, {-2, -2}, {30, 30});
     Picture(check, "Sprites/event_check");
     check->SetActive(false);
     step->Check = check;
-    step->PointValue = TextAt("PointValue", o, {0.5f, 0}, {0, 2}, {100, 20}, 14);
+    step->PointValue = kit::TextAt("PointValue", o, {0.5f, 0}, {0, 2}, {100, 20}, 14, engine::ui::TextAnchor::MiddleCenter);
 }
 
 void BuildPumpkinPanel(GameObject& root)
@@ -295,13 +294,13 @@ void BuildPumpkinPanel(GameObject& root)
     GameObject* head = PanelFrame(root, "Sprites/event_shop_banner_pumpkin", "event_name_8");
     auto* panel = root.AddComponent<UIEventPanel_PumpkinShop>();
     panel->ShopCurrencyItem = Cell(head, {370, 0}, 60);
-    panel->ShopCurrencyCount = TextAt("ShopCurrencyCount", head, {1, 0.5f}, {-24, 0}, {120, 40}, 22, TextAnchor::MiddleRight);
+    panel->ShopCurrencyCount = kit::TextAt("ShopCurrencyCount", head, {1, 0.5f}, {-24, 0}, {120, 40}, 22, TextAnchor::MiddleRight);
     panel->ShopList = HorizontalList<UIEventPanel_PumpkinShop_List>("ShopList", &root, {10, -104}, {920, 346},
                                                                    PumpkinCard, 5);
     GameObject* bottom = Placed("Mileage", &root, {0, 0}, {0, 0}, {940, 160});
-    Fill(bottom, engine::Color(0, 0, 0, 0.25f));
-    TextAt("Label", bottom, {0, 1}, {16, -8}, {160, 24}, 16, TextAnchor::MiddleLeft)->SetText(Text("ui_event_shop_point"));
-    panel->PointValue = TextAt("PointValue", bottom, {0, 0}, {16, 60}, {150, 40}, 28);
+    Fill(bottom, Theme::Shade(0.25f));
+    kit::TextAt("Label", bottom, {0, 1}, {16, -8}, {160, 24}, 16, TextAnchor::MiddleLeft)->SetText(kit::Text("ui_event_shop_point"));
+    panel->PointValue = kit::TextAt("PointValue", bottom, {0, 0}, {16, 60}, {150, 40}, 28, engine::ui::TextAnchor::MiddleCenter);
     panel->PointProgressBar = Gauge("PointProgressBar", bottom, {0, 0}, {180, 6}, {680, 16});
     GameObject* steps = Stretched("RewardItem", bottom);
     panel->RewardItem = steps;
@@ -353,12 +352,12 @@ void BuildRoulettePanel(GameObject& root)
     production->Bind(*animator);
 
     GameObject* info = Placed("Points", &root, {0, 0}, {24, 120}, {440, 220});
-    Fill(info, engine::Color(0, 0, 0, 0.3f));
-    panel->TMP_HasPoint = TextAt("TMP_HasPoint", info, {0, 1}, {16, -12}, {410, 40}, 26, TextAnchor::MiddleLeft);
-    panel->TMP_DailyPoint = TextAt("TMP_DailyPoint", info, {0, 1}, {16, -60}, {410, 30}, 18, TextAnchor::MiddleLeft);
-    panel->TMP_DailyPvEPoint = TextAt("TMP_DailyPvEPoint", info, {0, 1}, {16, -100}, {410, 30}, 16, TextAnchor::MiddleLeft);
-    panel->TMP_NormalPvEPoint = TextAt("TMP_NormalPvEPoint", info, {0, 1}, {16, -134}, {410, 30}, 16, TextAnchor::MiddleLeft);
-    panel->TMP_PvPPoint = TextAt("TMP_PvPPoint", info, {0, 1}, {16, -168}, {410, 30}, 16, TextAnchor::MiddleLeft);
+    Fill(info, Theme::Shade(0.3f));
+    panel->TMP_HasPoint = kit::TextAt("TMP_HasPoint", info, {0, 1}, {16, -12}, {410, 40}, 26, TextAnchor::MiddleLeft);
+    panel->TMP_DailyPoint = kit::TextAt("TMP_DailyPoint", info, {0, 1}, {16, -60}, {410, 30}, 18, TextAnchor::MiddleLeft);
+    panel->TMP_DailyPvEPoint = kit::TextAt("TMP_DailyPvEPoint", info, {0, 1}, {16, -100}, {410, 30}, 16, TextAnchor::MiddleLeft);
+    panel->TMP_NormalPvEPoint = kit::TextAt("TMP_NormalPvEPoint", info, {0, 1}, {16, -134}, {410, 30}, 16, TextAnchor::MiddleLeft);
+    panel->TMP_PvPPoint = kit::TextAt("TMP_PvPPoint", info, {0, 1}, {16, -168}, {410, 30}, 16, TextAnchor::MiddleLeft);
 
     const auto drawButton = [&](const char* name, Vector2 position, const char* sprite, const std::string& label,
                                 engine::Ref<engine::ui::Text>& cost, engine::Ref<engine::GameObject>& disable,
@@ -367,20 +366,20 @@ void BuildRoulettePanel(GameObject& root)
         GameObject* o = Placed(name, &root, {1, 0}, position, {200, 110});
         Picture(o, sprite, true);
         button = o->AddComponent<engine::ui::Button>();
-        TextAt("Label", o, {0.5f, 1}, {0, -10}, {190, 40}, 24)->SetText(label);
-        cost = TextAt("Cost", o, {0.5f, 0}, {0, 12}, {190, 36}, 22);
+        kit::TextAt("Label", o, {0.5f, 1}, {0, -10}, {190, 40}, 24, engine::ui::TextAnchor::MiddleCenter)->SetText(label);
+        cost = kit::TextAt("Cost", o, {0.5f, 0}, {0, 12}, {190, 36}, 22, engine::ui::TextAnchor::MiddleCenter);
         GameObject* dim = Stretched("Disable", o);
         Picture(dim, "Sprites/bingo_button_dim");
-        TextAt("Label", dim, {0.5f, 1}, {0, -10}, {190, 40}, 24)->SetText(label);
+        kit::TextAt("Label", dim, {0.5f, 1}, {0, -10}, {190, 40}, 24, engine::ui::TextAnchor::MiddleCenter)->SetText(label);
         dim->SetActive(false);
         disable = dim;
         // The cost sits over the disabled face, so it stays readable in red.
         if (GameObject* plate = cost->GameObject().Parent())
             plate->SetAsLastSibling();
     };
-    drawButton("Button_Single", {-250, 150}, "Sprites/bingo_button_select", Text("ui_random_box_single"),
+    drawButton("Button_Single", {-250, 150}, "Sprites/bingo_button_select", kit::Text("ui_random_box_single"),
                panel->TMP_SingleCost, panel->SingleDisable, panel->Button_Single);
-    drawButton("Button_Multy", {-30, 150}, "Sprites/bingo_button_random", Text("ui_random_box_multy"),
+    drawButton("Button_Multy", {-30, 150}, "Sprites/bingo_button_random", kit::Text("ui_random_box_multy"),
                panel->TMP_MultyCost, panel->MultyDisable, panel->Button_Multy);
     panel->Color_Ori = engine::Color::White();
 }
@@ -395,7 +394,7 @@ void BuildRunner(GameObject& root)
     runner->RudolfImg = Picture(&root, "Sprites/race_runner_1");
     GameObject* mark = Placed("RudolfName", &root, {0.5f, 1}, {0, 18}, {90, 24});
     Picture(mark, "Sprites/event_marker_receive");
-    Label(mark, "Text", 14, TextAnchor::MiddleCenter)->SetText(Text("ui_race_bet"));
+    Label(mark, "Text", 14, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_race_bet"));
     mark->SetActive(false);
     runner->RudolfName = mark;
     auto* animator = root.AddComponent<engine::skeleton::Animator>();
@@ -440,27 +439,27 @@ void BuildRacePanel(GameObject& root)
     arrow->SetArrow(UIEventPanel_RudolfRace_Arrow::Arrow::Base);
     GameObject* help = Placed("Button_Help", &root, {1, 0}, {-30, 30}, {160, 60});
     Picture(help, "Sprites/event_marker_shortcut", true);
-    Label(help, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_help"));
+    Label(help, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_help"));
     auto* helpButton = help->AddComponent<UIEventPanel_RudolfRace_Popup_Help_Button>();
     helpButton->Button = help->AddComponent<engine::ui::Button>();
-    TextAt("Guide", &root, {0.5f, 0}, {0, 110}, {600, 40}, 20)->SetText(Text("ui_race_guide"));
+    kit::TextAt("Guide", &root, {0.5f, 0}, {0, 110}, {600, 40}, 20, engine::ui::TextAnchor::MiddleCenter)->SetText(kit::Text("ui_race_guide"));
 }
 
 void BuildLosePopup(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 0}, {1, 1});
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     GameObject* box = Placed("Box", &root, {0.5f, 0.5f}, {0, 0}, {520, 360});
     Picture(box, "Sprites/event_shop_back");
     auto* popup = root.AddComponent<UIEventPanel_RudolfRace_Result_Lose>();
     popup->RudolfImage = Picture(Placed("RudolfImage", box, {0.5f, 1}, {0, -24}, {120, 100}), "Sprites/race_runner_1");
-    popup->LoseText = TextAt("LoseText", box, {0.5f, 1}, {0, -140}, {480, 40}, 26);
-    popup->LoseGuideText = TextAt("LoseGuideText", box, {0.5f, 1}, {0, -190}, {480, 40}, 18);
+    popup->LoseText = kit::TextAt("LoseText", box, {0.5f, 1}, {0, -140}, {480, 40}, 26, engine::ui::TextAnchor::MiddleCenter);
+    popup->LoseGuideText = kit::TextAt("LoseGuideText", box, {0.5f, 1}, {0, -190}, {480, 40}, 18, engine::ui::TextAnchor::MiddleCenter);
     const auto button = [&](const char* name, Vector2 position, const char* sprite, const char* key)
     {
         GameObject* o = Placed(name, box, {0.5f, 0}, position, {180, 56});
         Picture(o, sprite, true);
-        Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(key));
+        Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text(key));
         return o->AddComponent<engine::ui::Button>();
     };
     popup->Review = button("Review", {-100, 24}, "Sprites/event_marker_shortcut", "ui_race_review");
@@ -472,10 +471,10 @@ void BuildSeasonalPanel(GameObject& root)
     PanelFrame(root, "Sprites/event_shop_banner_seasonal", "event_name_13");
     root.AddComponent<UIEventPanel_ThanksGiving>();
     Picture(Placed("Art", &root, {0.5f, 0.5f}, {0, 10}, {600, 320}), "Sprites/event_shop_side_seasonal");
-    TextAt("Guide", &root, {0.5f, 0}, {0, 110}, {700, 40}, 20)->SetText(Text("ui_thanksgiving_guide"));
+    kit::TextAt("Guide", &root, {0.5f, 0}, {0, 110}, {700, 40}, 20, engine::ui::TextAnchor::MiddleCenter)->SetText(kit::Text("ui_thanksgiving_guide"));
     GameObject* shop = Placed("Button_Shop", &root, {0.5f, 0}, {0, 30}, {240, 64});
     Picture(shop, "Sprites/event_marker_receive", true);
-    Label(shop, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_thanksgiving_shop"));
+    Label(shop, "Text", 22, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_thanksgiving_shop"));
     auto* button = shop->AddComponent<UIEventPanel_ThanksGiving_Button_Shop>();
     button->Button = shop->AddComponent<engine::ui::Button>();
 }

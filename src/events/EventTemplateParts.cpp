@@ -9,7 +9,8 @@
 #include "engine/ui/Scrollbar.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace event_template
 {
@@ -18,23 +19,12 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, engine::ui::TextAnchor align)
-{
-    return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 GameObject* PanelRoot(GameObject& root)
 {
     RectTransform& rect = RectTransform::Of(root);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta(PanelSize);
     return &root;
-}
-
-std::string Text(const char* key)
-{
-    return TextManager::Instance().GetText(key);
 }
 
 UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
@@ -62,7 +52,7 @@ GameObject* Marker(const char* name, GameObject* parent, const char* sprite, con
 
 UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
-    constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
+    constexpr engine::Color TrackColor = Theme::Field;
     GameObject* bar = ui_template::Placed(name, parent, anchor, position, size);
     ui_template::Fill(bar, TrackColor);
     GameObject* fill = ui_template::Stretched("Fill", bar);
@@ -80,7 +70,7 @@ RectTransform* ScrollView(const char* name, GameObject* parent, Vector2 position
 {
     GameObject* view = ui_template::Placed(name, parent, {0, 1}, position, size);
     view->AddComponent<engine::ui::Mask>();
-    ui_template::Fill(view, engine::Color(0, 0, 0, 0), true);
+    ui_template::Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("Content", view);

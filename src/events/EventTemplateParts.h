@@ -19,12 +19,6 @@ inline constexpr engine::Vector2 PanelSize{940, 620};
 
 /// Makes `root` a panel of the window's panel area: centred, of `PanelSize`; returns it.
 engine::GameObject* PanelRoot(engine::GameObject& root);
-/// A label of `fontSize` in a child rectangle placed as `ui_template::Placed` places it.
-engine::ui::Text* TextAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
-                         engine::Vector2 position, engine::Vector2 size, int fontSize,
-                         engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
-/// The text of `key` in the current language.
-std::string Text(const char* key);
 /// A reward cell of `size` centred at `position`; taps go to the button under it.
 UICommonRewardSlot* RewardCell(engine::GameObject* parent, engine::Vector2 position, float size);
 /// A marker or button look: its picture with a label over it, hidden until its owner shows it.

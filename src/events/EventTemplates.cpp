@@ -24,9 +24,10 @@
 #include "events/UIMonthReward.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/WidgetParts.h"
 
 namespace
 {
@@ -41,15 +42,8 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color BackColor = engine::Color::FromBytes(20, 24, 36);
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color DoneColor = engine::Color(0.1f, 0.35f, 0.2f, 0.7f);
 constexpr engine::Color OfferColor = engine::Color(0.95f, 0.75f, 0.25f, 0.35f);
-constexpr engine::Color RedColor = engine::Color::FromBytes(220, 50, 50);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr const char* TabTemplate = "UI/CommonUI/UIEvent_List_ItemTap";
 constexpr const char* DayTemplate = "UI/CommonUI/UIMonthReward_ListItem";
 
@@ -57,8 +51,8 @@ using event_template::ListView;
 using event_template::PanelRoot;
 using event_template::PanelSize;
 using event_template::RewardCell;
-using event_template::Text;
-using event_template::TextAt;
+
+
 
 /// The taken mark over a day: a dark green veil with a tick.
 GameObject* DoneMark(GameObject* parent)
@@ -83,9 +77,9 @@ GameObject* TabLook(UIEvent_List_ItemTap& item, const char* name, GameObject* pa
     item.RawImages_Banner.emplace_back(raw->AddComponent<engine::ui::RawImage>());
     raw->SetActive(false);
     item.TMP_SubName_1.emplace_back(
-        TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
+        kit::TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
     item.TMP_SubName_2.emplace_back(
-        TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
+        kit::TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
     return look;
 }
 
@@ -94,19 +88,19 @@ void BuildTab(GameObject& root)
     // Placed by the list from the content's top-left corner, by their centre.
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({264, 70});
-    Fill(&root, Clear, true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* item = root.AddComponent<UIEvent_List_ItemTap>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    item->Off = TabLook(*item, "Off", &root, SlateColor);
-    item->On = TabLook(*item, "On", &root, GoldColor);
+    item->Off = TabLook(*item, "Off", &root, Theme::Slate);
+    item->On = TabLook(*item, "On", &root, Theme::PrimaryButton);
     item->On->SetActive(false);
     GameObject* badge = Placed("ContentNotice", &root, {1, 1}, {-6, -6}, {18, 18});
     auto* notice = badge->AddComponent<UICommonContentNotice>();
     GameObject* mark = Stretched("Mark", badge);
-    Fill(mark, RedColor);
+    Fill(mark, Theme::RedBright);
     mark->SetActive(false);
     GameObject* warning = Stretched("WarningMark", badge);
-    Fill(warning, GoldColor);
+    Fill(warning, Theme::PrimaryButton);
     warning->SetActive(false);
     notice->Mark = mark;
     notice->WarningMark = warning;
@@ -117,14 +111,14 @@ void BuildWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, BackColor, true);
+    Fill(&root, Theme::Backdrop, true);
     ListView<UIEvent_List_Tap>("TabList", &root, {20, -20}, {280, 600}, TabTemplate, 8);
     GameObject* host = Placed("Panel", &root, {1, 1}, {-20, -20}, PanelSize);
-    Fill(host, PanelColor);
+    Fill(host, Theme::Panel);
     host->AddComponent<UIEvent_Panel>();
 
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
@@ -137,11 +131,11 @@ void BuildMonthDay(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({100, 92});
     auto* day = root.AddComponent<UIMonthReward_ListItem>();
-    day->Background = Fill(&root, InnerColor, true);
+    day->Background = Fill(&root, Theme::InnerPanel, true);
     day->Button = root.AddComponent<engine::ui::Button>();
-    day->Day = TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
+    day->Day = kit::TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
     day->RewardSlot = RewardCell(&root, {0, 2}, 56);
-    day->RewardCount = TextAt("RewardCount", &root, {0.5f, 0}, {0, 2}, {96, 20}, 14);
+    day->RewardCount = kit::TextAt("RewardCount", &root, {0.5f, 0}, {0, 2}, {96, 20}, 14, engine::ui::TextAnchor::MiddleCenter);
     day->Complete = DoneMark(&root);
     GameObject* offer = Stretched("AbleProd", &root);
     Fill(offer, OfferColor);
@@ -152,8 +146,8 @@ void BuildMonthDay(GameObject& root)
 void BuildMonthPanel(GameObject& root)
 {
     auto* panel = PanelRoot(root)->AddComponent<UIMonthReward>();
-    panel->TMP_Month = TextAt("TMP_Month", &root, {0, 1}, {20, -12}, {300, 44}, 28, TextAnchor::MiddleLeft);
-    panel->TMP_Term = TextAt("TMP_Term", &root, {1, 1}, {-20, -12}, {420, 44}, 20, TextAnchor::MiddleRight);
+    panel->TMP_Month = kit::TextAt("TMP_Month", &root, {0, 1}, {20, -12}, {300, 44}, 28, TextAnchor::MiddleLeft);
+    panel->TMP_Term = kit::TextAt("TMP_Term", &root, {1, 1}, {-20, -12}, {420, 44}, 20, TextAnchor::MiddleRight);
     panel->NormalList = ListView<UIListVertical>("NormalList", &root, {16, -66}, {660, 540}, DayTemplate, 5);
     panel->Days7List = ListView<UIListVertical>("Days7List", &root, {720, -66}, {160, 540}, DayTemplate, 5);
 }
@@ -165,11 +159,11 @@ template <class B> B* DayButton(GameObject* parent, int day)
     GameObject* o = Placed(name.c_str(), parent, {0, 0.5f},
                            {20.0f + 128.0f * static_cast<float>(day - 1), -40}, {116, 200});
     auto* button = o->AddComponent<B>();
-    Fill(o, InnerColor, true);
+    Fill(o, Theme::InnerPanel, true);
     button->Button = o->AddComponent<engine::ui::Button>();
-    TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20)->SetText(std::to_string(day));
+    kit::TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20, engine::ui::TextAnchor::MiddleCenter)->SetText(std::to_string(day));
     button->RewardSlot = RewardCell(o, {0, 10}, 84);
-    button->TMP_Count = TextAt("TMP_Count", o, {0.5f, 0}, {0, 8}, {112, 36}, 14);
+    button->TMP_Count = kit::TextAt("TMP_Count", o, {0.5f, 0}, {0, 8}, {112, 36}, 14, engine::ui::TextAnchor::MiddleCenter);
     button->TMP_Count->SetWrap(true);
     button->Complete = DoneMark(o);
     return button;
@@ -178,7 +172,7 @@ template <class B> B* DayButton(GameObject* parent, int day)
 void BuildNewbiePanel(GameObject& root)
 {
     auto* panel = PanelRoot(root)->AddComponent<UIEventPanel_Newbie>();
-    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_newbie_attandence"));
+    kit::TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30, engine::ui::TextAnchor::MiddleCenter)->SetText(kit::Text("ui_newbie_attandence"));
     for (int day = 1; day <= 7; ++day)
     {
         auto* button = DayButton<UIEventPanel_Newbie_Reward>(&root, day);
@@ -210,7 +204,7 @@ void BuildPeriodPanel(GameObject& root)
 void BuildAccountPanel(GameObject& root)
 {
     PanelRoot(root)->AddComponent<UIEventPanelBase>();
-    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_account_reward"));
+    kit::TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30, engine::ui::TextAnchor::MiddleCenter)->SetText(kit::Text("ui_account_reward"));
 }
 
 } // namespace

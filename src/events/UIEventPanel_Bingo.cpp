@@ -32,19 +32,12 @@
 #include "tables/Table_Bingo.h"
 #include "tables/Table_Manager.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace bingo_board
 {
 namespace
 {
-
-
-
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 
 /// The slot a pick reply opened: 0 when the reply names none.
 int32_t PickedSlot(const std::optional<int32_t>& slot)
@@ -59,7 +52,6 @@ bool IsSlot(int32_t slot)
 
 } // namespace
 } // namespace bingo_board
-
 
 namespace bingo
 {
@@ -133,19 +125,19 @@ engine::Routine UIEventPanel_Bingo_Effect::DestroyAfter(float time)
 void UIEventPanel_Bingo_BoxList_Item::SetBox(const BingoBoxInfo& info)
 {
     ItemInfo = info;
-    bingo_board::ShowObject(BasicButton, true);
-    bingo_board::ShowObject(OpenButton, false);
-    bingo_board::ShowObject(ClearButton, false);
-    bingo_board::ShowObject(BombButton, false);
+    kit::Show(BasicButton, true);
+    kit::Show(OpenButton, false);
+    kit::Show(ClearButton, false);
+    kit::Show(BombButton, false);
     state = info.state;
     if (info.state < 0)
         return;
-    bingo_board::ShowObject(BasicButton, false);
+    kit::Show(BasicButton, false);
     if (info.state > 0)
     {
-        bingo_board::ShowObject(OpenButton, true);
+        kit::Show(OpenButton, true);
         if (!info.hasReward)
-            bingo_board::ShowObject(ClearButton, true);
+            kit::Show(ClearButton, true);
         if (OpenImage)
             OpenImage->SetColor(info.hasReward ? OpenColor : ClearColor);
         const auto row = Table_Manager::Instance().GetData<Table_Bingo>(info.state);
@@ -162,9 +154,9 @@ void UIEventPanel_Bingo_BoxList_Item::SetBox(const BingoBoxInfo& info)
             RewardImg->Set(row->goods_type, row->goods_id, row->goods_count, false, true);
         return;
     }
-    bingo_board::ShowObject(BombButton, true);
+    kit::Show(BombButton, true);
     if (info.isBombClear)
-        bingo_board::ShowObject(ClearButton, true);
+        kit::Show(ClearButton, true);
 }
 
 void UIEventPanel_Bingo_BoxList_Item::ClearData()
@@ -176,12 +168,12 @@ void UIEventPanel_Bingo_BoxList_Item::SetBingoButtonEnable(bool isEnable)
 {
     const bool on = isEnable && state < 0;
     SetButtonEnable(on);
-    bingo_board::ShowObject(SelectAbleImage, on);
+    kit::Show(SelectAbleImage, on);
 }
 
 void UIEventPanel_Bingo_BoxList_Item::RandomAnimation(bool isActive)
 {
-    bingo_board::ShowObject(RandomSelectImage, isActive);
+    kit::Show(RandomSelectImage, isActive);
 }
 
 void UIEventPanel_Bingo_BoxList_Item::InitTween()
@@ -387,7 +379,7 @@ void UIEventPanel_Bingo_BoxList::SetBoxInfo(const Network::BingoInfo& info, int3
         StartRoutine(ResetBoxAnimation(std::make_shared<Network::BingoInfo>(info)));
         CheckClearInfo(info, false);
     }
-    bingo_board::ShowObject(AllBingoDim, CheckReset(info));
+    kit::Show(AllBingoDim, CheckReset(info));
 }
 
 bool UIEventPanel_Bingo_BoxList::CheckReset(const Network::BingoInfo& info)
@@ -510,7 +502,7 @@ engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxSelect(std::shared_ptr<Networ
     ++_animating;
     // The texts, the dim and the reward dialog go out with the first box; the bomb's
     // neighbours follow while the dialog shows.
-    bingo_board::ShowObject(AllBingoDim, CheckReset(*info));
+    kit::Show(AllBingoDim, CheckReset(*info));
     SendMessage(MessageID::Event_Bingo_Info);
     ShowRewards(rewards);
     co_await OpenTarget(info, slotNum, false);
@@ -620,7 +612,7 @@ void UIEventPanel_Bingo_BoxList::ShowRewardPopup()
     const auto reply = selectCom ? selectCom->ResponseData() : nullptr;
     if (reply && reply->bingo)
     {
-        bingo_board::ShowObject(AllBingoDim, CheckReset(*reply->bingo));
+        kit::Show(AllBingoDim, CheckReset(*reply->bingo));
         ShowRewards(reply->rewards);
         SendMessage(MessageID::Event_Bingo_Info, reply->bingo);
     }
@@ -629,20 +621,20 @@ void UIEventPanel_Bingo_BoxList::ShowRewardPopup()
 
 void UIEventPanel_Bingo_BoxList::PlayLoadingEffect()
 {
-    bingo_board::ShowObject(LoadingEffect, true);
+    kit::Show(LoadingEffect, true);
     StartRoutine(HideAfter(LoadingEffect, ResetEffectPlayTime));
 }
 
 void UIEventPanel_Bingo_BoxList::PlayResetEffect()
 {
-    bingo_board::ShowObject(ResetEffect, true);
+    kit::Show(ResetEffect, true);
     StartRoutine(HideAfter(ResetEffect, ResetEffectPlayTime));
 }
 
 engine::Routine UIEventPanel_Bingo_BoxList::HideAfter(engine::Ref<engine::GameObject> object, float time)
 {
     co_await engine::WaitSeconds(time);
-    bingo_board::ShowObject(object, false);
+    kit::Show(object, false);
 }
 
 // Panel ---------------------------------------------------------------------------------------
@@ -704,7 +696,7 @@ void UIEventPanel_Bingo::OnMessage(MessageID msgID, MessageListener* sender, con
         break;
     case MessageID::Event_Bingo_OnClick_SelectButton:
         if (const auto on = data.As<bool>(); on && *on)
-            bingo_board::ShowObject(SelectDim, true);
+            kit::Show(SelectDim, true);
         break;
     case MessageID::Request_BingoData:
         if (BingoData)
@@ -725,7 +717,7 @@ void UIEventPanel_Bingo::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIEventPanel_Bingo::OnClickSelectOutside()
 {
     SendMessage(MessageID::Event_Bingo_OnClick_SelectButton, false);
-    bingo_board::ShowObject(SelectDim, false);
+    kit::Show(SelectDim, false);
     UpdateButtonActive(false);
 }
 

@@ -73,7 +73,7 @@ public:
     };
 
     int32_t ButtonIndex = 0;
-    engine::Color OpenColor = engine::Color(1, 1, 1, 1);
+    engine::Color OpenColor = engine::Color::White();
     engine::Color ClearColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
     engine::Ref<engine::GameObject> BasicButton;
     engine::Ref<engine::GameObject> OpenButton;

@@ -16,6 +16,7 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop_exchange.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 // The members -------------------------------------------------------------------------------------
 
@@ -141,7 +142,7 @@ template <class ListBase> void EventTradeListOf<ListBase>::CreateList()
         return;
     CreateSlots(EventTradeListing::Records(*Rules, Page, Currency, this->_userData));
     if (TMP_Count)
-        TMP_Count->SetText(event_detail::FormatText("ui_count", GameUtil::ToNumberText(this->_userData->GetItemCount(Currency))));
+        TMP_Count->SetText(kit::Format("ui_count", GameUtil::ToNumberText(this->_userData->GetItemCount(Currency))));
 }
 
 template <class ListBase>
@@ -179,7 +180,7 @@ std::string UIEventPanel_CommonTrade_List_Item::SetRemainCount(int32_t count, in
     }
     const std::string periodText = *period != '\0' ? TextManager::Instance().GetText(period) : std::string();
     const std::string number = count == 0 ? std::string(event_trade_detail::Infinity) : std::to_string(count);
-    return event_detail::FormatText(event_trade_detail::LimitKey, number, periodText);
+    return kit::Format(event_trade_detail::LimitKey, number, periodText);
 }
 
 void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
@@ -197,7 +198,7 @@ void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
         if (cost)
             cost->Set(row.price_type, row.price_id, row.price_count, false, false);
     for (const auto& cost : TMP_Cost)
-        event_detail::SetLabel(cost, "x" + std::to_string(row.price_count));
+        kit::SetText(cost, "x" + std::to_string(row.price_count));
 
     const int32_t purchases = EventTradeRules::Purchases(user, row.id, rules.ItemCounting);
     const int32_t remaining = row.sell_count - purchases;
@@ -209,21 +210,21 @@ void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
     switch (rules.LimitText)
     {
     case EventTradeRules::Limit::WithPeriod:
-        event_detail::SetLabel(TMP_LeftCout, SetRemainCount(std::max(row.sell_count, 0), row.sell_type));
+        kit::SetText(TMP_LeftCout, SetRemainCount(std::max(row.sell_count, 0), row.sell_type));
         break;
     case EventTradeRules::Limit::Hidden:
         if (TMP_LeftCout)
             TMP_LeftCout->GameObject().SetActive(!unlimited);
-        event_detail::SetLabel(TMP_LeftCout, event_detail::FormatText(event_trade_detail::LimitKey, remaining, ""));
+        kit::SetText(TMP_LeftCout, kit::Format(event_trade_detail::LimitKey, remaining, ""));
         break;
     case EventTradeRules::Limit::Remaining:
         if (unlimited)
         {
             const std::string text = TextManager::Instance().GetText(event_trade_detail::LimitKey);
-            event_detail::SetLabel(TMP_LeftCout, text.substr(0, text.find('{')) + event_trade_detail::Infinity);
+            kit::SetText(TMP_LeftCout, text.substr(0, text.find('{')) + event_trade_detail::Infinity);
         }
         else
-            event_detail::SetLabel(TMP_LeftCout, event_detail::FormatText(event_trade_detail::LimitKey, remaining, ""));
+            kit::SetText(TMP_LeftCout, kit::Format(event_trade_detail::LimitKey, remaining, ""));
         break;
     }
     const bool buttonOn = !soldOut;
@@ -231,19 +232,19 @@ void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
 
     // The state marker: a row with none left is sold out; a row without limit compares the
     // player's count of its own price item; others the panel's currency.
-    event_detail::ShowPart(SoldOutButton, soldOut);
+    kit::Show(SoldOutButton, soldOut);
     bool affordable = false;
     if (unlimited && !rules.UnlimitedSoldOut)
         affordable = UIShop_TradePopup::Owned(user, row.price_type, row.price_id) >= row.price_count;
     else if (user != nullptr)
         affordable = user->GetItemCount(_info->CurrencyID) >= row.price_count;
-    event_detail::ShowPart(EnableButton, !soldOut && affordable);
-    event_detail::ShowPart(NotEnoughButton, !soldOut && !affordable);
+    kit::Show(EnableButton, !soldOut && affordable);
+    kit::Show(NotEnoughButton, !soldOut && !affordable);
 
     const bool covered = rules.Cover && row.goods_open == 0;
-    event_detail::ShowPart(Disable, covered);
+    kit::Show(Disable, covered);
     if (covered)
-        event_detail::SetLabel(DisableText, TextManager::Instance().GetText(row.goods_open_string));
+        kit::SetText(DisableText, TextManager::Instance().GetText(row.goods_open_string));
     _tapOpens = buttonOn;
 }
 
@@ -269,7 +270,7 @@ void UIEventPanel_100DaysShop_List_Item::UpdateInfo()
     DrawGoods(goods);
     // A row without limit has none to sell.
     const bool soldOut = row.sell_count < 1 || _info->PurchaseCount >= row.sell_count;
-    event_detail::ShowPart(SoldOut, soldOut);
+    kit::Show(SoldOut, soldOut);
     if (!soldOut)
         CoverUnaffordable(goods, _info->UserData.get());
 }
@@ -338,5 +339,5 @@ void UIEventPanel_100DaysShop::UpdateInfo()
 {
     if (!_userData)
         return;
-    event_detail::SetLabel(Tickets, event_detail::FormatText("ui_100days_shop_ticket", GameUtil::ToNumberText(_userData->GetItemCount(TicketID()))));
+    kit::SetText(Tickets, kit::Format("ui_100days_shop_ticket", GameUtil::ToNumberText(_userData->GetItemCount(TicketID()))));
 }

@@ -31,7 +31,6 @@ namespace
 {
 
 constexpr engine::Color TakenGrey = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
-constexpr engine::Color White = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 
 void Toggle(const engine::Ref<engine::GameObject>& o, bool show)
 {
@@ -205,9 +204,9 @@ void UIEventPanel_Goal_PointReward::Set(RewardInfo info)
     Toggle(Fx_Reward, !_info.IsGet && reached);
     SetButtonEnable(!_info.IsGet && reached);
     if (Image_Reward)
-        Image_Reward->SetColor(_info.IsGet ? TakenGrey : White);
+        Image_Reward->SetColor(_info.IsGet ? TakenGrey : engine::Color::White());
     if (TMP_Count)
-        TMP_Count->SetColor(_info.IsGet ? TakenGrey : White);
+        TMP_Count->SetColor(_info.IsGet ? TakenGrey : engine::Color::White());
 }
 
 void UIEventPanel_Goal_PointReward::OnClickImpl()

@@ -13,21 +13,10 @@
 #include "net/Packet_EventMissionAllReceive.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
-
-void ShowPart(const engine::Ref<engine::GameObject>& o, bool show)
-{
-    if (o)
-        o->SetActive(show);
-}
-
-void SetLabel(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 
 bool IsMissionOpen(const Table_Achievement_terms& row)
 {
@@ -85,24 +74,24 @@ void UIEventPanel_PumpkinMission_List_Item::UpdateInfo()
         return;
     const Table_Achievement_terms& row = *_info->TableData;
     auto& texts = TextManager::Instance();
-    SetLabel(Title, texts.GetText(row.achievenemt_title));
-    SetLabel(Explain, texts.GetText(row.achievement_explain));
-    SetLabel(Point, "x" + GameUtil::ToNumberText(row.reward_count));
+    kit::SetText(Title, texts.GetText(row.achievenemt_title));
+    kit::SetText(Explain, texts.GetText(row.achievement_explain));
+    kit::SetText(Point, "x" + GameUtil::ToNumberText(row.reward_count));
     if (RewardItem)
         RewardItem->Set(row.reward_type, row.reward_id, 0, false, false);
-    ShowPart(Button_Shortcut, false);
-    ShowPart(Button_Complete, false);
-    ShowPart(Button_Completed, false);
+    kit::Show(Button_Shortcut, false);
+    kit::Show(Button_Complete, false);
+    kit::Show(Button_Completed, false);
     const std::string target = "/" + std::to_string(row.achievement_count);
     if (IsMissionOpen(row))
     {
-        ShowPart(Disable, false);
+        kit::Show(Disable, false);
         if (_info->Complete)
-            ShowPart(Button_Completed, true);
+            kit::Show(Button_Completed, true);
         else if (_info->CurrentValue < row.achievement_count)
-            ShowPart(Button_Shortcut, true);
+            kit::Show(Button_Shortcut, true);
         else
-            ShowPart(Button_Complete, true);
+            kit::Show(Button_Complete, true);
         if (ProgressBar)
         {
             // A target of 0 reads as done rather than as a division by zero.
@@ -111,16 +100,16 @@ void UIEventPanel_PumpkinMission_List_Item::UpdateInfo()
                                                          : 1.0f;
             ProgressBar->SetValue(std::clamp(fill, 0.0f, 1.0f));
         }
-        SetLabel(ProgressValue, std::to_string(_info->CurrentValue) + target);
+        kit::SetText(ProgressValue, std::to_string(_info->CurrentValue) + target);
     }
     else
     {
-        ShowPart(Disable, true);
-        ShowPart(Button_Shortcut, true);
-        SetLabel(DisableText, texts.GetText(row.achievement_open_string));
+        kit::Show(Disable, true);
+        kit::Show(Button_Shortcut, true);
+        kit::SetText(DisableText, texts.GetText(row.achievement_open_string));
         if (ProgressBar)
             ProgressBar->SetValue(0.0f);
-        SetLabel(ProgressValue, "0" + target);
+        kit::SetText(ProgressValue, "0" + target);
     }
 }
 
@@ -221,7 +210,7 @@ void UIEventPanel_PumpkinMission_List::CreateSlots(const std::vector<std::shared
 void UIEventPanel_PumpkinMission_Button_AllReceive::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    ShowPart(Disable, false);
+    kit::Show(Disable, false);
 }
 
 void UIEventPanel_PumpkinMission_Button_AllReceive::AddMessageListener()
@@ -244,7 +233,7 @@ void UIEventPanel_PumpkinMission_Button_AllReceive::OnMessage(MessageID msgID, M
         break;
     case MessageID::Response_EventMission_RewardEnableCheck:
         if (const auto* enable = data.As<bool>())
-            ShowPart(Disable, !*enable);
+            kit::Show(Disable, !*enable);
         break;
     default: break;
     }

@@ -21,6 +21,7 @@
 #include "tables/Table_Shop_select_mileage.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
 // Goods card ----------------------------------------------------------------------------------
 
@@ -33,12 +34,12 @@ void UIEventPanel_PumpkinShop_List_Item::UpdateInfo()
     const Goods goods{row.goods_type, row.goods_id, row.price_type, row.price_id,
                       row.price_count, _info->PurchaseCount, row.sell_count};
     DrawGoods(goods);
-    event_detail::SetLabel(PointValue, GameUtil::ToNumberText(row.goods_point) + "P");
-    event_detail::ShowPart(SoldOut, _info->PurchaseCount == row.sell_count);
+    kit::SetText(PointValue, GameUtil::ToNumberText(row.goods_point) + "P");
+    kit::Show(SoldOut, _info->PurchaseCount == row.sell_count);
     const bool closed = row.goods_open == 0;
-    event_detail::ShowPart(CommingSoon, closed);
+    kit::Show(CommingSoon, closed);
     if (closed)
-        event_detail::SetLabel(DisableText, TextManager::Instance().GetText(row.goods_open_string));
+        kit::SetText(DisableText, TextManager::Instance().GetText(row.goods_open_string));
     if (!Covered())
         CoverUnaffordable(goods, _info->UserData.get());
 }
@@ -108,16 +109,16 @@ void UIEventPanel_PumpkinShop_RewardItem::Set(bool enable, bool rewared,
                                               std::shared_ptr<const Table_Shop_select_mileage> tableData)
 {
     _tableData = std::move(tableData);
-    event_detail::ShowPart(On, enable);
-    event_detail::ShowPart(Off, !enable);
-    event_detail::ShowPart(Reward, true);
-    event_detail::ShowPart(Check, enable && rewared);
-    event_detail::ShowPart(Dim, enable && rewared);
-    event_detail::ShowPart(OnFx, enable && !rewared);
+    kit::Show(On, enable);
+    kit::Show(Off, !enable);
+    kit::Show(Reward, true);
+    kit::Show(Check, enable && rewared);
+    kit::Show(Dim, enable && rewared);
+    kit::Show(OnFx, enable && !rewared);
     if (!_tableData)
         return;
     const Table_Shop_select_mileage& row = *_tableData;
-    event_detail::SetLabel(PointValue, GameUtil::ToNumberText(row.point));
+    kit::SetText(PointValue, GameUtil::ToNumberText(row.point));
     if (RewardSlot)
         RewardSlot->Set(row.reward_type, row.reward_id, 0, false, false);
     if (ReceivedRewardSlot)
@@ -125,9 +126,9 @@ void UIEventPanel_PumpkinShop_RewardItem::Set(bool enable, bool rewared,
     // A heroine avatar shows without an amount.
     const bool avatar = row.reward_type == ID_Currency::ValkyrieAvatar;
     const std::string amount = avatar ? std::string() : GameUtil::ToNumberText(row.reward_count);
-    event_detail::SetLabel(RewardValue, amount);
+    kit::SetText(RewardValue, amount);
     if (rewared)
-        event_detail::SetLabel(ReceivedRewardValue, amount);
+        kit::SetText(ReceivedRewardValue, amount);
     SetButtonEnable(enable && !rewared);
 }
 
@@ -191,7 +192,7 @@ void UIEventPanel_PumpkinShop::Redraw(const std::shared_ptr<Data_User>& userData
 {
     if (!userData)
         return;
-    event_detail::SetLabel(ShopCurrencyCount, GameUtil::ToNumberText(static_cast<int32_t>(
+    kit::SetText(ShopCurrencyCount, GameUtil::ToNumberText(static_cast<int32_t>(
                                     UIShop_TradePopup::Owned(userData.get(), _currencyType, _currencyID))));
     if (ShopList)
         ShopList->CreateList(userData);
@@ -246,7 +247,7 @@ void UIEventPanel_PumpkinShop::UpdatePointGage(const std::shared_ptr<Data_User>&
     }
     if (PointProgressBar)
         PointProgressBar->SetValue(GaugeValue(points, steps));
-    event_detail::SetLabel(PointValue, GameUtil::ToNumberText(points));
+    kit::SetText(PointValue, GameUtil::ToNumberText(points));
 }
 
 void UIEventPanel_PumpkinShop::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

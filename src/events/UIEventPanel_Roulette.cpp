@@ -24,6 +24,7 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Random_box.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 // Reel cell -----------------------------------------------------------------------------------
 
@@ -31,7 +32,7 @@ void UIEventPanel_Roulette_Slot::SetSlot(int32_t curType, int32_t id, int32_t co
 {
     if (Slot)
         Slot->Set(curType, id, count, true, true);
-    event_detail::ShowPart(Background, true);
+    kit::Show(Background, true);
 }
 
 void UIEventPanel_Roulette_Slot::MoveSlot(float duration, int32_t count)
@@ -92,22 +93,22 @@ void UIEventPanel_Roulette::SetPointInfo()
         return;
     auto& texts = TextManager::Instance();
     const int32_t held = _userData->EventPoint();
-    event_detail::SetLabel(TMP_DailyPoint, texts.GetText("ui_random_box_string_1") + " " +
+    kit::SetText(TMP_DailyPoint, texts.GetText("ui_random_box_string_1") + " " +
                                  GameUtil::ToNumberText(_userData->EventDailyPoint()) + "/" +
                                  GameUtil::ToNumberText(_dailyMaxPoint));
-    event_detail::SetLabel(TMP_HasPoint, texts.GetText("ui_random_box_string_2") + " " + GameUtil::ToNumberText(held) + "P");
-    event_detail::SetLabel(TMP_DailyPvEPoint, event_detail::FormatText("ui_random_box_string_5", _pvePoint));
-    event_detail::SetLabel(TMP_NormalPvEPoint, event_detail::FormatText("ui_random_box_string_4", _pvePoint));
-    event_detail::SetLabel(TMP_PvPPoint, event_detail::FormatText("ui_random_box_string_6", _pvpPoint));
-    event_detail::SetLabel(TMP_SingleCost, GameUtil::ToNumberText(_singleCost) + "P");
-    event_detail::SetLabel(TMP_MultyCost, GameUtil::ToNumberText(_multyCost) + "P");
+    kit::SetText(TMP_HasPoint, texts.GetText("ui_random_box_string_2") + " " + GameUtil::ToNumberText(held) + "P");
+    kit::SetText(TMP_DailyPvEPoint, kit::Format("ui_random_box_string_5", _pvePoint));
+    kit::SetText(TMP_NormalPvEPoint, kit::Format("ui_random_box_string_4", _pvePoint));
+    kit::SetText(TMP_PvPPoint, kit::Format("ui_random_box_string_6", _pvpPoint));
+    kit::SetText(TMP_SingleCost, GameUtil::ToNumberText(_singleCost) + "P");
+    kit::SetText(TMP_MultyCost, GameUtil::ToNumberText(_multyCost) + "P");
     const auto button = [&](const engine::Ref<engine::ui::Text>& cost, const engine::Ref<engine::GameObject>& face,
                             const engine::Ref<engine::ui::Button>& control, int32_t price)
     {
         const bool enough = held >= price;
         if (cost)
             cost->SetColor(enough ? Color_Ori : event_detail::ShortColor);
-        event_detail::ShowPart(face, !enough);
+        kit::Show(face, !enough);
         if (control)
             control->SetInteractable(enough);
     };

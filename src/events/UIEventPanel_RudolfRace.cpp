@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventPanelHelpers.h"
 #include "ui/NavigationTabs.h"
+#include "ui/kit/Helpers.h"
 
 // Runner --------------------------------------------------------------------------------------
 
@@ -75,7 +76,7 @@ void UIEventPanel_RudolfRace_ListItem::SetRudolf(std::shared_ptr<RaceInfo> data,
 
 void UIEventPanel_RudolfRace_ListItem::UpdateBettingData(bool isbet)
 {
-    event_detail::ShowPart(RudolfName, isbet);
+    kit::Show(RudolfName, isbet);
 }
 
 void UIEventPanel_RudolfRace_ListItem::SetRudolfEventEnd(const std::string& sprite)
@@ -83,7 +84,7 @@ void UIEventPanel_RudolfRace_ListItem::SetRudolfEventEnd(const std::string& spri
     SetRun(false, false);
     if (RudolfImg)
         RudolfImg->SetSprite(sprite);
-    event_detail::ShowPart(RudolfName, false);
+    kit::Show(RudolfName, false);
 }
 
 void UIEventPanel_RudolfRace_ListItem::InitRudolf()
@@ -171,9 +172,9 @@ void UIEventPanel_RudolfRace_ListItem::CeremonyEnd()
 
 void UIEventPanel_RudolfRace_Arrow::InitArrow()
 {
-    event_detail::ShowPart(ArrowUp, false);
-    event_detail::ShowPart(ArrowDown, false);
-    event_detail::ShowPart(ArrowBase, false);
+    kit::Show(ArrowUp, false);
+    kit::Show(ArrowDown, false);
+    kit::Show(ArrowBase, false);
 }
 
 void UIEventPanel_RudolfRace_Arrow::SetArrow(Arrow arrow)
@@ -181,9 +182,9 @@ void UIEventPanel_RudolfRace_Arrow::SetArrow(Arrow arrow)
     InitArrow();
     switch (arrow)
     {
-    case Arrow::Up: event_detail::ShowPart(ArrowUp, true); break;
-    case Arrow::Down: event_detail::ShowPart(ArrowDown, true); break;
-    case Arrow::Base: event_detail::ShowPart(ArrowBase, true); break;
+    case Arrow::Up: kit::Show(ArrowUp, true); break;
+    case Arrow::Down: kit::Show(ArrowDown, true); break;
+    case Arrow::Base: kit::Show(ArrowBase, true); break;
     case Arrow::None: break;
     }
 }
@@ -239,8 +240,8 @@ void UIEventPanel_RudolfRace_Result_Lose::InitRudolfData(std::shared_ptr<Msg_Rud
     if (RudolfImage)
         RudolfImage->SetSprite(race_Result->RudolfImg);
     auto& texts = TextManager::Instance();
-    event_detail::SetLabel(LoseText, texts.GetText("ui_race_result_lose"));
-    event_detail::SetLabel(LoseGuideText, texts.GetText("ui_race_result_win"));
+    kit::SetText(LoseText, texts.GetText("ui_race_result_lose"));
+    kit::SetText(LoseGuideText, texts.GetText("ui_race_result_win"));
     SendMessage(MessageID::Call_RudolfRace_Info_AllDim);
 }
 

@@ -6,13 +6,14 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "engine/Time.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_User.h"
 #include "model/ModelMath.h"
 #include "model/ModelTime.h"
 #include "tables/Table_Guild_raid_season_info.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Rewards.h"
 
 namespace guild_raid_rules
 {
@@ -20,7 +21,7 @@ namespace guild_raid_rules
 std::shared_ptr<Msg_Popup_Reward> RewardDialog(const std::vector<Network::RewardInfo>& rewards)
 {
     auto popup = std::make_shared<Msg_Popup_Reward>();
-    reward_text::AddRewards(*popup, rewards);
+    kit::AddRewards(*popup, rewards);
     return popup;
 }
 

@@ -17,12 +17,13 @@
 #include "guild/UI_Guild_Button_Cooperative.h"
 #include "stage/StageTemplates.h"
 #include "stage/UICommonSDReadyBattle.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -39,7 +40,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace guild_template;
 
-constexpr engine::Color LockColor = engine::Color(0, 0, 0, 0.6f);
 
 /// The common widget `name` built under `parent`, centred at `position` from `anchor` and
 /// scaled by `scale`.
@@ -60,7 +60,7 @@ GameObject* BuildStagePanel(GameObject& root)
     info->SeasonPeriod =
         TextAt("SeasonPeriod", panel, {1, 1}, {-20, -10}, {240, 40}, 16, TextAnchor::MiddleRight);
     GameObject* stage = Placed("StageBox", panel, {0.5f, 1}, {0, -58}, {600, 150});
-    Fill(stage, FieldColor);
+    Fill(stage, Theme::Field);
     info->StageName = TextAt("StageName", stage, {0.5f, 1}, {0, -8}, {560, 36}, 24, TextAnchor::MiddleCenter);
     info->SeasonDetail =
         TextAt("SeasonDetail", stage, {0.5f, 1}, {0, -48}, {560, 96}, 17, TextAnchor::UpperCenter);
@@ -69,7 +69,7 @@ GameObject* BuildStagePanel(GameObject& root)
           std::tuple{"Button_StageRight", UIGuildRaid_Button_StageLeft::Button_Type::Right, 1.0f, ">"}})
     {
         engine::ui::Button* button = ButtonAt(name, panel, {x, 1}, {x == 0.0f ? 20.0f : -20.0f, -100},
-                                              {56, 64}, SlateColor, label, 28);
+                                              {56, 64}, Theme::Slate, label, 28);
         auto* arrow = button->GameObject().AddComponent<UIGuildRaid_Button_StageLeft>();
         arrow->Button = button;
         arrow->Stage_ButtonType = type;
@@ -77,7 +77,7 @@ GameObject* BuildStagePanel(GameObject& root)
 
     // The recommended heroines of the shown stage.
     GameObject* recommend = Placed("RecommandPanel", panel, {0, 0}, {20, 14}, {420, 150});
-    Fill(recommend, InnerColor);
+    Fill(recommend, Theme::InnerPanel);
     auto* heroines = recommend->AddComponent<UIGuild_CopRecomValkyrie>();
     TextAt("Title", recommend, {0, 1}, {12, -4}, {396, 30}, 17)->SetText(Text("ui_guildraid_recommand"));
     for (int i = 0; i < 3; ++i)
@@ -90,7 +90,7 @@ GameObject* BuildStagePanel(GameObject& root)
     {
         GameObject* o = Placed(("Portrait" + std::to_string(k + 1)).c_str(), portraits, {0, 0.5f},
                                {10.0f + 190.0f * k, 0}, {170, 156});
-        Fill(o, InnerColor, true);
+        Fill(o, Theme::InnerPanel, true);
         auto* portrait = o->AddComponent<UIGuildRaid_BossPortrait>();
         portrait->Button = o->AddComponent<engine::ui::Button>();
         portrait->BossPortraitImage =
@@ -99,7 +99,7 @@ GameObject* BuildStagePanel(GameObject& root)
             Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", o, {1, 0}, {-28, 28}, 0.45f);
         TextAt("Level", o, {0, 1}, {6, -4}, {60, 28}, 18)->SetText(std::to_string(k + 1));
         GameObject* lock = Stretched("Lock", o);
-        Fill(lock, LockColor);
+        Fill(lock, Theme::Dim);
         Label(Placed("LockText", lock, {0.5f, 0.5f}, {0, 0}, {160, 30}), "Text", 16, TextAnchor::MiddleCenter)
             ->SetText(Text("ui_guildraid_locked"));
         portrait->Lock = lock;
@@ -111,7 +111,7 @@ GameObject* BuildStagePanel(GameObject& root)
 void BuildTeamPanel(GameObject& root)
 {
     GameObject* panel = Placed("TeamPanel", &root, {1, 1}, {-20, -76}, {460, 250});
-    Fill(panel, InnerColor, true);
+    Fill(panel, Theme::InnerPanel, true);
     auto* team = panel->AddComponent<UIGuildCooperTeamInfo>();
     team->Button = panel->AddComponent<engine::ui::Button>();
     GameObject* window = Stretched("Window", panel);
@@ -137,17 +137,17 @@ void BuildTeamPanel(GameObject& root)
 void BuildRewardBar(GameObject& root)
 {
     GameObject* panel = Placed("GuildPointBar", &root, {1, 1}, {-20, -336}, {460, 90});
-    Fill(panel, InnerColor);
+    Fill(panel, Theme::InnerPanel);
     auto* bar = panel->AddComponent<UIGuild_Cooper_RewardBar>();
     TextAt("Title", panel, {0, 1}, {12, -4}, {200, 28}, 16)->SetText(Text("ui_guildraid_guild_point"));
     bar->CheckCount = TextAt("CheckCount", panel, {1, 1}, {-12, -4}, {220, 28}, 16, TextAnchor::MiddleRight);
     GameObject* track = Placed("Track", panel, {0.5f, 0}, {0, 30}, {430, 18});
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* fill = Stretched("Point_Progress", track);
     Fill(fill, BarColor);
     bar->Point_Progress = &RectTransform::Of(*fill);
     GameObject* arrow = Placed("Arrow", fill, {1, 0.5f}, {6, 0}, {12, 26});
-    Fill(arrow, GoldColor);
+    Fill(arrow, Theme::PrimaryButton);
     bar->Arrow = arrow;
     bar->Check1 = TextAt("Check1", panel, {0.5f, 0}, {0, 4}, {200, 24}, 14, TextAnchor::MiddleCenter);
     bar->Check2 = TextAt("Check2", panel, {1, 0}, {-12, 4}, {120, 24}, 14, TextAnchor::MiddleRight);
@@ -156,7 +156,7 @@ void BuildRewardBar(GameObject& root)
 /// A lobby button with no behaviour of its own yet: the popups it opens attach to it by name.
 engine::ui::Button* LobbyButton(GameObject& root, const char* name, float x, const char* key)
 {
-    return ButtonAt(name, &root, {0, 0}, {20.0f + 256.0f * x, 20}, {240, 56}, SlateColor, Text(key), 20);
+    return ButtonAt(name, &root, {0, 0}, {20.0f + 256.0f * x, 20}, {240, 56}, Theme::Slate, Text(key), 20);
 }
 
 void BuildCooperative(GameObject& root)
@@ -172,7 +172,7 @@ void BuildCooperative(GameObject& root)
     // The enter button at the stage panel's lower right, after the stage panel so that the
     // panel has taken the lobby's record when the button moves the carousel.
     GameObject* enterObject = Placed("Button_Enter", stagePanel, {1, 0}, {-20, 14}, {280, 150});
-    Fill(enterObject, GoldColor, true);
+    Fill(enterObject, Theme::PrimaryButton, true);
     TextAt("Label", enterObject, {0.5f, 1}, {0, -14}, {260, 50}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_guildraid_enter"));
     TextAt("PointLabel", enterObject, {0.5f, 0}, {0, 46}, {260, 26}, 15, TextAnchor::MiddleCenter)
@@ -182,7 +182,7 @@ void BuildCooperative(GameObject& root)
     enter->Guild_PointText =
         TextAt("Guild_PointText", enterObject, {0.5f, 0}, {0, 12}, {260, 32}, 18, TextAnchor::MiddleCenter);
     GameObject* disable = Stretched("DisableObj", enterObject);
-    Fill(disable, LockColor);
+    Fill(disable, Theme::Dim);
     enter->DisableObj = disable;
     // The buff, ticket trade and reward buttons, and the places of the personal point
     // progress and the member ranking.
@@ -203,22 +203,22 @@ void BuildReadyRow(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetPivot({0.5f, 0.5f});
     RectTransform::Of(root).SetSizeDelta({370, 186});
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     auto* row = root.AddComponent<UIGuild_CoopReady_listItem>();
     row->Button = root.AddComponent<engine::ui::Button>();
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {140, 166});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     row->Image_Portrait = ui_template::Picture(Stretched("Image_Portrait", portrait), "");
     row->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {160, -8}, {200, 32}, 19);
     TextAt("PointLabel", &root, {0, 1}, {160, -42}, {110, 26}, 14)->SetText(Text("ui_guildraid_clear_point"));
     row->TMP_GetPoint =
         TextAt("TMP_GetPoint", &root, {1, 1}, {-12, -42}, {90, 26}, 16, TextAnchor::MiddleRight);
     GameObject* free = Placed("Free", &root, {0, 0}, {160, 44}, {198, 40});
-    Fill(free, engine::Color::FromBytes(80, 150, 96));
+    Fill(free, Theme::Accept);
     Label(free, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_free"));
     row->Free = free;
     GameObject* cost = Placed("Cost", &root, {0, 0}, {160, 44}, {198, 40});
-    Fill(cost, FieldColor);
+    Fill(cost, Theme::Field);
     row->Slot_Cost =
         Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", cost, {0, 0.5f}, {22, 0}, 0.3f);
     row->TMP_Cost = TextAt("TMP_Cost", cost, {0, 0.5f}, {46, 0}, {80, 40}, 17);
@@ -226,10 +226,10 @@ void BuildReadyRow(GameObject& root)
         TextAt("TMP_TicketCount", cost, {1, 0.5f}, {-8, 0}, {70, 40}, 15, TextAnchor::MiddleRight);
     row->Cost = cost;
     GameObject* selected = Placed("Selected", &root, {1, 0.5f}, {0, 0}, {10, 186});
-    Fill(selected, GoldColor);
+    Fill(selected, Theme::PrimaryButton);
     row->Selected = selected;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, LockColor);
+    Fill(lock, Theme::Dim);
     row->TMP_OpenCondition =
         TextAt("TMP_OpenCondition", lock, {0, 1}, {160, -68}, {204, 34}, 13, TextAnchor::MiddleLeft);
     row->Lock = lock;
@@ -271,12 +271,12 @@ void BuildUseRaidCoin(GameObject& root)
     popup->Title = title;
     popup->Text = text;
     GameObject* cost = Placed("Cost", frame, {0.5f, 0}, {0, 100}, {220, 56});
-    Fill(cost, FieldColor);
+    Fill(cost, Theme::Field);
     popup->ItemSlot =
         Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", cost, {0, 0.5f}, {32, 0}, 0.42f);
     popup->Value = TextAt("Value", cost, {1, 0.5f}, {-16, 0}, {130, 56}, 24, TextAnchor::MiddleRight);
-    engine::ui::Button* yes = ButtonAt("YesButton", frame, {0.5f, 0}, {120, 24}, {200, 56}, GoldColor, "");
-    engine::ui::Button* no = ButtonAt("NoButton", frame, {0.5f, 0}, {-120, 24}, {200, 56}, SlateColor, "");
+    engine::ui::Button* yes = ButtonAt("YesButton", frame, {0.5f, 0}, {120, 24}, {200, 56}, Theme::PrimaryButton, "");
+    engine::ui::Button* no = ButtonAt("NoButton", frame, {0.5f, 0}, {-120, 24}, {200, 56}, Theme::Slate, "");
     popup->YesButton = yes;
     popup->NoButton = no;
     popup->YesText = yes->GameObject().GetComponentInChildren<engine::ui::Text>();

@@ -10,9 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Theme.h"
 
 namespace guild_template
 {
@@ -26,12 +27,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 inline constexpr engine::Color BackColor = engine::Color::FromBytes(22, 27, 40);
-inline constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-inline constexpr engine::Color FieldColor = engine::Color::FromBytes(16, 20, 30);
-inline constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-inline constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
-inline constexpr engine::Color DangerColor = engine::Color::FromBytes(176, 64, 58);
-inline constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
 inline constexpr engine::Color BarColor = engine::Color::FromBytes(110, 190, 120);
 inline constexpr engine::Color WaitColor = engine::Color::FromBytes(90, 90, 100);
 inline engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
@@ -82,7 +77,7 @@ GuildDialog(GameObject& root, Vector2 size, const char* titleKey, const char* gu
 inline void BackButton(GameObject& root)
 {
     GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

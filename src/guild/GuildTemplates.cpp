@@ -34,14 +34,15 @@
 #include "guild/UIGuild_UnJoinedWindow.h"
 #include "guild/UIGuild_Window.h"
 #include "guild/UI_Guild_Button_Cooperative.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "stage/StageTemplates.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -64,7 +65,7 @@ engine::ui::InputField* InputAt(const char* name, GameObject* parent, Vector2 an
                                 int limit)
 {
     GameObject* field = Placed(name, parent, anchor, position, size);
-    Fill(field, FieldColor, true);
+    Fill(field, Theme::Field, true);
     auto* input = field->AddComponent<engine::ui::InputField>();
     GameObject* textArea = Placed("TextArea", field, {0, 0.5f}, {12, 0}, {size.x - 24, size.y});
     engine::ui::Text* text = Label(textArea, "Text", 22, TextAnchor::MiddleLeft);
@@ -79,7 +80,7 @@ engine::ui::InputField* InputAt(const char* name, GameObject* parent, Vector2 an
 RectTransform* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, engine::ui::Text** text)
 {
     GameObject* track = Placed("ExpBar", parent, anchor, position, size);
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* fill = Stretched("ExpProgress", track);
     Fill(fill, BarColor);
     *text = Label(Stretched("ExpText", track), "Text", 16, TextAnchor::MiddleCenter);
@@ -99,10 +100,10 @@ ChooserParts ChooserAt(const char* name, GameObject* parent, Vector2 anchor, Vec
 {
     GameObject* row = Placed(name, parent, anchor, position, {330, 48});
     ChooserParts parts{};
-    parts.previous = ButtonAt(previousName, row, {0, 0.5f}, {0, 0}, {48, 48}, SlateColor, "<");
-    parts.next = ButtonAt(nextName, row, {1, 0.5f}, {0, 0}, {48, 48}, SlateColor, ">");
+    parts.previous = ButtonAt(previousName, row, {0, 0.5f}, {0, 0}, {48, 48}, Theme::Slate, "<");
+    parts.next = ButtonAt(nextName, row, {1, 0.5f}, {0, 0}, {48, 48}, Theme::Slate, ">");
     GameObject* labelBox = Placed("Value", row, {0.5f, 0.5f}, {0, 0}, {222, 48});
-    Fill(labelBox, FieldColor);
+    Fill(labelBox, Theme::Field);
     parts.label = Label(labelBox, "Label", 20, TextAnchor::MiddleCenter);
     return parts;
 }
@@ -115,10 +116,10 @@ void BuildSearchRow(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetPivot({0.5f, 0.5f});
     RectTransform::Of(root).SetSizeDelta({700, 96});
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     auto* row = root.AddComponent<UIGuild_List_ItemSearch>();
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {80, 80});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     row->Portrait = ui_template::Picture(Stretched("Image", portrait), "");
     row->OwnerLevel = TextAt("OwnerLevel", portrait, {0.5f, 0}, {0, -2}, {80, 22}, 16, TextAnchor::MiddleCenter);
     row->Level = TextAt("Level", &root, {0, 1}, {100, -6}, {110, 32}, 18);
@@ -127,7 +128,7 @@ void BuildSearchRow(GameObject& root)
     row->Condition = TextAt("Condition", &root, {1, 1}, {-200, -6}, {100, 30}, 16, TextAnchor::MiddleRight);
     row->MemberStatus = TextAt("MemberStatus", &root, {1, 0}, {-200, 8}, {100, 30}, 16, TextAnchor::MiddleRight);
     GameObject* state = Placed("State", &root, {1, 0.5f}, {-12, 0}, {160, 64});
-    row->ButtonJoint = ButtonAt("ButtonJoint", state, {0.5f, 0.5f}, {0, 0}, {160, 64}, GoldColor, "");
+    row->ButtonJoint = ButtonAt("ButtonJoint", state, {0.5f, 0.5f}, {0, 0}, {160, 64}, Theme::PrimaryButton, "");
     row->Button = row->ButtonJoint;
     GameObject* joinAble = Stretched("JoinAble", &row->ButtonJoint->GameObject());
     Label(joinAble, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_info"));
@@ -140,9 +141,7 @@ void BuildSearchRow(GameObject& root)
 
 // The member and applicant rows and the member setting panel ------------------------------------
 
-constexpr engine::Color OwnerColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color ManagerColor = engine::Color::FromBytes(96, 150, 210);
-constexpr engine::Color AcceptColor = engine::Color::FromBytes(80, 150, 96);
 
 /// A row placed by its centre from the list's upper left corner.
 void RowRoot(GameObject& root, Vector2 size)
@@ -150,7 +149,7 @@ void RowRoot(GameObject& root, Vector2 size)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetPivot({0.5f, 0.5f});
     RectTransform::Of(root).SetSizeDelta(size);
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
 }
 
 /// A small rank badge with the text of `key`.
@@ -166,15 +165,15 @@ void BuildMemberRow(GameObject& root)
 {
     RowRoot(root, {440, 92});
     auto* row = root.AddComponent<UIGuild_List_ItemMember>();
-    row->TextColor = {engine::Color::FromBytes(250, 214, 120), engine::Color::White()};
+    row->TextColor = {Theme::GoldText, engine::Color::White()};
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {8, 0}, {76, 76});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     row->Portrait = ui_template::Picture(Stretched("Image", portrait), "");
     GameObject* level = Placed("LevelBox", portrait, {0.5f, 0}, {0, 0}, {76, 22});
-    Fill(level, engine::Color(0, 0, 0, 0.6f));
+    Fill(level, Theme::Dim);
     TextAt("LevelLabel", level, {0, 0.5f}, {4, 0}, {26, 22}, 14)->SetText("Lv");
     row->Level = TextAt("Level", level, {0, 0.5f}, {30, 0}, {44, 22}, 14);
-    row->OwnerMark = Badge("OwnerMark", &root, {94, -8}, OwnerColor, "ui_guild_owner");
+    row->OwnerMark = Badge("OwnerMark", &root, {94, -8}, Theme::Gold, "ui_guild_owner");
     row->SubOwnerMark = Badge("SubOwnerMark", &root, {94, -8}, ManagerColor, "ui_guild_subowner");
     row->Name = PlayerTextAt("Name", &root, {0, 1}, {186, -4}, {180, 32}, 20);
     TextAt("PowerLabel", &root, {0, 0}, {94, 30}, {96, 24}, 13)->SetText(Text("ui_power"));
@@ -183,7 +182,7 @@ void BuildMemberRow(GameObject& root)
     row->Contribution = TextAt("Contribution", &root, {0, 0}, {192, 6}, {80, 24}, 15);
     row->LastTime = TextAt("LastTime", &root, {1, 0}, {-10, 6}, {170, 24}, 14, TextAnchor::MiddleRight);
     GameObject* modify = Placed("Modify", &root, {1, 1}, {-10, -8}, {74, 40});
-    row->ButtonModify = ButtonAt("ButtonModify", modify, {0.5f, 0.5f}, {0, 0}, {74, 40}, SlateColor,
+    row->ButtonModify = ButtonAt("ButtonModify", modify, {0.5f, 0.5f}, {0, 0}, {74, 40}, Theme::Slate,
                                  Text("ui_guild_manage"), 15);
     row->Modify = modify;
 }
@@ -193,7 +192,7 @@ void BuildWaitingRow(GameObject& root)
     RowRoot(root, {440, 140});
     auto* row = root.AddComponent<UIGuild_List_ItemWaiting>();
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {110, 110});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     row->Portrait = ui_template::Picture(Stretched("Image", portrait), "");
     row->Name = PlayerTextAt("Name", &root, {0, 1}, {134, -12}, {170, 34}, 20);
     TextAt("LevelLabel", &root, {0, 1}, {134, -52}, {40, 28}, 16)->SetText("Lv");
@@ -201,9 +200,9 @@ void BuildWaitingRow(GameObject& root)
     TextAt("PowerLabel", &root, {0, 1}, {134, -86}, {70, 28}, 15)->SetText(Text("ui_power"));
     row->Power = TextAt("Power", &root, {0, 1}, {204, -86}, {100, 28}, 16);
     row->ButtonAccept =
-        ButtonAt("ButtonAccept", &root, {1, 1}, {-12, -16}, {120, 48}, AcceptColor, Text("ui_guild_accept"), 18);
+        ButtonAt("ButtonAccept", &root, {1, 1}, {-12, -16}, {120, 48}, Theme::Accept, Text("ui_guild_accept"), 18);
     row->ButtonReject =
-        ButtonAt("ButtonReject", &root, {1, 0}, {-12, 16}, {120, 48}, DangerColor, Text("ui_guild_reject"), 18);
+        ButtonAt("ButtonReject", &root, {1, 0}, {-12, 16}, {120, 48}, Theme::DangerButton, Text("ui_guild_reject"), 18);
 }
 
 /// The owner's member panel over the info popup, hidden until a manage button opens it.
@@ -212,7 +211,7 @@ UIGuild_MemberSetting* BuildMemberSetting(GameObject* parent)
     GameObject* frame = Frame("MemberSetting", parent, {0.5f, 0.5f}, {0, 0}, {560, 380});
     auto* panel = frame->Parent()->AddComponent<UIGuild_MemberSetting>();
     TextAt("Title", frame, {0.5f, 1}, {0, -12}, {400, 36}, 24, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_manage"));
-    panel->ButtonExit = ButtonAt("ButtonExit", frame, {1, 1}, {-10, -10}, {48, 48}, SlateColor, "X");
+    panel->ButtonExit = ButtonAt("ButtonExit", frame, {1, 1}, {-10, -10}, {48, 48}, Theme::Slate, "X");
     panel->Name = PlayerTextAt("Name", frame, {0, 1}, {40, -66}, {480, 36}, 24);
     panel->Position = TextAt("Position", frame, {0, 1}, {40, -108}, {240, 30}, 18);
     TextAt("ContributionLabel", frame, {0, 1}, {280, -108}, {130, 30}, 18)->SetText(Text("ui_guild_contribution"));
@@ -223,15 +222,15 @@ UIGuild_MemberSetting* BuildMemberSetting(GameObject* parent)
         button = ButtonAt(buttonName, o, {0.5f, 0.5f}, {0, 0}, {230, 56}, color, Text(key), 18);
         return o;
     };
-    panel->MendateOwner = holder("MendateOwner", {-122, -164}, OwnerColor, "ui_guild_mendate_owner",
+    panel->MendateOwner = holder("MendateOwner", {-122, -164}, Theme::Gold, "ui_guild_mendate_owner",
                                  panel->ButtonMendateOwner, "ButtonMendateOwner");
     panel->MendateSubOwner = holder("MendateSubOwner", {-122, -164}, ManagerColor, "ui_guild_mendate_subowner",
                                     panel->ButtonMendateSubOwner, "ButtonMendateSubOwner");
     panel->Demote =
-        holder("Demote", {122, -164}, SlateColor, "ui_guild_demote", panel->ButtonDemote, "ButtonDemote");
+        holder("Demote", {122, -164}, Theme::Slate, "ui_guild_demote", panel->ButtonDemote, "ButtonDemote");
     panel->ButtonExile =
-        ButtonAt("ButtonExile", frame, {0.5f, 1}, {-122, -236}, {230, 56}, DangerColor, Text("ui_exile"), 18);
-    panel->ButtonBack = ButtonAt("ButtonBack", frame, {0.5f, 1}, {122, -236}, {230, 56}, SlateColor, Text("ui_back"), 18);
+        ButtonAt("ButtonExile", frame, {0.5f, 1}, {-122, -236}, {230, 56}, Theme::DangerButton, Text("ui_exile"), 18);
+    panel->ButtonBack = ButtonAt("ButtonBack", frame, {0.5f, 1}, {122, -236}, {230, 56}, Theme::Slate, Text("ui_back"), 18);
     return panel;
 }
 
@@ -281,7 +280,7 @@ void BuildHistoryRow(GameObject& root)
     for (auto [holder, anchor, x] : {std::tuple{&row->Friend, Vector2{0, 1}, -66.0f}, std::tuple{&row->Player, Vector2{1, 1}, 66.0f}})
     {
         GameObject* frame = Placed("Portrait", holder->Get(), anchor, {x, 0}, {60, 60});
-        Fill(frame, FieldColor);
+        Fill(frame, Theme::Field);
         row->Image_Portrait.emplace_back(ui_template::Picture(Stretched("Image", frame), ""));
     }
 }
@@ -298,7 +297,7 @@ void BuildDonation(GameObject& root)
     {
         GameObject* card = Placed(("Item" + std::to_string(i + 1)).c_str(), frame, {0.5f, 0.5f},
                                   {-280.0f + 280.0f * i, -30}, {260, 300});
-        Fill(card, InnerColor);
+        Fill(card, Theme::InnerPanel);
         auto* item = card->AddComponent<UIGuild_Donation_Item>();
         if (GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", card))
         {
@@ -315,9 +314,9 @@ void BuildDonation(GameObject& root)
         TextAt("CoinLabel", card, {0, 1}, {20, -188}, {120, 28}, 16)->SetText(Text("ui_guild_coin"));
         item->TMP_GuildCoin = TextAt("TMP_GuildCoin", card, {1, 1}, {-20, -188}, {100, 28}, 16, TextAnchor::MiddleRight);
         item->Button_Donation =
-            ButtonAt("Button_Donation", card, {0.5f, 0}, {0, 16}, {200, 52}, GoldColor, Text("ui_guild_donate"), 20);
+            ButtonAt("Button_Donation", card, {0.5f, 0}, {0, 16}, {200, 52}, Theme::PrimaryButton, Text("ui_guild_donate"), 20);
         GameObject* dim = Stretched("Dim", card);
-        Fill(dim, engine::Color(0, 0, 0, 0.55f));
+        Fill(dim, Theme::Shade(0.55f));
         item->Dim = dim;
         popup->Items.emplace_back(item);
     }
@@ -331,23 +330,23 @@ void BuildRequestItem(GameObject& root)
     auto* item = root.AddComponent<UIGuildRequest_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {8, 0}, {84, 84});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     item->Image_Portrait = ui_template::Picture(Stretched("Image_Portrait", portrait), "");
     item->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {102, -8}, {250, 32}, 19);
     item->TMP_OpenCondition = TextAt("TMP_OpenCondition", &root, {0, 1}, {102, -40}, {250, 24}, 14);
     GameObject* free = Placed("Free", &root, {0, 0}, {102, 10}, {90, 28});
-    Fill(free, engine::Color::FromBytes(80, 150, 96));
+    Fill(free, Theme::Accept);
     Label(free, "Text", 15, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_free"));
     item->Free = free;
     GameObject* cost = Placed("Cost", &root, {0, 0}, {102, 10}, {120, 28});
-    Fill(cost, FieldColor);
+    Fill(cost, Theme::Field);
     item->TMP_Cost = Label(cost, "TMP_Cost", 15, TextAnchor::MiddleCenter);
     item->Cost = cost;
     GameObject* selected = Placed("Selected", &root, {1, 0.5f}, {-8, 0}, {14, 84});
-    Fill(selected, GoldColor);
+    Fill(selected, Theme::PrimaryButton);
     item->Selected = selected;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, engine::Color(0, 0, 0, 0.6f));
+    Fill(lock, Theme::Dim);
     Label(Placed("LockText", lock, {1, 0}, {-30, 10}, {200, 28}), "Text", 16, TextAnchor::MiddleRight)
         ->SetText(Text("ui_guild_request_locked"));
     item->Lock = lock;
@@ -377,10 +376,10 @@ void BuildUseGuildCoin(GameObject& root)
     auto* popup = root.AddComponent<UIUseGuildCoin_Popup>();
     popup->Button_Close = ui_template::CloseButton(frame);
     GameObject* cost = Placed("Cost", frame, {0.5f, 0}, {0, 100}, {220, 44});
-    Fill(cost, FieldColor);
+    Fill(cost, Theme::Field);
     TextAt("CoinLabel", cost, {0, 0.5f}, {12, 0}, {100, 44}, 18)->SetText(Text("ui_guild_coin"));
     popup->TMP_Count = TextAt("TMP_Count", cost, {1, 0.5f}, {-12, 0}, {100, 44}, 22, TextAnchor::MiddleRight);
-    popup->Button_OK = ButtonAt("Button_OK", frame, {0.5f, 0}, {0, 24}, {220, 56}, GoldColor, Text("ui_ok"));
+    popup->Button_OK = ButtonAt("Button_OK", frame, {0.5f, 0}, {0, 24}, {220, 56}, Theme::PrimaryButton, Text("ui_ok"));
 }
 
 // The guild screen -----------------------------------------------------------------------------
@@ -405,21 +404,21 @@ void BuildMissions(GameObject* panel, UIGuild_JoinedWIndow& joined)
     // Attendance: the claim button with its two markers, and the reward information button.
     GameObject* attendance = Placed("Attendance", panel, {0, 1}, {16, -48}, {190, 56});
     publicMission->Button_RewardAttendance = ButtonAt("Button_RewardAttendance", attendance, {0.5f, 0.5f}, {0, 0},
-                                                      {190, 56}, GoldColor, "");
+                                                      {190, 56}, Theme::PrimaryButton, "");
     GameObject* attendButton = &publicMission->Button_RewardAttendance->GameObject();
-    publicMission->RewardAttendance = Marker("RewardAttendance", attendButton, GoldColor, "ui_guild_attendance", 18);
+    publicMission->RewardAttendance = Marker("RewardAttendance", attendButton, Theme::PrimaryButton, "ui_guild_attendance", 18);
     publicMission->CompleteAttendance =
         Marker("CompleteAttendance", attendButton, WaitColor, "ui_guild_attendance_done", 18);
     GameObject* attendBar = Placed("ProgressAttendance", attendance, {0.5f, 0}, {0, -6}, {190, 6});
     Fill(attendBar, BarColor);
     publicMission->ProgressAttendance = attendBar;
-    engine::ui::Button* info = ButtonAt("Button_AttendanceRewardInfo", panel, {0, 1}, {214, -56}, {40, 40}, SlateColor, "?");
+    engine::ui::Button* info = ButtonAt("Button_AttendanceRewardInfo", panel, {0, 1}, {214, -56}, {40, 40}, Theme::Slate, "?");
     info->GameObject().AddComponent<UIGuild_Button_AttendanceRewardInfo>()->Button = info;
 
     // Completion: the bar of the exp claimed today, then its claim.
     GameObject* completion = Placed("Completion", panel, {1, 1}, {-16, -48}, {330, 56});
     GameObject* track = Placed("ProgressBar", completion, {0, 0.5f}, {0, 0}, {200, 30});
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* fill = Stretched("ProgressPrivate", track);
     Fill(fill, BarColor);
     publicMission->ProgressPrivate = &RectTransform::Of(*fill);
@@ -427,9 +426,9 @@ void BuildMissions(GameObject* panel, UIGuild_JoinedWIndow& joined)
         Label(Stretched("TMP_RatioPrivate", track), "Text", 16, TextAnchor::MiddleCenter);
     GameObject* claim = Placed("CompleteClaim", completion, {1, 0.5f}, {0, 0}, {120, 56});
     publicMission->Button_RewardPrivate =
-        ButtonAt("Button_RewardPrivate", claim, {0.5f, 0.5f}, {0, 0}, {120, 56}, SlateColor, Text("ui_guild_complete_reward"), 15);
+        ButtonAt("Button_RewardPrivate", claim, {0.5f, 0.5f}, {0, 0}, {120, 56}, Theme::Slate, Text("ui_guild_complete_reward"), 15);
     GameObject* claimButton = &publicMission->Button_RewardPrivate->GameObject();
-    publicMission->RewardPrivete = Marker("RewardPrivete", claimButton, GoldColor, "ui_achievement_receive");
+    publicMission->RewardPrivete = Marker("RewardPrivete", claimButton, Theme::PrimaryButton, "ui_achievement_receive");
     publicMission->CompletePrivate = Marker("CompletePrivate", claimButton, WaitColor, "ui_achievement_complete");
 
     // The rows.
@@ -437,7 +436,7 @@ void BuildMissions(GameObject* panel, UIGuild_JoinedWIndow& joined)
     {
         GameObject* row = Placed(("Mission" + std::to_string(i + 1)).c_str(), panel, {0.5f, 1}, {0, -116.0f - 46.0f * i},
                                  {588, 42});
-        Fill(row, InnerColor);
+        Fill(row, Theme::InnerPanel);
         auto* item = row->AddComponent<UIGuild_List_ItemMission>();
         item->MissionName = TextAt("MissionName", row, {0, 0.5f}, {12, 0}, {222, 40}, 15);
         TextAt("ExpLabel", row, {0, 0.5f}, {236, 0}, {80, 40}, 13)->SetText(Text("ui_guild_exp"));
@@ -446,10 +445,10 @@ void BuildMissions(GameObject* panel, UIGuild_JoinedWIndow& joined)
         item->Gold = TextAt("Gold", row, {0, 0.5f}, {418, 0}, {50, 40}, 16);
         GameObject* state = Placed("State", row, {1, 0.5f}, {-6, 0}, {104, 34});
         GameObject* count = Stretched("Count", state);
-        Fill(count, FieldColor);
+        Fill(count, Theme::Field);
         item->ClearCount = Label(count, "ClearCount", 16, TextAnchor::MiddleCenter);
         item->Count = count;
-        item->Button_Reward = ButtonAt("Button_Reward", state, {0.5f, 0.5f}, {0, 0}, {104, 34}, GoldColor, "");
+        item->Button_Reward = ButtonAt("Button_Reward", state, {0.5f, 0.5f}, {0, 0}, {104, 34}, Theme::PrimaryButton, "");
         item->Reward = &item->Button_Reward->GameObject();
         Label(item->Reward.Get(), "RewardText", 15, TextAnchor::MiddleCenter)->SetText(Text("ui_achievement_receive"));
         item->Complete = Marker("Complete", state, WaitColor, "ui_achievement_complete", 15);
@@ -465,7 +464,7 @@ UIGuild_ListHistory* BuildFeed(GameObject* panel)
     auto* feed = panel->AddComponent<UIGuild_ListHistory>();
     TextAt("Title", panel, {0, 1}, {16, -8}, {300, 34}, 22)->SetText(Text("ui_guild_history"));
     GameObject* view = Placed("Feed", panel, {0.5f, 1}, {0, -48}, {568, 500});
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.25f));
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
@@ -488,9 +487,9 @@ UIGuild_ListHistory* BuildFeed(GameObject* panel)
     GameObject* field = &feed->Input_Chat->GameObject();
     engine::ui::Text* placeholder =
         Label(Placed("Placeholder", field, {0, 0.5f}, {12, 0}, {416, 52}), "Text", 18, TextAnchor::MiddleLeft);
-    placeholder->SetColor(engine::Color(1, 1, 1, 0.4f));
+    placeholder->SetColor(Theme::WithAlpha(engine::Color::White(), 0.4f));
     feed->Input_Chat->SetPlaceholder(placeholder);
-    feed->Button_Send = ButtonAt("Button_Send", panel, {1, 0}, {-16, 14}, {110, 52}, GoldColor, Text("ui_send"));
+    feed->Button_Send = ButtonAt("Button_Send", panel, {1, 0}, {-16, 14}, {110, 52}, Theme::PrimaryButton, Text("ui_send"));
     return feed;
 }
 
@@ -500,25 +499,25 @@ void BuildJoined(GameObject& tab, UIGuild_JoinedWIndow& joined)
     joined.GuildLevel = TextAt("GuildLevel", panel, {0, 1}, {20, -12}, {130, 44}, 24);
     joined.GuildName = PlayerTextAt("GuildName", panel, {0, 1}, {150, -12}, {300, 44}, 28);
     engine::ui::Button* raid =
-        ButtonAt("ButtonCooperative", panel, {1, 1}, {-20, -12}, {160, 44}, GoldColor, Text("ui_guildraid"), 18);
+        ButtonAt("ButtonCooperative", panel, {1, 1}, {-20, -12}, {160, 44}, Theme::PrimaryButton, Text("ui_guildraid"), 18);
     raid->GameObject().AddComponent<UI_Guild_Button_Cooperative>()->Button = raid;
     engine::ui::Text* expText = nullptr;
     joined.ExpProgress = ExpBar(panel, {0, 1}, {20, -62}, {596, 24}, &expText);
     joined.GuildExp = expText;
     TextAt("NoticeTitle", panel, {0, 1}, {20, -94}, {300, 24}, 16)->SetText(Text("ui_guild_notice"));
     GameObject* noticeBox = Placed("NoticeBox", panel, {0, 1}, {20, -120}, {596, 54});
-    Fill(noticeBox, FieldColor);
+    Fill(noticeBox, Theme::Field);
     joined.GuildNotice = PlayerTextAt("GuildNotice", noticeBox, {0.5f, 0.5f}, {0, 0}, {576, 48}, 18, TextAnchor::UpperLeft);
     joined.ButtonGuildInfo =
-        ButtonAt("ButtonGuildInfo", panel, {0, 0}, {20, 14}, {140, 52}, GoldColor, Text("ui_guild_info"), 18);
+        ButtonAt("ButtonGuildInfo", panel, {0, 0}, {20, 14}, {140, 52}, Theme::PrimaryButton, Text("ui_guild_info"), 18);
     engine::ui::Button* shop =
-        ButtonAt("ButtonGuildShop", panel, {0, 0}, {170, 14}, {140, 52}, SlateColor, Text("ui_guild_shop"), 18);
+        ButtonAt("ButtonGuildShop", panel, {0, 0}, {170, 14}, {140, 52}, Theme::Slate, Text("ui_guild_shop"), 18);
     shop->GameObject().AddComponent<UIGuild_Button_GuildShop>()->Button = shop;
     engine::ui::Button* donation =
-        ButtonAt("ButtonDonation", panel, {0, 0}, {320, 14}, {140, 52}, SlateColor, Text("ui_guild_donation"), 18);
+        ButtonAt("ButtonDonation", panel, {0, 0}, {320, 14}, {140, 52}, Theme::Slate, Text("ui_guild_donation"), 18);
     donation->GameObject().AddComponent<UIGuild_Button_Donation>()->Button = donation;
     engine::ui::Button* request =
-        ButtonAt("ButtonRequest", panel, {0, 0}, {470, 14}, {146, 52}, SlateColor, Text("ui_guild_request"), 18);
+        ButtonAt("ButtonRequest", panel, {0, 0}, {470, 14}, {146, 52}, Theme::Slate, Text("ui_guild_request"), 18);
     request->GameObject().AddComponent<UIGuild_Button_Request>()->Button = request;
 
     GameObject* missions = Frame("MissionPanel", &tab, {0, 1}, {20, -336}, {640, 364});
@@ -535,7 +534,7 @@ void BuildUnJoined(GameObject& tab, UIGuild_UnJoinedWindow& window)
     TextAt("Title", form, {0.5f, 1}, {0, -16}, {700, 40}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_search"));
     window.GuildName = InputAt("GuildName", form, {0, 1}, {40, -76}, {480, 56}, 0);
     window.NameSearchButton =
-        ButtonAt("NameSearchButton", form, {1, 1}, {-40, -76}, {180, 56}, GoldColor, Text("ui_guild_name_search"));
+        ButtonAt("NameSearchButton", form, {1, 1}, {-40, -76}, {180, 56}, Theme::PrimaryButton, Text("ui_guild_name_search"));
     window.SearchExplanation = TextAt("SearchExplanation", form, {0, 1}, {40, -138}, {680, 30}, 16);
     const ChooserParts shape = ChooserAt("ShapeChooser", form, {0, 1}, {40, -190}, "PreShapeButton", "NextShapeButton");
     window.Shape = shape.label;
@@ -545,9 +544,9 @@ void BuildUnJoined(GameObject& tab, UIGuild_UnJoinedWindow& window)
     window.Limit = limit.label;
     window.PreLimitButton = limit.previous;
     window.NextLimitButton = limit.next;
-    window.ConditionSearchButton = ButtonAt("ConditionSearchButton", form, {1, 1}, {-40, -220}, {260, 56}, GoldColor,
+    window.ConditionSearchButton = ButtonAt("ConditionSearchButton", form, {1, 1}, {-40, -220}, {260, 56}, Theme::PrimaryButton,
                                             Text("ui_guild_condition_search"));
-    window.ButtonConfirmWaiting = ButtonAt("ButtonConfirmWaiting", form, {0.5f, 0}, {0, 30}, {320, 56}, SlateColor,
+    window.ButtonConfirmWaiting = ButtonAt("ButtonConfirmWaiting", form, {0.5f, 0}, {0, 30}, {320, 56}, Theme::Slate,
                                            Text("ui_guild_my_request"));
 
     GameObject* results = Placed("SearchWindow", &tab, {0.5f, 0.5f}, {0, 0}, {740, 520});
@@ -572,7 +571,7 @@ void BuildGuildWindow(GameObject& root)
     auto* unJoined = unJoinedTab->AddComponent<UIGuild_UnJoinedWindow>();
     BuildUnJoined(*unJoinedTab, *unJoined);
     engine::ui::Button* create =
-        ButtonAt("ButtonCreate", unJoinedTab, {1, 0}, {-20, 20}, {240, 56}, GoldColor, Text("ui_guild_create"));
+        ButtonAt("ButtonCreate", unJoinedTab, {1, 0}, {-20, 20}, {240, 56}, Theme::PrimaryButton, Text("ui_guild_create"));
     create->GameObject().AddComponent<UIGuild_Button_UnJoinedTab>()->Button = create;
 
     // Answers the raid screens pushed over this window.
@@ -614,11 +613,11 @@ void BuildCreate(GameObject& root)
     popup->NextLimitButton = limit.next;
 
     GameObject* create = Placed("CreateButton", frame, {0.5f, 0}, {0, 28}, {360, 64});
-    popup->CreateButtonBack = Fill(create, GoldColor, true);
+    popup->CreateButtonBack = Fill(create, Theme::PrimaryButton, true);
     popup->CreateButton = create->AddComponent<engine::ui::Button>();
     TextAt("Label", create, {0, 0.5f}, {20, 0}, {210, 64}, 22)->SetText(Text("ui_guild_create"));
     GameObject* cost = Placed("Cost", create, {1, 0.5f}, {-16, 0}, {110, 44});
-    Fill(cost, FieldColor);
+    Fill(cost, Theme::Field);
     popup->CreateGoldCost = TextAt("CreateGoldCost", cost, {0.5f, 0.5f}, {0, 0}, {100, 44}, 22, TextAnchor::MiddleCenter);
 }
 
@@ -639,7 +638,7 @@ void BuildSetting(GameObject* parent, UIGuild_InfoWindow& info)
     setting->PreLimitButton = limit.previous;
     setting->NextLimitButton = limit.next;
     setting->ButtonSaveSetting =
-        ButtonAt("ButtonSaveSetting", editor, {0.5f, 0}, {0, 16}, {200, 52}, GoldColor, Text("ui_save"));
+        ButtonAt("ButtonSaveSetting", editor, {0.5f, 0}, {0, 16}, {200, 52}, Theme::PrimaryButton, Text("ui_save"));
     setting->ModifySetting = info.ModifySetting;
     info.InfoSetting = setting;
 }
@@ -654,9 +653,9 @@ void BuildInfo(GameObject& root)
 
     // The guild, on the left.
     GameObject* left = Placed("GuildInfo", main, {0, 1}, {24, -80}, {560, 560});
-    Fill(left, InnerColor);
+    Fill(left, Theme::InnerPanel);
     GameObject* portrait = Placed("OwnerPortrait", left, {0, 1}, {16, -16}, {112, 112});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     info->OwnerPortrait = ui_template::Picture(Stretched("Image", portrait), "");
     info->OwnerName = PlayerTextAt("OwnerName", left, {0, 1}, {144, -16}, {400, 34}, 22);
     info->OwnerLevel = TextAt("OwnerLevel", left, {0, 1}, {144, -54}, {180, 30}, 18);
@@ -671,28 +670,28 @@ void BuildInfo(GameObject& root)
     info->JoinLimit = TextAt("JoinLimit", left, {0, 1}, {360, -184}, {190, 30}, 18);
     TextAt("IntroductionTitle", left, {0, 1}, {16, -226}, {300, 28}, 16)->SetText(Text("ui_guild_introduction"));
     GameObject* introBox = Placed("IntroductionBox", left, {0, 1}, {16, -256}, {528, 80});
-    Fill(introBox, FieldColor);
+    Fill(introBox, Theme::Field);
     info->GuildIntroduction =
         PlayerTextAt("GuildIntroduction", introBox, {0.5f, 0.5f}, {0, 0}, {508, 70}, 18, TextAnchor::UpperLeft);
     TextAt("NoticeTitle", left, {0, 1}, {16, -346}, {300, 28}, 16)->SetText(Text("ui_guild_notice"));
     GameObject* noticeBox = Placed("NoticeBox", left, {0, 1}, {16, -376}, {528, 80});
-    Fill(noticeBox, FieldColor);
+    Fill(noticeBox, Theme::Field);
     info->GuildNotice = PlayerTextAt("GuildNotice", noticeBox, {0.5f, 0.5f}, {0, 0}, {508, 70}, 18, TextAnchor::UpperLeft);
     // The owner's text buttons.
     GameObject* ownerTools = Placed("ModifyGuildSetting", left, {0.5f, 0}, {0, 16}, {528, 52});
     info->ModifyGuildSetting = ownerTools;
-    info->ModifyMessage = &ButtonAt("ModifyMessage", ownerTools, {0, 0.5f}, {0, 0}, {260, 52}, SlateColor,
+    info->ModifyMessage = &ButtonAt("ModifyMessage", ownerTools, {0, 0.5f}, {0, 0}, {260, 52}, Theme::Slate,
                                     Text("ui_change_guild_message"), 18)
                                ->GameObject();
     info->ButtonModifyMessage = info->ModifyMessage->GetComponent<engine::ui::Button>();
-    info->ModifyNotice = &ButtonAt("ModifyNotice", ownerTools, {1, 0.5f}, {0, 0}, {260, 52}, SlateColor,
+    info->ModifyNotice = &ButtonAt("ModifyNotice", ownerTools, {1, 0.5f}, {0, 0}, {260, 52}, Theme::Slate,
                                    Text("ui_change_guild_notice"), 18)
                               ->GameObject();
     info->ButtonModifyNotice = info->ModifyNotice->GetComponent<engine::ui::Button>();
 
     // The members or the applicants, on the right.
     GameObject* right = Placed("Lists", main, {1, 1}, {-24, -80}, {560, 380});
-    Fill(right, InnerColor);
+    Fill(right, Theme::InnerPanel);
     GameObject* members = Stretched("GuildMember", right);
     TextAt("Title", members, {0.5f, 1}, {0, -10}, {520, 36}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_member"));
     info->GuildMember = members;
@@ -700,18 +699,18 @@ void BuildInfo(GameObject& root)
         "MemberList", members, {0.5f, 1}, {0, -52}, {450, 318}, UIGuild_List_ItemMember::SlotTemplate, 4);
     // The member page's tab, over both pages.
     info->ButtonGuildMember =
-        ButtonAt("ButtonGuildMember", right, {1, 1}, {-10, -10}, {140, 40}, SlateColor, Text("ui_guild_member"), 18);
+        ButtonAt("ButtonGuildMember", right, {1, 1}, {-10, -10}, {140, 40}, Theme::Slate, Text("ui_guild_member"), 18);
     GameObject* waiting = Stretched("WaitingConfirm", right);
     TextAt("Title", waiting, {0.5f, 1}, {0, -10}, {520, 36}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_waiting_list"));
     info->ButtonAllReject =
-        ButtonAt("ButtonAllReject", waiting, {0.5f, 0}, {0, 16}, {240, 52}, DangerColor, Text("ui_guild_all_reject"), 18);
+        ButtonAt("ButtonAllReject", waiting, {0.5f, 0}, {0, 16}, {240, 52}, Theme::DangerButton, Text("ui_guild_all_reject"), 18);
     info->WaitingList = ui_template::VerticalListView<UIGuild_ListWaiting>(
         "WaitingList", waiting, {0.5f, 1}, {0, -52}, {450, 250}, UIGuild_List_ItemWaiting::SlotTemplate, 3);
     info->WaitingList->WaitingCount = TextAt("WaitingCount", waiting, {0, 0}, {16, 26}, {140, 32}, 18);
     info->WaitingConfirm = waiting;
     GameObject* waitingBack = Placed("WaitingConfirmCancel", right, {0, 1}, {10, -10}, {60, 40});
     info->ButtonWaitingConfirmCancel = ButtonAt("ButtonWaitingConfirmCancel", waitingBack, {0.5f, 0.5f}, {0, 0}, {60, 40},
-                                                SlateColor, "<");
+                                                Theme::Slate, "<");
     info->WaitingConfirmCancel = waitingBack;
 
     // The rank's buttons, under the lists.
@@ -723,17 +722,17 @@ void BuildInfo(GameObject& root)
         button = ButtonAt(buttonName, o, {0.5f, 0.5f}, {0, 0}, {270, 56}, color, Text(key), 20);
         slot = o;
     };
-    holder("ConfirmWaiting", {0, 1}, {0, 0}, SlateColor, "ui_guild_waiting_list", info->ConfirmWaiting,
+    holder("ConfirmWaiting", {0, 1}, {0, 0}, Theme::Slate, "ui_guild_waiting_list", info->ConfirmWaiting,
            info->ButtonWaitingConfirm, "ButtonWaitingConfirm");
-    holder("ModifySetting", {0, 0}, {0, 0}, SlateColor, "ui_guild_setting", info->ModifySetting,
+    holder("ModifySetting", {0, 0}, {0, 0}, Theme::Slate, "ui_guild_setting", info->ModifySetting,
            info->ButtonModiySetting, "ButtonModiySetting");
-    holder("DeleteGuild", {1, 0}, {0, 0}, DangerColor, "ui_guild_dissolution", info->DeleteGuild,
+    holder("DeleteGuild", {1, 0}, {0, 0}, Theme::DangerButton, "ui_guild_dissolution", info->DeleteGuild,
            info->ButtonDeleteGuild, "ButtonDeleteGuild");
-    holder("SecessionGuild", {1, 0}, {0, 0}, DangerColor, "ui_guild_secession", info->SecessionGuild,
+    holder("SecessionGuild", {1, 0}, {0, 0}, Theme::DangerButton, "ui_guild_secession", info->SecessionGuild,
            info->ButtonSecessionGuild, "ButtonSecessionGuild");
-    holder("ApplyJoin", {1, 0}, {0, 0}, GoldColor, "ui_request_join", info->ApplyJoin, info->ButtonApplyJoin,
+    holder("ApplyJoin", {1, 0}, {0, 0}, Theme::PrimaryButton, "ui_request_join", info->ApplyJoin, info->ButtonApplyJoin,
            "ButtonApplyJoin");
-    holder("CancelJoin", {1, 0}, {0, 0}, SlateColor, "ui_cancel_guild", info->CancelJoin, info->ButtonCancelJoin,
+    holder("CancelJoin", {1, 0}, {0, 0}, Theme::Slate, "ui_cancel_guild", info->CancelJoin, info->ButtonCancelJoin,
            "ButtonCancelJoin");
     BuildSetting(main, *info);
     info->MemberList->MemberSetting = BuildMemberSetting(main);
@@ -756,8 +755,8 @@ void BuildChange(GameObject& root)
     text->SetFontSize(20);
     popup->Text = text;
     popup->Input = InputAt("Input", frame, {0.5f, 0.5f}, {0, -30}, {600, 56}, UIGuild_Popup_Change::MessageLimit);
-    popup->ButtonCancel = ButtonAt("ButtonCancel", frame, {0.5f, 0}, {-130, 28}, {220, 56}, SlateColor, Text("ui_cancel"));
-    popup->ButtonChange = ButtonAt("ButtonChange", frame, {0.5f, 0}, {130, 28}, {220, 56}, GoldColor, Text("ui_ok"));
+    popup->ButtonCancel = ButtonAt("ButtonCancel", frame, {0.5f, 0}, {-130, 28}, {220, 56}, Theme::Slate, Text("ui_cancel"));
+    popup->ButtonChange = ButtonAt("ButtonChange", frame, {0.5f, 0}, {130, 28}, {220, 56}, Theme::PrimaryButton, Text("ui_ok"));
 }
 
 } // namespace

@@ -21,13 +21,14 @@
 #include "guild/UIGuild_RaidPoints.h"
 #include "guild/UIGuild_RaidReward.h"
 #include "guild/UIGuild_RaidTicketTrade.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UIResourceIcon.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -42,8 +43,6 @@ constexpr const char* PersonalRowTemplate = "UI/CommonUI/UIGuild_Reward_userList
 constexpr const char* GuildRowTemplate = "UI/CommonUI/UIGuild_GuildReward_userListItem";
 
 constexpr engine::Color GoldLight = engine::Color::FromBytes(240, 200, 110);
-constexpr engine::Color DimColor = engine::Color(0, 0, 0, 0.6f);
-constexpr engine::Color DoneColor = engine::Color::FromBytes(60, 120, 80);
 
 /// The buff icons, box pictures, medals and tab icons the templates name.
 constexpr const char* BuffIcons[] = {"icon_raid_buff_1", "icon_raid_buff_2", "icon_raid_buff_3"};
@@ -93,7 +92,7 @@ GameObject* PopupFrame(GameObject& root, Vector2 size, const char* titleKey)
 UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
     Fill(fill, BarColor);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
@@ -113,17 +112,17 @@ void BuildBuffs(GameObject& root)
     {
         GameObject* card = Placed(("Buff" + std::to_string(i + 1)).c_str(), frame, {0.5f, 0.5f},
                                   {-355.0f + 355.0f * i, -30}, {340, 440});
-        Fill(card, InnerColor);
+        Fill(card, Theme::InnerPanel);
         IconOn(Placed("Icon", card, {0, 1}, {14, -14}, {72, 72}), BuffIcons[i]);
         popup->NameText.emplace_back(TextAt("NameText", card, {0, 1}, {98, -14}, {230, 36}, 22));
         popup->LevelText.emplace_back(TextAt("LevelText", card, {0, 1}, {98, -52}, {230, 30}, 18));
         GameObject* exp = Placed("Exp", card, {0.5f, 1}, {0, -100}, {312, 34});
-        Fill(exp, FieldColor);
+        Fill(exp, Theme::Field);
         TextAt("ExpLabel", exp, {0, 0.5f}, {10, 0}, {100, 34}, 15)->SetText(Text("ui_guildraid_buff_exp"));
         popup->DonationText.emplace_back(TextAt("DonationText", exp, {1, 0.5f}, {-10, 0}, {190, 34}, 17, TextAnchor::MiddleRight));
 
         GameObject* stats = Placed("BuffExplain", card, {0.5f, 1}, {0, -146}, {312, 190});
-        Fill(stats, FieldColor);
+        Fill(stats, Theme::Field);
         auto* stat = stats->AddComponent<UIGuild_BuffStat>();
         TextAt("NextLabel", stats, {1, 1}, {-8, -4}, {80, 24}, 14, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_buff_next"));
         for (int line = 0; line < 2; ++line)
@@ -134,20 +133,20 @@ void BuildBuffs(GameObject& root)
             now->SetWrap(true);
             stat->BuffStatValue.emplace_back(now);
             GameObject* next = Placed(("Next" + std::to_string(line + 1)).c_str(), stats, {1, 1}, {-8, y}, {80, 40});
-            Fill(next, InnerColor);
+            Fill(next, Theme::InnerPanel);
             stat->BuffStatValue2.emplace_back(Label(next, "BuffStatValue2", 18, TextAnchor::MiddleCenter));
         }
         popup->BuffExplain.emplace_back(stat);
 
         GameObject* donate = Placed("Donate", card, {0.5f, 0}, {0, 16}, {312, 60});
-        engine::ui::Button* button = ButtonAt("Button_Dona", donate, {0, 0.5f}, {0, 0}, {180, 60}, GoldColor,
+        engine::ui::Button* button = ButtonAt("Button_Dona", donate, {0, 0.5f}, {0, 0}, {180, 60}, Theme::PrimaryButton,
                                                   Text("ui_guildraid_buff_donate"));
         auto* dona = button->GameObject().AddComponent<UIGuild_Raid_Button_Dona>();
         dona->Button = button;
         dona->BuffType = static_cast<UIGuild_Raid_Button_Dona::Buff_Type>(i + 1);
-        popup->DimObject.emplace_back(Cover("DimObject", &button->GameObject(), DimColor, nullptr));
+        popup->DimObject.emplace_back(Cover("DimObject", &button->GameObject(), Theme::Dim, nullptr));
         GameObject* cost = Placed("Cost", donate, {1, 0.5f}, {0, 0}, {122, 60});
-        Fill(cost, FieldColor);
+        Fill(cost, Theme::Field);
         if (UICommonRewardSlot* coin = SlotOn(cost, {0, 0.5f}, {4, 0}, 48))
         {
             coin->Init = true;
@@ -170,9 +169,9 @@ void BuildTrade(GameObject& root)
         GameObject* rowObject = Placed(("TradeTicketList" + std::to_string(i + 1)).c_str(), frame, {0.5f, 1},
                                        {-170.0f + 340.0f * i, -104}, {320, 150});
         GameObject* selection = Stretched("Selection", rowObject);
-        Fill(selection, GoldColor);
+        Fill(selection, Theme::PrimaryButton);
         GameObject* body = Placed("Body", rowObject, {0.5f, 0.5f}, {0, 0}, {312, 142});
-        Fill(body, InnerColor, true);
+        Fill(body, Theme::InnerPanel, true);
         auto* row = rowObject->AddComponent<UIGuildRaid_TradeTicketList>();
         row->Button = rowObject->AddComponent<engine::ui::Button>();
         row->Selection = selection;
@@ -189,19 +188,19 @@ void BuildTrade(GameObject& root)
         type->ButtonType = kind;
         return button;
     };
-    control("Button_Min", Kind::Min, -290, {90, 56}, SlateColor, "MIN");
-    control("Button_Minus", Kind::Minus, -180, {70, 56}, SlateColor, "-");
-    engine::ui::Button* pad = control("Button_NumberPad", Kind::NumberPad, 0, {250, 56}, FieldColor, "");
+    control("Button_Min", Kind::Min, -290, {90, 56}, Theme::Slate, "MIN");
+    control("Button_Minus", Kind::Minus, -180, {70, 56}, Theme::Slate, "-");
+    engine::ui::Button* pad = control("Button_NumberPad", Kind::NumberPad, 0, {250, 56}, Theme::Field, "");
     popup->CountText = Label(&pad->GameObject(), "CountText", 26, TextAnchor::MiddleCenter);
     pad->GameObject().Find("Text")->SetActive(false);
-    control("Button_Plus", Kind::Plus, 180, {70, 56}, SlateColor, "+");
-    control("Button_Max", Kind::Max, 290, {90, 56}, SlateColor, "MAX");
+    control("Button_Plus", Kind::Plus, 180, {70, 56}, Theme::Slate, "+");
+    control("Button_Max", Kind::Max, 290, {90, 56}, Theme::Slate, "MAX");
     GameObject* point = Placed("Point", frame, {0.5f, 0}, {0, 100}, {400, 40});
     TextAt("PointLabel", point, {0, 0.5f}, {0, 0}, {220, 40}, 18)->SetText(Text("ui_guildraid_trade_point"));
     popup->GetPointText = TextAt("GetPointText", point, {1, 0.5f}, {0, 0}, {170, 40}, 24, TextAnchor::MiddleRight);
-    engine::ui::Button* trade = control("Button_Trade", Kind::Trade, 0, {240, 60}, GoldColor, Text("ui_guildraid_trade"));
+    engine::ui::Button* trade = control("Button_Trade", Kind::Trade, 0, {240, 60}, Theme::PrimaryButton, Text("ui_guildraid_trade"));
     RectTransform::Of(trade->GameObject()).SetAnchoredPosition({0, 24});
-    popup->Disable = Cover("Disable", &trade->GameObject(), DimColor, nullptr);
+    popup->Disable = Cover("Disable", &trade->GameObject(), Theme::Dim, nullptr);
 }
 
 // The reward popup ------------------------------------------------------------------------------
@@ -210,7 +209,7 @@ void BuildTrade(GameObject& root)
 GameObject* RowPage(const char* name, GameObject* parent, Vector2 position, Vector2 size)
 {
     GameObject* view = Placed(name, parent, {0.5f, 0}, position, size);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.25f));
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
@@ -234,9 +233,9 @@ GameObject* RowPage(const char* name, GameObject* parent, Vector2 position, Vect
 GameObject* RewardRowParts(GameObject& root, engine::ui::Text** score)
 {
     RectTransform::Of(root).SetSizeDelta({900, 128});
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     GameObject* threshold = Placed("Threshold", &root, {0, 0.5f}, {10, 0}, {130, 108});
-    Fill(threshold, FieldColor);
+    Fill(threshold, Theme::Field);
     TextAt("PointLabel", threshold, {0.5f, 1}, {0, -10}, {120, 28}, 15, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_reward_point"));
     *score = TextAt("ScoreText", threshold, {0.5f, 0}, {0, 14}, {120, 44}, 24, TextAnchor::MiddleCenter);
     GameObject* slots = Placed("ContentWindow", &root, {0, 0.5f}, {150, 0}, {560, 110});
@@ -255,12 +254,12 @@ void BuildPersonalRow(GameObject& root)
     row->ContentWindow = RewardRowParts(root, &score);
     row->ScoreText = score;
     row->SlotObj = RewardSlotTemplate;
-    engine::ui::Button* claim = ButtonAt("Button_Receive", &root, {1, 0.5f}, {-14, 0}, {160, 64}, GoldColor,
+    engine::ui::Button* claim = ButtonAt("Button_Receive", &root, {1, 0.5f}, {-14, 0}, {160, 64}, Theme::PrimaryButton,
                                              Text("ui_guildraid_reward_receive"));
     row->Button = claim;
     row->ButtonDisable = Cover("ButtonDisable", &claim->GameObject(), engine::Color::FromBytes(60, 64, 76),
                                "ui_guildraid_reward_lack");
-    row->ButtonComplete = Cover("ButtonComplete", &claim->GameObject(), DoneColor, "ui_guildraid_reward_complete");
+    row->ButtonComplete = Cover("ButtonComplete", &claim->GameObject(), Theme::GreenDark, "ui_guildraid_reward_complete");
 }
 
 void BuildGuildRow(GameObject& root)
@@ -271,19 +270,19 @@ void BuildGuildRow(GameObject& root)
     row->ScoreText = score;
     row->SlotObj = RewardSlotTemplate;
     GameObject* reached = Placed("Complete", &root, {1, 0.5f}, {-14, 0}, {160, 64});
-    Fill(reached, DoneColor);
+    Fill(reached, Theme::GreenDark);
     Label(reached, "Text", 17, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_reward_reached"));
     row->Complete = reached;
     GameObject* bend = Placed("ButtonBend", &root, {1, 0.5f}, {-14, 0}, {160, 64});
     row->ButtonBend = bend;
-    engine::ui::Button* claim = ButtonAt("Button_Receive", bend, {0.5f, 0.5f}, {0, 0}, {160, 64}, GoldColor,
+    engine::ui::Button* claim = ButtonAt("Button_Receive", bend, {0.5f, 0.5f}, {0, 0}, {160, 64}, Theme::PrimaryButton,
                                              Text("ui_guildraid_reward_receive"));
     row->Button = claim;
     row->ButtonShortCut = Cover("ButtonShortCut", &claim->GameObject(), engine::Color::FromBytes(60, 64, 76),
                                 "ui_guildraid_reward_lack");
-    row->ButtonComplete = Cover("ButtonComplete", &claim->GameObject(), DoneColor, "ui_guildraid_reward_complete");
+    row->ButtonComplete = Cover("ButtonComplete", &claim->GameObject(), Theme::GreenDark, "ui_guildraid_reward_complete");
     GameObject* dim = Stretched("AllDimObj", &root);
-    Fill(dim, engine::Color(0, 0, 0, 0.35f));
+    Fill(dim, Theme::Shade(0.35f));
     row->AllDimObj = dim;
 }
 
@@ -299,9 +298,9 @@ void BuildReward(GameObject& root)
     {
         GameObject* tabObject = Placed(("Tab" + std::to_string(i + 1)).c_str(), frame, {0, 1}, {24.0f + 230.0f * i, -66},
                                        {220, 56});
-        Fill(tabObject, SlateColor, true);
+        Fill(tabObject, Theme::Slate, true);
         GameObject* selected = Stretched("Selected", tabObject);
-        Fill(selected, GoldColor);
+        Fill(selected, Theme::PrimaryButton);
         tabs->TapButton_Obj.emplace_back(selected);
         IconOn(Placed("Icon", tabObject, {0, 0.5f}, {8, 0}, {44, 44}), TabIcons[i]);
         TextAt("Label", tabObject, {0, 0.5f}, {58, 0}, {156, 56}, 19)->SetText(Text(tabKeys[i]));
@@ -317,7 +316,7 @@ void BuildReward(GameObject& root)
         (i == 0 ? lists->ContentWindow : lists->SubContentWindow) = content;
     }
     engine::ui::Button* preview = ButtonAt("Button_PersonalRewardInfo", frame, {1, 1}, {-80, -70}, {220, 48},
-                                               SlateColor, Text("ui_guildraid_reward_preview"), 17);
+                                               Theme::Slate, Text("ui_guildraid_reward_preview"), 17);
     preview->GameObject().AddComponent<UIGuild_Button_PersonalRewardInfo>()->Button = preview;
 }
 
@@ -339,7 +338,7 @@ void BuildPointBar(GameObject& root)
         GameObject* boxObject = Placed(("BoxObject" + std::to_string(i + 1)).c_str(), &root, {0.5f, 0}, {x, 28},
                                        {48, 48});
         auto* box = boxObject->AddComponent<UIGuildRaid_RewardBarList>();
-        Fill(boxObject, engine::Color(0, 0, 0, 0), true);
+        Fill(boxObject, engine::Color::Clear(), true);
         box->Button = boxObject->AddComponent<engine::ui::Button>();
         box->BoxImage = Picture(Stretched("BoxImage", boxObject), "");
         bar->BoxObject.emplace_back(box);
@@ -351,14 +350,14 @@ void BuildRankingRow(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetPivot({0.5f, 0.5f});
     RectTransform::Of(root).SetSizeDelta({420, 90});
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     auto* row = root.AddComponent<UIGuild_Raid_UserRanking>();
     GameObject* medal = Placed("Rank", &root, {0, 0.5f}, {8, 0}, {52, 52});
     row->Rank = Picture(medal, "");
     for (const char* icon : MedalIcons)
         row->RankImage.emplace_back(icon);
     GameObject* portrait = Placed("PortraitFrame", &root, {0, 0.5f}, {68, 0}, {76, 76});
-    Fill(portrait, FieldColor);
+    Fill(portrait, Theme::Field);
     row->Portrait = Picture(Stretched("Portrait", portrait), "");
     row->Name = TextAt("Name", &root, {0, 1}, {154, -8}, {180, 34}, 19);
     row->Name->SetRichText(false);

@@ -11,8 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "guild/GuildWidgets.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Guild.h"
 #include "model/Data_Stage.h"
@@ -58,15 +57,15 @@ void UIGuildRequest_List_Item::UpdateInfo()
     if (TMP_Cost)
         TMP_Cost->SetText("x" + std::to_string(row.cost_guild_coin));
     if (TMP_OpenCondition)
-        TMP_OpenCondition->SetText(reward_text::Format("ui_open_condition_guild_level", row.open_guild_lv));
+        TMP_OpenCondition->SetText(kit::Format("ui_open_condition_guild_level", row.open_guild_lv));
     const bool unlocked = Unlocked(*_info);
-    guild_ui::SetShown(Lock, !unlocked);
+    kit::Show(Lock, !unlocked);
     if (Button)
         Button->SetInteractable(unlocked);
     const bool free = _info->DataUser && UIGuildRequest_List::FreePlaysLeft(*_info->DataUser) > 0;
-    guild_ui::SetShown(Free, free);
-    guild_ui::SetShown(Cost, !free);
-    guild_ui::SetShown(Selected, _info->Selected);
+    kit::Show(Free, free);
+    kit::Show(Cost, !free);
+    kit::Show(Selected, _info->Selected);
 }
 
 void UIGuildRequest_List_Item::OnClickImpl()
@@ -122,7 +121,7 @@ void UIGuildRequest_List::ShowCount()
 {
     if (!TMP_Count || !_userData)
         return;
-    TMP_Count->SetText(reward_text::Format("ui_daily_entercount", FreePlaysLeft(*_userData),
+    TMP_Count->SetText(kit::Format("ui_daily_entercount", FreePlaysLeft(*_userData),
                                            GameDefine::Instance().ServerSetting.guild_stage_free_play));
 }
 

@@ -18,9 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "guild/GuildWidgets.h"
 #include "guild/UIGuild_Ready.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"
 #include "model/Data_GuildRaid.h"
@@ -78,7 +77,7 @@ bool StageIndexOf(const engine::Payload& data, const std::shared_ptr<Data_GuildR
 std::string DateText(std::chrono::system_clock::time_point date)
 {
     const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(date)};
-    return reward_text::Format("ui_date", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+    return kit::Format("ui_date", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
                                static_cast<unsigned>(day.day()));
 }
 
@@ -129,7 +128,7 @@ void UIGuildRaid_BossPortrait::SetStage(const Data_GuildRaid& raid, int32_t inde
         Ticket_Icon->Set(guild_raid::PaidWithGuildCoin(row) ? ID_Currency::GuildCoin : ID_Currency::Item,
                          row.enter_item_id, 0, false, false);
     _locked = raid.GuildRaid_Point < row.condition_count;
-    guild_ui::SetShown(Lock, _locked);
+    kit::Show(Lock, _locked);
     SetButtonEnable(_locked);
     clear_condition = row.condition_count;
 }
@@ -138,7 +137,7 @@ void UIGuildRaid_BossPortrait::OnClickImpl()
 {
     if (!_locked)
         return;
-    SendMessage(ID::Call_Popup_ShowToast, reward_text::Format("ui_guildraid_limit_stage", clear_condition));
+    SendMessage(ID::Call_Popup_ShowToast, kit::Format("ui_guildraid_limit_stage", clear_condition));
 }
 
 // The stage panel ---------------------------------------------------------------------------------
@@ -195,14 +194,14 @@ void UIGuild_Coope_Info::SetStageInfo()
     if (!_RaidData || _curIndex < 0 || _curIndex >= StageCount(_RaidData))
         return;
     const Table_Guild_raid_info& row = *_RaidData->RaidInfo[static_cast<size_t>(_curIndex)];
-    guild_ui::SetText(SeasonName, guild_rules::Text(row.name));
-    guild_ui::SetText(StageName, guild_rules::Text(row.name));
-    guild_ui::SetText(SeasonDetail, guild_rules::Text(row.description));
+    kit::SetText(SeasonName, guild_rules::Text(row.name));
+    kit::SetText(StageName, guild_rules::Text(row.name));
+    kit::SetText(SeasonDetail, guild_rules::Text(row.description));
     const auto& season = _RaidData->SeasonInfo;
     if (!season || (season->start_date.empty() && season->end_date.empty()))
         return;
     if (const auto end = ModelTime::ParseToDeviceLocal(season->end_date, ModelTime::Zoneless::Universal))
-        guild_ui::SetText(SeasonPeriod, DateText(*end));
+        kit::SetText(SeasonPeriod, DateText(*end));
 }
 
 void UIGuild_Coope_Info::SetPortraits()
@@ -327,7 +326,7 @@ void UIGuildCooperTeamInfo::OnMessage(MessageID msgID, MessageListener* sender, 
         _raidInfo = record->Guild_Raid_Data;
         if (record->UserData)
             _userData = record->UserData;
-        guild_ui::SetShown(Window, _userData != nullptr);
+        kit::Show(Window, _userData != nullptr);
         SetInfo();
     }
     else if (msgID == ID::Event_Net_UpdateGuildRaidData)
@@ -338,7 +337,7 @@ void UIGuildCooperTeamInfo::SetUserData(std::shared_ptr<Data_User> userData)
 {
     if (userData)
         _userData = std::move(userData);
-    guild_ui::SetShown(Window, _userData != nullptr);
+    kit::Show(Window, _userData != nullptr);
 }
 
 void UIGuildCooperTeamInfo::UpdateUserData(std::shared_ptr<Data_User> /*userData*/) {}
@@ -374,15 +373,15 @@ void UIGuildCooperTeamInfo::SetInfo()
             rank = static_cast<int32_t>(i) + 1;
             break;
         }
-    guild_ui::SetText(Rank, rank_text::RankText(rank));
+    kit::SetText(Rank, rank_text::RankText(rank));
     int32_t points = 0;
     const std::string pointText = raid.GetPointToUserID(userID);
     std::from_chars(pointText.data(), pointText.data() + pointText.size(), points);
-    guild_ui::SetText(CooperPoint, GameUtil::ToPvPRatingText(points));
+    kit::SetText(CooperPoint, GameUtil::ToPvPRatingText(points));
 
     const int32_t teamIndex = RaidTeamIndex(*_userData);
     const auto team = teamIndex >= 0 ? _userData->GetTeamByIndex(teamIndex) : nullptr;
-    guild_ui::SetText(Power, GameUtil::ToPowerText(team ? team->Power() : 0));
+    kit::SetText(Power, GameUtil::ToPowerText(team ? team->Power() : 0));
     if (UICommonTeamInfo* info = TeamInfo.Get())
     {
         if (team && team->Formation)
@@ -468,8 +467,8 @@ void UIGuild_Cooper_RewardBar::SetInfo()
     _value = BarValue(points, top);
     if (Point_Progress)
         Point_Progress->SetAnchors({0, 0}, {_value, 1});
-    guild_ui::SetShown(Arrow, _value != 0.0f);
-    guild_ui::SetText(CheckCount, std::to_string(points) + "/" + std::to_string(top));
-    guild_ui::SetText(Check1, GameUtil::NumberToText(mid));
-    guild_ui::SetText(Check2, GameUtil::NumberToText(top));
+    kit::Show(Arrow, _value != 0.0f);
+    kit::SetText(CheckCount, std::to_string(points) + "/" + std::to_string(top));
+    kit::SetText(Check1, GameUtil::NumberToText(mid));
+    kit::SetText(Check2, GameUtil::NumberToText(top));
 }

@@ -13,15 +13,14 @@
 #include "model/Data_User.h"
 #include "model/GameUtil_Rules.h"
 #include "net/GuildPacket_Create.h"
+#include "ui/kit/Theme.h"
 
 using guild_rules::Text;
 
 namespace
 {
 
-constexpr engine::Color CostColor = engine::Color(1, 1, 1, 1);
 constexpr engine::Color LackColor = engine::Color::FromBytes(230, 80, 70);
-constexpr engine::Color ButtonColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color DisabledColor = engine::Color::FromBytes(90, 90, 96);
 
 std::string InputText(const engine::Ref<engine::ui::InputField>& input)
@@ -98,10 +97,10 @@ void UIGuild_Create::ShowCost()
     if (CreateGoldCost)
     {
         CreateGoldCost->SetText(std::to_string(GameDefine::Guild_Create_Cost));
-        CreateGoldCost->SetColor(enough ? CostColor : LackColor);
+        CreateGoldCost->SetColor(enough ? engine::Color::White() : LackColor);
     }
     if (CreateButtonBack)
-        CreateButtonBack->SetColor(enough ? ButtonColor : DisabledColor);
+        CreateButtonBack->SetColor(enough ? Theme::PrimaryButton : DisabledColor);
     if (CreateButton)
         CreateButton->SetInteractable(enough);
 }

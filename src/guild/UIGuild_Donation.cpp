@@ -9,12 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildDonation.h"
 #include "tables/Table_Guild_donation.h"
 #include "tables/Table_Manager.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Rewards.h"
 
 namespace
 {
@@ -105,7 +106,7 @@ void UIGuild_Donation::SetDonationInfo()
     if (!_userData)
         return;
     if (TMP_Count)
-        TMP_Count->SetText(reward_text::Format("ui_left_donation_count", LeftToday(*_userData)));
+        TMP_Count->SetText(kit::Format("ui_left_donation_count", LeftToday(*_userData)));
     const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_donation>();
     for (size_t i = 0; i < rows.size() && i < Items.size(); ++i)
         if (Items[i])
@@ -121,7 +122,7 @@ void UIGuild_Donation::OnMessage(MessageID msgID, MessageListener* sender, const
     if (!donation || !donation->ResponseData())
         return;
     auto popup = std::make_shared<Msg_Popup_Reward>();
-    reward_text::AddRewards(*popup, donation->ResponseData()->rewards);
+    kit::AddRewards(*popup, donation->ResponseData()->rewards);
     SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
 }
 

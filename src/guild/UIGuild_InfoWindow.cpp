@@ -12,11 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "guild/GuildWidgets.h"
 #include "guild/UIGuild_GuildInfo_Setting.h"
 #include "guild/UIGuild_ListMember.h"
 #include "guild/UIGuild_Popup_Change.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"
 #include "net/GuildPacket_Delete.h"
@@ -84,9 +83,9 @@ void UIGuild_InfoWindow::AwakeImpl()
 
 void UIGuild_InfoWindow::ShowWaitingPage(bool waiting)
 {
-    guild_ui::SetShown(WaitingConfirm, waiting);
-    guild_ui::SetShown(WaitingConfirmCancel, waiting);
-    guild_ui::SetShown(GuildMember, !waiting);
+    kit::Show(WaitingConfirm, waiting);
+    kit::Show(WaitingConfirmCancel, waiting);
+    kit::Show(GuildMember, !waiting);
 }
 
 void UIGuild_InfoWindow::ShowGuild(std::shared_ptr<Data_Guild> guild)
@@ -100,10 +99,10 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
     if (!_data)
         return;
     const Data_Guild& guild = *_data;
-    guild_ui::SetShown(MainWindow, true);
+    kit::Show(MainWindow, true);
     for (const auto* holder : {&ConfirmWaiting, &ModifyGuildSetting, &ModifyNotice, &ModifyMessage,
                                &SecessionGuild, &DeleteGuild, &ModifySetting, &ApplyJoin, &CancelJoin})
-        guild_ui::SetShown(*holder, false);
+        kit::Show(*holder, false);
     if (GuildName)
         GuildName->SetText(guild.Name);
     if (GuildNotice)
@@ -145,8 +144,8 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
     if (!memberView)
     {
         const bool waiting = guild_rules::IsWaiting(guild, userId);
-        guild_ui::SetShown(CancelJoin, waiting);
-        guild_ui::SetShown(ApplyJoin, !waiting);
+        kit::Show(CancelJoin, waiting);
+        kit::Show(ApplyJoin, !waiting);
         return;
     }
     const guild_rules::GuildGrade grade = guild_rules::GradeOf(guild, userId);
@@ -154,12 +153,12 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
     {
         for (const auto* holder : {&ConfirmWaiting, &ModifyGuildSetting, &ModifyNotice, &ModifyMessage,
                                    &ModifySetting, &DeleteGuild})
-            guild_ui::SetShown(*holder, true);
-        guild_ui::SetShown(SecessionGuild, false);
+            kit::Show(*holder, true);
+        kit::Show(SecessionGuild, false);
         return;
     }
-    guild_ui::SetShown(ConfirmWaiting, grade == guild_rules::GuildGrade::SubOwner);
-    guild_ui::SetShown(SecessionGuild, true);
+    kit::Show(ConfirmWaiting, grade == guild_rules::GuildGrade::SubOwner);
+    kit::Show(SecessionGuild, true);
 }
 
 void UIGuild_InfoWindow::Close(const char* toastKey)
@@ -210,7 +209,7 @@ void UIGuild_InfoWindow::OnClickApplyJoin()
     {
         SendMessageImmediate(
             MessageID::Call_Popup_ShowToast,
-            reward_text::Format("ui_left_guild_restrict_time", t / 3600, t % 3600 / 60, t % 60));
+            kit::Format("ui_left_guild_restrict_time", t / 3600, t % 3600 / 60, t % 60));
         return;
     }
     if (_userData->Level() < _data->UserLevel)
@@ -273,7 +272,7 @@ void UIGuild_InfoWindow::OnClickModifySetting()
     if (!InfoSetting || !_data)
         return;
     InfoSetting->GameObject().SetActive(true);
-    guild_ui::SetShown(ModifySetting, false);
+    kit::Show(ModifySetting, false);
     InfoSetting->SetInfo(_data);
 }
 

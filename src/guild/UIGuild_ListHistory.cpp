@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "guild/GuildRules.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/GuildPacket_Base.h"
 #include "net/GuildPacket_Chat.h"
@@ -138,7 +138,7 @@ std::string UIGuild_List_ItemHistory::EntryText(const Network::GuildHistoryInfo&
     if (action == "depromote")
         return a + Text("ui_guild_pos1") + " " + b + Text("ui_history_depromote");
     if (action == "level")
-        return reward_text::Format("ui_history_levelup", m);
+        return kit::Format("ui_history_levelup", m);
     if (action == "chat")
         return a + NoBreakSpace + ":" + NoBreakSpace + WithoutLineFeeds(m);
     return {};

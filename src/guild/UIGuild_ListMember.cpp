@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "guild/GuildWidgets.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Guild.h"
 #include "model/Data_GuildUser.h"
 #include "net/GuildPacket_Approve.h"
@@ -71,19 +71,19 @@ void UIGuild_MemberSetting::SetMemberInfo(std::shared_ptr<Data_GuildUser> member
                                           const std::shared_ptr<Data_Guild>& guild)
 {
     _info = std::move(member);
-    guild_ui::SetShown(MendateOwner, false);
-    guild_ui::SetShown(MendateSubOwner, false);
-    guild_ui::SetShown(Demote, false);
+    kit::Show(MendateOwner, false);
+    kit::Show(MendateSubOwner, false);
+    kit::Show(Demote, false);
     if (!_info || !guild)
         return;
-    guild_ui::SetText(Name, _info->Name);
-    guild_ui::SetText(Contribution, std::to_string(_info->GuildExp));
+    kit::SetText(Name, _info->Name);
+    kit::SetText(Contribution, std::to_string(_info->GuildExp));
     const bool manager =
         std::find(guild->Managers.begin(), guild->Managers.end(), _info->UserID) != guild->Managers.end();
-    guild_ui::SetShown(MendateOwner, manager);
-    guild_ui::SetShown(Demote, manager);
-    guild_ui::SetShown(MendateSubOwner, !manager);
-    guild_ui::SetText(Position, Text(manager ? "ui_guild_subowner" : "ui_guild_member"));
+    kit::Show(MendateOwner, manager);
+    kit::Show(Demote, manager);
+    kit::Show(MendateSubOwner, !manager);
+    kit::SetText(Position, Text(manager ? "ui_guild_subowner" : "ui_guild_member"));
 }
 
 void UIGuild_MemberSetting::Hide()
@@ -153,24 +153,24 @@ void UIGuild_List_ItemMember::AwakeImpl()
 void UIGuild_List_ItemMember::UpdateInfo()
 {
     _info = Data().As<Info_GuildMember>();
-    guild_ui::SetShown(Modify, false);
-    guild_ui::SetShown(OwnerMark, false);
-    guild_ui::SetShown(SubOwnerMark, false);
+    kit::Show(Modify, false);
+    kit::Show(OwnerMark, false);
+    kit::Show(SubOwnerMark, false);
     if (!_info || !_info->Data)
         return;
     const Data_GuildUser& member = *_info->Data;
-    guild_ui::SetText(Name, member.Name);
-    guild_ui::SetText(Level, std::to_string(member.Level));
-    guild_ui::SetText(Power, GameUtil::ToPowerText(member.AttackPower));
-    guild_ui::SetText(Contribution, GameUtil::ToNumberText(member.GuildExp));
+    kit::SetText(Name, member.Name);
+    kit::SetText(Level, std::to_string(member.Level));
+    kit::SetText(Power, GameUtil::ToPowerText(member.AttackPower));
+    kit::SetText(Contribution, GameUtil::ToNumberText(member.GuildExp));
     if (Portrait)
         guild_rules::ShowPortrait(*Portrait, member.ProfileValkyrieID, member.ProfileValkyrieSkin);
-    guild_ui::SetShown(OwnerMark, _info->Grade == Info_GuildMember::GuildGrade::Onwer);
-    guild_ui::SetShown(SubOwnerMark, _info->Grade == Info_GuildMember::GuildGrade::SubOwner);
+    kit::Show(OwnerMark, _info->Grade == Info_GuildMember::GuildGrade::Onwer);
+    kit::Show(SubOwnerMark, _info->Grade == Info_GuildMember::GuildGrade::SubOwner);
     const bool mine = member.UserID == _info->MyID;
     if (Name && TextColor.size() >= 2)
         Name->SetColor(TextColor[mine ? 0 : 1]);
-    guild_ui::SetShown(Modify,
+    kit::Show(Modify,
                        _info->Grade != Info_GuildMember::GuildGrade::Onwer && !mine && _info->ModifyAble);
     // An activity time that does not read leaves the age empty (the model logs it).
     std::string age;
@@ -178,7 +178,7 @@ void UIGuild_List_ItemMember::UpdateInfo()
         age = Text("ui_history_lasttime_check") +
               guild_rules::AgoText(
                   std::chrono::duration_cast<std::chrono::seconds>(engine::Time::LocalNow() - *last));
-    guild_ui::SetText(LastTime, age);
+    kit::SetText(LastTime, age);
 }
 
 void UIGuild_List_ItemMember::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -274,9 +274,9 @@ void UIGuild_List_ItemWaiting::UpdateInfo()
     _info = Data().As<Data_GuildUser>();
     if (!_info)
         return;
-    guild_ui::SetText(Name, _info->Name);
-    guild_ui::SetText(Level, std::to_string(_info->Level));
-    guild_ui::SetText(Power, GameUtil::ToPowerText(_info->AttackPower));
+    kit::SetText(Name, _info->Name);
+    kit::SetText(Level, std::to_string(_info->Level));
+    kit::SetText(Power, GameUtil::ToPowerText(_info->AttackPower));
     if (Portrait)
         guild_rules::ShowPortrait(*Portrait, _info->ProfileValkyrieID, _info->ProfileValkyrieSkin);
 }
@@ -300,7 +300,7 @@ void UIGuild_ListWaiting::SetWaitingList(const std::shared_ptr<Data_Guild>& guil
         for (const auto& waiting : guild->WaitingMembers)
             if (waiting)
                 rows.emplace_back(waiting);
-    guild_ui::SetText(WaitingCount,
+    kit::SetText(WaitingCount,
                       std::to_string(rows.size()) + "/" + std::to_string(GameDefine::Guild_Max_People));
     CreateSlots(std::move(rows));
 }

@@ -16,14 +16,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "guild/GuildWidgets.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildAttendance.h"
 #include "net/Packet_GuildDailyMission.h"
 #include "net/Packet_GuildMissionReward.h"
 #include "tables/Table_Guild_mission.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Rewards.h"
 
 namespace
 {
@@ -47,7 +47,7 @@ void Post(MessageListener& from, std::shared_ptr<Network::Packet_Base> packet)
 std::shared_ptr<Msg_Popup_Reward> RewardDialog(const std::vector<Network::RewardInfo>& rewards)
 {
     auto popup = std::make_shared<Msg_Popup_Reward>();
-    reward_text::AddRewards(*popup, rewards);
+    kit::AddRewards(*popup, rewards);
     return popup;
 }
 
@@ -98,10 +98,10 @@ void UIGuild_PublicMission::SetMissionInfo()
     if (!_userData)
         return;
     const auto& activity = _userData->ActivityInfo();
-    guild_ui::SetShown(ProgressAttendance, false);
+    kit::Show(ProgressAttendance, false);
     const bool attended = activity && activity->guild_attendance_reward;
-    guild_ui::SetShown(RewardAttendance, !attended);
-    guild_ui::SetShown(CompleteAttendance, attended);
+    kit::Show(RewardAttendance, !attended);
+    kit::Show(CompleteAttendance, attended);
 
     int32_t total = 0;
     int32_t done = 0;
@@ -123,8 +123,8 @@ void UIGuild_PublicMission::SetMissionInfo()
     if (bar && bar->Parent())
         bar->Parent()->SetActive(!complete);
     const bool rewarded = activity && activity->guild_mission_reward;
-    guild_ui::SetShown(CompletePrivate, complete && rewarded);
-    guild_ui::SetShown(RewardPrivete, complete && !rewarded);
+    kit::Show(CompletePrivate, complete && rewarded);
+    kit::Show(RewardPrivete, complete && !rewarded);
 }
 
 void UIGuild_PublicMission::OnClickAttendance()
@@ -208,18 +208,18 @@ void UIGuild_List_ItemMission::MissionCheck()
         return;
     if (Claimed(*_userData, _info->id))
     {
-        guild_ui::SetShown(Complete, true);
-        guild_ui::SetShown(Count, false);
-        guild_ui::SetShown(Reward, false);
+        kit::Show(Complete, true);
+        kit::Show(Count, false);
+        kit::Show(Reward, false);
         return;
     }
     const auto counter = _userData->GetAchievementInfo(_info->achievement_type);
     const int32_t count = counter ? counter->daily : 0;
     const bool visit = _info->achievement_type == static_cast<int32_t>(Type_Achievement::GuildVisit);
     const bool claimable = count >= _info->achievement_count || visit;
-    guild_ui::SetShown(Complete, false);
-    guild_ui::SetShown(Count, !claimable);
-    guild_ui::SetShown(Reward, claimable);
+    kit::Show(Complete, false);
+    kit::Show(Count, !claimable);
+    kit::Show(Reward, claimable);
     if (!claimable && ClearCount)
         ClearCount->SetText(std::to_string(count) + "/" + std::to_string(_info->achievement_count));
 }
@@ -293,7 +293,7 @@ void UIGuild_ListMission::ShowDeadLine()
 {
     if (TMP_DeadLine)
         // Minutes and seconds in two digits, as a clock reads: "5:19:06", not "5:19:6".
-        TMP_DeadLine->SetText(reward_text::Format("ui_guild_left_time", _deadLine / 3600,
+        TMP_DeadLine->SetText(kit::Format("ui_guild_left_time", _deadLine / 3600,
                                                   fmt::format("{:02}", _deadLine % 3600 / 60),
                                                   fmt::format("{:02}", _deadLine % 60)));
 }

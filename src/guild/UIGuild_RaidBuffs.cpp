@@ -13,8 +13,7 @@
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "guild/GuildWidgets.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildRaidBuffs.h"
@@ -57,16 +56,16 @@ void UIGuild_BuffStat::Set(int32_t level, const Table_Guild_buff_info& row, cons
 {
     const std::string first = level == 0 ? std::string("0") : Hundredths(row.attribution1_value);
     const std::string second = level == 0 ? std::string("0") : Hundredths(row.attribution2_value);
-    const auto lines = Lines(reward_text::Format(row.buff_explain, first, second));
+    const auto lines = Lines(kit::Format(row.buff_explain, first, second));
     const Table_Guild_buff_info& next = nextRow ? *nextRow : row;
     for (size_t i = 0; i < std::max(lines.size(), BuffStatValue2.size()); ++i)
     {
         const bool shown = i < lines.size();
         if (i < BuffStatValue.size())
-            guild_ui::SetText(BuffStatValue[i], shown ? lines[i] : std::string());
+            kit::SetText(BuffStatValue[i], shown ? lines[i] : std::string());
         if (i >= BuffStatValue2.size() || !BuffStatValue2[i])
             continue;
-        guild_ui::SetText(BuffStatValue2[i],
+        kit::SetText(BuffStatValue2[i],
                           shown ? Hundredths(i == 0 ? next.attribution1_value : next.attribution2_value) + "%" : "");
         // A buff of fewer stat lines than the popup has places leaves the rest out, box and all.
         if (engine::GameObject* box = BuffStatValue2[i]->GameObject().Parent())
@@ -106,7 +105,7 @@ void UIGuild_RaidBuffs_info::OnMessage(MessageID msgID, MessageListener* sender,
     case MessageID::Response_Net_Packet:
         if (auto packet = data.As<Network::Packet_Base>(); packet && packet->PacketID == Network::PacketID::GuildRaidBuffs)
         {
-            SendMessageImmediate(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_guildraid_buff_donate_popup"));
+            SendMessageImmediate(MessageID::Call_Popup_ShowToast, kit::Text("ui_guildraid_buff_donate_popup"));
             if (_raidData)
                 _buffs_exp = _raidData->GuildRaid_buff_exps;
             DrawAll();
@@ -134,12 +133,12 @@ void UIGuild_RaidBuffs_info::DrawBuff(int32_t buffId)
     const auto row = _raidData->GetBuffRow(buffId - 1, level == 0 ? 1 : level);
     const int32_t cost = BuffCost();
     if (at < CostText.size())
-        guild_ui::SetText(CostText[at], GameUtil::ToNumberText(cost));
+        kit::SetText(CostText[at], GameUtil::ToNumberText(cost));
     const int32_t coins = _userData ? _userData->GuildCoin() : 0;
     if (at < DimObject.size())
-        guild_ui::SetShown(DimObject[at], coins < cost || level >= Data_GuildRaid::BuffMaxLevel);
+        kit::Show(DimObject[at], coins < cost || level >= Data_GuildRaid::BuffMaxLevel);
     if (at < LevelText.size())
-        guild_ui::SetText(LevelText[at], "Lv." + std::to_string(level));
+        kit::SetText(LevelText[at], "Lv." + std::to_string(level));
 
     const int32_t next = _raidData->BuffNextLevel_Meteor(buffId, level);
     int32_t progress = exp;
@@ -149,11 +148,11 @@ void UIGuild_RaidBuffs_info::DrawBuff(int32_t buffId)
         for (int32_t l = 0; l < level; ++l)
             progress -= _raidData->BuffNextLevel_Meteor(buffId, l);
     if (at < DonationText.size())
-        guild_ui::SetText(DonationText[at], GameUtil::ToNumberText(progress) + "/" + GameUtil::ToNumberText(next));
+        kit::SetText(DonationText[at], GameUtil::ToNumberText(progress) + "/" + GameUtil::ToNumberText(next));
     if (!row)
         return;
     if (at < NameText.size())
-        guild_ui::SetText(NameText[at], reward_text::Text(row->buff_title));
+        kit::SetText(NameText[at], kit::Text(row->buff_title));
     const auto nextRow = level == 0 ? nullptr : _raidData->GetBuffRow(buffId - 1, level + 1);
     if (at < BuffExplain.size() && BuffExplain[at])
         BuffExplain[at]->Set(level, *row, nextRow.get());
@@ -166,17 +165,17 @@ void UIGuild_RaidBuffs_info::Donate(int32_t buffId)
     const int32_t level = _raidData->GetBuffLevelToExp(buffId - 1);
     if (level >= Data_GuildRaid::BuffMaxLevel)
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_guildraid_buff_max_msg"));
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, kit::Text("ui_guildraid_buff_max_msg"));
         return;
     }
     const int32_t cost = BuffCost();
     if ((_userData ? _userData->GuildCoin() : 0) < cost)
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_guildraid_buff_min_msg"));
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, kit::Text("ui_guildraid_buff_min_msg"));
         return;
     }
     auto popup = std::make_shared<Msg_Popup>();
-    popup->Text = reward_text::Text("ui_guildraid_buff_repopup");
+    popup->Text = kit::Text("ui_guildraid_buff_repopup");
     popup->CurrenchID = ID_Currency::GuildCoin;
     popup->Value1 = engine::Payload(cost);
     engine::Ref<UIGuild_RaidBuffs_info> self(this);

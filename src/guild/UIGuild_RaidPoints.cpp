@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildRaidRules.h"
 #include "guild/GuildRules.h"
-#include "guild/GuildWidgets.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_User.h"
 #include "model/ModelMath.h"
@@ -188,7 +188,7 @@ void UIGuild_PT_Progress::Draw()
     _fill = rows.empty() ? 0.0f : std::min(static_cast<float>(passed) / static_cast<float>(rows.size()), 1.0f);
     if (Point_Progress)
         Point_Progress->SetValue(_fill);
-    guild_ui::SetText(CheckCount, GameUtil::ToNumberText(points) + "/" + GameUtil::ToNumberText(_maxPoint));
+    kit::SetText(CheckCount, GameUtil::ToNumberText(points) + "/" + GameUtil::ToNumberText(_maxPoint));
 }
 
 // The ranking ---------------------------------------------------------------------------------
@@ -205,10 +205,10 @@ void UIGuild_Raid_UserRanking::UpdateInfo()
     if (!_infoData)
         return;
     const Network::GuildRaidUser& member = _infoData->User_RankInfo;
-    guild_ui::SetText(Name, member.name);
-    guild_ui::SetText(Level, std::to_string(member.level));
+    kit::SetText(Name, member.name);
+    kit::SetText(Level, std::to_string(member.level));
     const auto points = ModelMath::ParseInt(member.point);
-    guild_ui::SetText(Guild_Point, GameUtil::ToNumberText(points ? *points : 0));
+    kit::SetText(Guild_Point, GameUtil::ToNumberText(points ? *points : 0));
     if (Portrait)
         guild_rules::ShowPortrait(*Portrait, member.profile_hero_id, member.profile_hero_skin_id);
     engine::ui::Image* medal = Rank.Get();

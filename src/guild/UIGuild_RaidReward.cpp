@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "guild/GuildRaidRules.h"
-#include "guild/GuildWidgets.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildRaidGuildPointRewards.h"
@@ -77,9 +77,9 @@ void UIGuild_RewardInfo::Show(TapButton tap)
     {
         const bool shown = static_cast<int32_t>(tap) == static_cast<int32_t>(i) + 1;
         if (i < TapButton_Obj.size())
-            guild_ui::SetShown(TapButton_Obj[i], shown);
+            kit::Show(TapButton_Obj[i], shown);
         if (i < Reward_Type.size())
-            guild_ui::SetShown(Reward_Type[i], shown);
+            kit::Show(Reward_Type[i], shown);
     }
 }
 
@@ -106,7 +106,7 @@ void UIGuild_RaidRewardRow::OnMessage(MessageID msgID, MessageListener* sender, 
 void UIGuild_RaidRewardRow::ShowRow(const std::vector<Msg_RewardInfo::Reward>& columns, int32_t target)
 {
     FillSlots(columns, ContentWindow.Get(), SlotObj);
-    guild_ui::SetText(ScoreText, std::to_string(target));
+    kit::SetText(ScoreText, std::to_string(target));
 }
 
 // A personal row ------------------------------------------------------------------------------
@@ -131,8 +131,8 @@ void UIGuild_Reward_userListItem::UpdateStatus()
     const std::string point = RaidData->GetPointToUserID(Data_User::UserId());
     _IsActiveButton = IsMember(*RaidData) && !point.empty() && guild_raid_rules::MyPoints(*RaidData) >= target;
     _IsComplete = guild_raid_rules::Claimed(*RaidData, target, false);
-    guild_ui::SetShown(ButtonDisable, !_IsActiveButton);
-    guild_ui::SetShown(ButtonComplete, _IsComplete);
+    kit::Show(ButtonDisable, !_IsActiveButton);
+    kit::Show(ButtonComplete, _IsComplete);
 }
 
 void UIGuild_Reward_userListItem::OnClickImpl()
@@ -170,17 +170,17 @@ void UIGuild_GuildReward_userListItem::UpdateStatus()
     if (_RaidRewardInfo->IsRewardPeriod)
     {
         _IsComplete = guild_raid_rules::Claimed(*_RaidData, target, true);
-        guild_ui::SetShown(ButtonBend, true);
-        guild_ui::SetShown(Complete, false);
-        guild_ui::SetShown(ButtonComplete, _IsComplete);
-        guild_ui::SetShown(ButtonShortCut, points < target);
-        guild_ui::SetShown(AllDimObj, points < target);
+        kit::Show(ButtonBend, true);
+        kit::Show(Complete, false);
+        kit::Show(ButtonComplete, _IsComplete);
+        kit::Show(ButtonShortCut, points < target);
+        kit::Show(AllDimObj, points < target);
     }
     else
     {
         _IsComplete = points >= target;
-        guild_ui::SetShown(ButtonBend, false);
-        guild_ui::SetShown(Complete, _IsComplete);
+        kit::Show(ButtonBend, false);
+        kit::Show(Complete, _IsComplete);
     }
 }
 

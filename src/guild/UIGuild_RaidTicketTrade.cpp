@@ -8,8 +8,7 @@
 #include "core/Msg_Popup.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
 #include "core/game/GameUtil.h"
-#include "guild/GuildWidgets.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildRaidDonation.h"
@@ -28,8 +27,8 @@ void UIGuildRaid_TradeTicketList::Set(int32_t index, int32_t itemId, int32_t sho
     _index = index;
     if (TradeSlot)
         TradeSlot->Set(ID_Currency::Item, itemId, shownCount, true, false);
-    guild_ui::SetText(GetPointText, "x" + GameUtil::ToNumberText(point));
-    guild_ui::SetShown(Selection, selected);
+    kit::SetText(GetPointText, "x" + GameUtil::ToNumberText(point));
+    kit::Show(Selection, selected);
 }
 
 void UIGuildRaid_TradeTicketList::OnClickImpl()
@@ -126,7 +125,7 @@ void UIGuildRaid_TradeTicketInfo::OnMessage(MessageID msgID, MessageListener* se
         if (!packet || packet->PacketID != Network::PacketID::GuildRaidDonation)
             return;
         SendMessage(MessageID::Call_Popup_ShowToast,
-                    reward_text::Format("ui_guildraid_ticket_donate_point", ChosenPoint() * _currenCount));
+                    kit::Format("ui_guildraid_ticket_donate_point", ChosenPoint() * _currenCount));
         _currenCount = 0;
         break;
     }
@@ -147,9 +146,9 @@ void UIGuildRaid_TradeTicketInfo::Draw()
         const int32_t held = _userData ? _userData->GetItemCount(checkIds[i]) : 0;
         row->Set(static_cast<int32_t>(i), checkIds[i], held - (chosen ? _currenCount : 0), checkPoint[i], chosen);
     }
-    guild_ui::SetText(CountText, GameUtil::ToNumberText(_currenCount));
-    guild_ui::SetText(GetPointText, GameUtil::ToNumberText(ChosenPoint() * _currenCount));
-    guild_ui::SetShown(Disable, _currenCount == 0);
+    kit::SetText(CountText, GameUtil::ToNumberText(_currenCount));
+    kit::SetText(GetPointText, GameUtil::ToNumberText(ChosenPoint() * _currenCount));
+    kit::Show(Disable, _currenCount == 0);
 }
 
 void UIGuildRaid_TradeTicketInfo::OpenNumberPad()
@@ -157,7 +156,7 @@ void UIGuildRaid_TradeTicketInfo::OpenNumberPad()
     SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(NumberPadName));
     SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
                          std::make_shared<Msg_DeliveryData>(MessageID::Call_NumberPad_SetName,
-                                                            engine::Payload(reward_text::Text("ui_clearticket_popup_subtitle"))));
+                                                            engine::Payload(kit::Text("ui_clearticket_popup_subtitle"))));
     SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
                          std::make_shared<Msg_DeliveryData>(MessageID::Call_NumberPad_SetNumber, engine::Payload(_currenCount)));
 }
@@ -168,7 +167,7 @@ void UIGuildRaid_TradeTicketInfo::Trade()
     if (_currenCount < MinCount || static_cast<size_t>(_focusIndex) >= checkIds.size())
         return;
     auto popup = std::make_shared<Msg_Popup>();
-    popup->Text = reward_text::Text("ui_guildraid_popup_confirm_msg");
+    popup->Text = kit::Text("ui_guildraid_popup_confirm_msg");
     engine::Ref<UIGuildRaid_TradeTicketInfo> self(this);
     popup->CallBack = [self](bool yes, int32_t) {
         UIGuildRaid_TradeTicketInfo* popupSelf = self.Get();

@@ -20,9 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "guild/GuildWidgets.h"
 #include "guild/UIGuild_Cooperative.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_Stage_GuildRaid.h"
 #include "model/Data_Team_Valkyrie.h"
@@ -161,8 +160,8 @@ void UIGuild_Ready_BattleStart::Draw()
     if (!_raidData)
         return;
     const auto row = guild_raid::RowOfLevel(*_raidData, _readyRaidInfo->StageIndex + 1);
-    guild_ui::SetShown(DisableObj, row && Locked(*_raidData, *row));
-    guild_ui::SetText(Guild_PointText,
+    kit::Show(DisableObj, row && Locked(*_raidData, *row));
+    kit::SetText(Guild_PointText,
                       GameUtil::NumberToText(std::min(_raidData->GuildRaid_Point, MaxAppearPoint)) + "/" +
                           GameUtil::NumberToText(_raidData->GetGuildMaxPointFromTable()));
 }
@@ -177,7 +176,7 @@ void UIGuild_Ready_BattleStart::OnClickImpl()
     if (Locked(*_raidData, *row))
     {
         SendMessage(ID::Call_Popup_ShowToast,
-                    reward_text::Format("ui_guildraid_limit_stage", row->condition_count));
+                    kit::Format("ui_guildraid_limit_stage", row->condition_count));
         return;
     }
     OpenReady();
@@ -208,38 +207,38 @@ void UIGuild_CoopReady_listItem::UpdateInfo()
     const Data_GuildRaid& raid = *_info->Guild_Data;
     if (Image_Portrait)
         ui_sprite::Apply(*Image_Portrait, ResourceLoad::GetCharacterPotraitImage(stage.Boss_Resource, 0));
-    guild_ui::SetText(TMP_StageName, guild_rules::Text(stage.NameKey));
-    guild_ui::SetText(TMP_GetPoint, GameUtil::NumberToText(stage.ClearPoint));
-    guild_ui::SetShown(Lock, raid.GuildRaid_Point < stage.Condition_count);
-    guild_ui::SetText(TMP_OpenCondition,
-                      reward_text::Format("ui_guildraid_limit_stage", stage.Condition_count));
-    guild_ui::SetText(TMP_Cost, std::to_string(stage.NeedEnergy));
+    kit::SetText(TMP_StageName, guild_rules::Text(stage.NameKey));
+    kit::SetText(TMP_GetPoint, GameUtil::NumberToText(stage.ClearPoint));
+    kit::Show(Lock, raid.GuildRaid_Point < stage.Condition_count);
+    kit::SetText(TMP_OpenCondition,
+                      kit::Format("ui_guildraid_limit_stage", stage.Condition_count));
+    kit::SetText(TMP_Cost, std::to_string(stage.NeedEnergy));
 
     const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
     const auto [plays, paid] = PlayCounts(raid);
     const bool free = setting.guild_raid_stage_free_try - plays >= 1;
-    guild_ui::SetShown(Free, free);
-    guild_ui::SetShown(Cost, !free);
+    kit::Show(Free, free);
+    kit::Show(Cost, !free);
     const auto row = guild_raid::RowOfLevel(raid, stage.Level);
     if (!free && row)
     {
         if (guild_raid::PaidWithGuildCoin(*row))
         {
-            guild_ui::SetText(TMP_Cost, "x " + GameUtil::NumberToText(stage.NeedEnergy));
+            kit::SetText(TMP_Cost, "x " + GameUtil::NumberToText(stage.NeedEnergy));
             if (Slot_Cost)
                 Slot_Cost->Set(ID_Currency::GuildCoin, 0, 0, false, false);
-            guild_ui::SetText(TMP_TicketCount, reward_text::Format("ui_guildraid_guildcoin_limit_num", paid,
+            kit::SetText(TMP_TicketCount, kit::Format("ui_guildraid_guildcoin_limit_num", paid,
                                                                    setting.guild_raid_stage_limit));
         }
         else
         {
             if (Slot_Cost)
                 Slot_Cost->Set(ID_Currency::Item, row->enter_item_id, 0, false, false);
-            guild_ui::SetText(TMP_Cost, "x " + std::to_string(TicketCost));
-            guild_ui::SetText(TMP_TicketCount, "");
+            kit::SetText(TMP_Cost, "x " + std::to_string(TicketCost));
+            kit::SetText(TMP_TicketCount, "");
         }
     }
-    guild_ui::SetShown(Selected, _info->Selected);
+    kit::Show(Selected, _info->Selected);
 }
 
 void UIGuild_CoopReady_listItem::OnClickImpl()
@@ -258,7 +257,7 @@ void UIGuild_CoopReady_listItem::OnMessage(MessageID msgID, MessageListener* sen
     if (!chosen || !chosen->Raid_StageData)
         return;
     _info->Selected = chosen->Raid_StageData->Level == _info->Raid_StageData->Level;
-    guild_ui::SetShown(Selected, _info->Selected);
+    kit::Show(Selected, _info->Selected);
 }
 
 // The stage list ----------------------------------------------------------------------------------
@@ -489,7 +488,7 @@ void UIGuild_ReadyBattleInfo::ShowCompleteToast()
     const auto raid = RaidOf(Msg_GuildraidInfo);
     const auto row = raid && _stageInfo ? guild_raid::RowOfLevel(*raid, _stageInfo->StageID) : nullptr;
     if (row)
-        SendMessage(ID::Call_Popup_ShowToast, reward_text::Format("ui_guildraid_ticket_donate_point",
+        SendMessage(ID::Call_Popup_ShowToast, kit::Format("ui_guildraid_ticket_donate_point",
                                                                   GameUtil::NumberToText(row->clear_pt)));
     store.Remove(StateKey::GuildRaidStageComplete);
 }
@@ -530,13 +529,13 @@ void UIGuild_UseRaidCoin::OnMessage(MessageID msgID, MessageListener* sender, co
     const auto info = data.As<PopupInfo>();
     if (!info)
         return;
-    guild_ui::SetText(Title, guild_rules::Text("ui_information"));
-    guild_ui::SetText(Text, reward_text::Format("ui_guildraid_cost_enter", info->CurrentCount));
-    guild_ui::SetText(YesText, guild_rules::Text("ui_ok"));
-    guild_ui::SetText(NoText, guild_rules::Text("ui_cancel"));
+    kit::SetText(Title, guild_rules::Text("ui_information"));
+    kit::SetText(Text, kit::Format("ui_guildraid_cost_enter", info->CurrentCount));
+    kit::SetText(YesText, guild_rules::Text("ui_ok"));
+    kit::SetText(NoText, guild_rules::Text("ui_cancel"));
     if (ItemSlot)
         ItemSlot->Set(info->CurrentType, info->CurrentID, 0, false, false);
-    guild_ui::SetText(Value, std::to_string(info->CurrentCount));
+    kit::SetText(Value, std::to_string(info->CurrentCount));
     _curLevel = info->CurrentLevel;
     _curTeamIndex = info->CurrentTeamIndex;
 }
@@ -591,13 +590,13 @@ void UIGuild_RaidUseCoin::OnMessage(MessageID msgID, MessageListener* sender, co
         if (ItemSlot && (row.enter_item_id == 10005 || row.enter_item_id == 10006))
             ItemSlot->Set(ID_Currency::Item, row.enter_item_id, 0, false, false);
         const int32_t owned = _info->UserData ? _info->UserData->GetItemCount(row.enter_item_id) : 0;
-        guild_ui::SetText(TMP_Count, GameUtil::NumberToText(owned));
+        kit::SetText(TMP_Count, GameUtil::NumberToText(owned));
     }
     else
     {
         if (ItemSlot)
             ItemSlot->Set(ID_Currency::GuildCoin, 0, 0, false, false);
-        guild_ui::SetText(TMP_Count, GameUtil::NumberToText(row.enter_guild_coin));
+        kit::SetText(TMP_Count, GameUtil::NumberToText(row.enter_guild_coin));
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/game/TextManager.h"
 #include "core/Type_ValkyrieGrade.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"
 #include "model/GameUtil_Rules.h"
@@ -100,7 +100,7 @@ std::shared_ptr<Network::Packet_HeroEquipmentEnchant> Request(int32_t heroID, co
 
 std::string LockText()
 {
-    return heroine_view::FillPlaces(
+    return kit::FillPlaces(
         TextManager::Instance().GetText("ui_awken_limit_enchant"),
         {std::to_string(GameUtil_Rules::GetAwakeFromEnableAbility(Type_OpenAbility_Awake::EquipmentEnchant))});
 }

@@ -12,10 +12,10 @@
 #include "heroine/EnchantWidgets.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "heroine/HeroineTemplates.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -37,9 +37,7 @@ constexpr float RowWidth = 470.0f;
 constexpr float RowHeight = 46.0f;
 constexpr int StatLines = 4;
 constexpr engine::Color AppliedColor = engine::Color::FromBytes(92, 170, 110);
-constexpr engine::Color SelectedColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color SelectedEdgeColor = engine::Color::FromBytes(246, 214, 132);
-constexpr engine::Color LockedColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 
 /// One enchantment row: the owned look, the picked frame, the applied badge, the icon and
 /// name, and the dim cover with its lock of a row not owned.
@@ -47,21 +45,21 @@ void BuildEnchantRow(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({RowWidth, RowHeight});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* item = root.AddComponent<UICharacterInfo_Equipment_Enchant_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->Normal = Stretched("Normal", &root);
-    Fill(item->Normal.Get(), SlateColor);
+    Fill(item->Normal.Get(), Theme::Slate);
     item->Selected = Stretched("Selected", &root);
     Fill(item->Selected.Get(), SelectedEdgeColor);
-    Fill(Placed("Fill", item->Selected.Get(), {0.5f, 0.5f}, {0, 0}, {RowWidth - 6, RowHeight - 6}), SelectedColor);
+    Fill(Placed("Fill", item->Selected.Get(), {0.5f, 0.5f}, {0, 0}, {RowWidth - 6, RowHeight - 6}), Theme::PrimaryButton);
     item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {6, 0}, {38, 38}), "");
     item->EncantNames.emplace_back(TextAt("Name", &root, {0, 0.5f}, {54, 0}, {320, 34}, 19));
     item->Applied = Placed("Applied", &root, {1, 0.5f}, {-8, 0}, {84, 30});
     Fill(item->Applied.Get(), AppliedColor);
     Label(item->Applied.Get(), "Text", 15, TextAnchor::MiddleCenter)->SetText(Text("ui_enchant_applied"));
     item->Unacquired = Stretched("Unacquired", &root);
-    Fill(item->Unacquired.Get(), LockedColor);
+    Fill(item->Unacquired.Get(), Theme::Shade(0.55f));
     Picture(Placed("Lock", item->Unacquired.Get(), {1, 0.5f}, {-12, 0}, {30, 30}), "Sprites/icon_lock");
     for (auto* state : {&item->Normal, &item->Selected, &item->Applied, &item->Unacquired})
         (*state)->SetActive(false);
@@ -71,14 +69,14 @@ void BuildEnchantRow(GameObject& root)
 template <class P> P* StatPanel(const char* name, GameObject* parent, Vector2 position, const char* caption)
 {
     GameObject* panel = Placed(name, parent, {0, 1}, position, {250, 196});
-    Fill(panel, PanelColor);
+    Fill(panel, Theme::Panel);
     TextAt("Caption", panel, {0.5f, 1}, {0, -6}, {230, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text(caption));
     auto* info = panel->AddComponent<P>();
     for (int i = 0; i < StatLines; ++i)
     {
         const std::string lineName = "Stat" + std::to_string(i);
         GameObject* line = Placed(lineName.c_str(), panel, {0.5f, 1}, {0, -42.0f - 38.0f * static_cast<float>(i)}, {230, 34});
-        Fill(line, InnerColor);
+        Fill(line, Theme::InnerPanel);
         auto* stat = line->AddComponent<UICharacterInfo_Equipment_Enchant_StatInfo>();
         stat->StatName = TextAt("StatName", line, {0, 0.5f}, {8, 0}, {130, 30}, 16);
         stat->StatValue = TextAt("StatValue", line, {1, 0.5f}, {-8, 0}, {90, 30}, 16, TextAnchor::MiddleRight);
@@ -91,13 +89,13 @@ void BuildEnchantPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1060, 620});
     auto* window = frame->AddComponent<UICharacterInfo_Equipment_Enchant_Window>();
 
     // The piece: its icon and its name with the enchantments it carries.
     GameObject* cell = Placed("EquipmentCell", frame, {0, 1}, {24, -18}, {72, 72});
-    Fill(cell, InnerColor);
+    Fill(cell, Theme::InnerPanel);
     Picture(Stretched("Frame", cell), "Sprites/frame_grade_1");
     window->EquipmentIcon = Picture(Placed("EquipmentIcon", cell, {0.5f, 0.5f}, {0, 0}, {60, 60}), "");
     window->EquipmentName = TextAt("EquipmentName", frame, {0, 1}, {110, -34}, {560, 40}, 24);
@@ -111,7 +109,7 @@ void BuildEnchantPopup(GameObject& root)
             ->SetText(Text(kinds[i].second));
         auto* list = ui_template::VerticalListView<UICharacterInfo_Equipment_Enchant_List>(
             i == 0 ? "PrefixList" : "SuffixList", frame, {0, 1}, {24, top - 34}, {488, 206}, EnchantRowTemplate, 4,
-            TrackColor);
+            Theme::Track);
         list->EnchantType = kinds[i].first;
         list->EmptyNotice = &TextAt("EmptyNotice", &list->GameObject(), {0.5f, 0.5f}, {0, 0}, {460, 40}, 18,
                                     TextAnchor::MiddleCenter)->GameObject();
@@ -125,13 +123,13 @@ void BuildEnchantPopup(GameObject& root)
 
     // The scrolls, the rate, the cost and the three buttons.
     GameObject* scrolls = Placed("Scrolls", frame, {0, 1}, {536, -314}, {504, 120});
-    Fill(scrolls, PanelColor);
+    Fill(scrolls, Theme::Panel);
     const int32_t scrollIds[] = {ID_Item::Enchant_Scroll_1, ID_Item::Enchant_Scroll_2, ID_Item::Enchant_Scroll_3};
     for (size_t i = 0; i < std::size(scrollIds); ++i)
     {
         const std::string name = "Scroll" + std::to_string(scrollIds[i]);
         auto* scroll = ButtonAt<UICharacterInfo_Equipment_Button_EnchantItem>(
-            name.c_str(), scrolls, {0, 0.5f}, {12.0f + 166.0f * static_cast<float>(i), 0}, {156, 104}, InnerColor);
+            name.c_str(), scrolls, {0, 0.5f}, {12.0f + 166.0f * static_cast<float>(i), 0}, {156, 104}, Theme::InnerPanel);
         scroll->ItemID = scrollIds[i];
         scroll->Icon = Picture(Placed("Icon", &scroll->GameObject(), {0, 1}, {6, -6}, {60, 60}), "");
         scroll->Count = TextAt("Count", &scroll->GameObject(), {0, 1}, {70, -10}, {80, 28}, 18, TextAnchor::MiddleRight)
@@ -139,25 +137,25 @@ void BuildEnchantPopup(GameObject& root)
                             .AddComponent<UIMaterialString>();
         scroll->Rate = TextAt("Rate", &scroll->GameObject(), {0.5f, 0}, {0, 6}, {144, 30}, 19, TextAnchor::MiddleCenter);
         scroll->Disable = Stretched("Disable", &scroll->GameObject());
-        Fill(scroll->Disable.Get(), DimColor);
+        Fill(scroll->Disable.Get(), Theme::Dim);
         BindHold(scroll);
     }
 
     auto* rate = Placed("EnchantInfo", frame, {0, 1}, {536, -448}, {244, 56})->AddComponent<UICharacterInfo_Equipment_EnchantInfo>();
-    Fill(&rate->GameObject(), TrackColor);
+    Fill(&rate->GameObject(), Theme::Track);
     TextAt("Caption", &rate->GameObject(), {0, 0.5f}, {10, 0}, {120, 40}, 17)->SetText(Text("ui_enchant_rate"));
     rate->TotalRate = TextAt("TotalRate", &rate->GameObject(), {1, 0.5f}, {-10, 0}, {110, 44}, 28, TextAnchor::MiddleRight);
 
     auto* cancel = ButtonAt<UICharacterInfo_Equipment_Button_EnchantCancel>("Button_EnchantCancel", frame, {0, 1},
                                                                              {790, -448}, {250, 56});
     cancel->Window = Stretched("Window", &cancel->GameObject());
-    Fill(cancel->Window.Get(), SlateColor);
+    Fill(cancel->Window.Get(), Theme::Slate);
     Label(cancel->Window.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_enchant_cancel"));
 
     auto* apply = ButtonAt<UICharacterInfo_Equipment_Button_EnchantApply>("Button_EnchantApply", frame, {1, 0},
                                                                            {-20, 24}, {504, 86});
     GameObject* back = Stretched("GoldButtonImage", &apply->GameObject());
-    Fill(back, GoldColor);
+    Fill(back, Theme::PrimaryButton);
     apply->GoldButtonImage = back->AddComponent<UIMaterialImage>();
     TextAt("Label", &apply->GameObject(), {0.5f, 1}, {0, -6}, {480, 36}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_equipment_enchant"));
@@ -166,10 +164,10 @@ void BuildEnchantPopup(GameObject& root)
                            ->GameObject()
                            .AddComponent<UIMaterialString>();
     apply->Disable = Stretched("Disable", &apply->GameObject());
-    Fill(apply->Disable.Get(), DimColor);
+    Fill(apply->Disable.Get(), Theme::Dim);
 
     auto* close = ButtonAt<UICharacterInfo_Equipment_Button_EnchantWindowClose>("Button_Close", frame, {1, 1}, {-10, -10},
-                                                                                 {44, 44}, SlateColor);
+                                                                                 {44, 44}, Theme::Slate);
     Label(&close->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
 }
 
@@ -192,10 +190,10 @@ void AddEquipmentTabEnchant(GameObject* window)
     names->AwakenLimitInfoText->GameObject().SetActive(false);
 
     auto* enchant = ButtonAt<UICharacterInfo_Equipment_Button_Enchant>("Button_Enchant", window, {1, 0}, {-90, 88},
-                                                                         {160, 50}, SlateColor);
+                                                                         {160, 50}, Theme::Slate);
     Label(&enchant->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_equipment_enchant"));
     enchant->Disable = Stretched("Disable", &enchant->GameObject());
-    Fill(enchant->Disable.Get(), DimColor);
+    Fill(enchant->Disable.Get(), Theme::Dim);
     Picture(Placed("Lock", enchant->Disable.Get(), {1, 1}, {-4, -4}, {22, 22}), "Sprites/icon_lock");
 }
 

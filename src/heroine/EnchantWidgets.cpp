@@ -27,6 +27,7 @@
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -50,12 +51,6 @@ bool EnchantingOpen(const Data_Equipment& equipment)
 std::shared_ptr<const Table_Enchant> PickedRow(const engine::Payload& data)
 {
     return data.As<const Table_Enchant>();
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& o, bool active)
-{
-    if (engine::GameObject* object = o.Get())
-        object->SetActive(active);
 }
 
 void ShowIcon(engine::ui::Image* icon, const std::string& name)
@@ -97,18 +92,18 @@ void UICharacterInfo_Equipment_Enchant::Redraw()
     if (!_equipment)
         return;
     const bool open = EnchantingOpen(*_equipment);
-    SetActive(EquipmentNameSpace, false);
+    kit::Show(EquipmentNameSpace, false);
     const std::pair<engine::ui::Text*, const engine::Ref<engine::GameObject>*> names[] = {{Prefix.Get(), &PrefixObj},
                                                                                          {Suffix.Get(), &SuffixObj}};
     for (int32_t i = 0; i < Data_Equipment::MaxEnchantCount; ++i)
     {
         const std::string name = _equipment->GetEnchantName(i);
-        SetActive(*names[i].second, !name.empty());
+        kit::Show(*names[i].second, !name.empty());
         if (name.empty())
             continue;
         if (engine::ui::Text* text = names[i].first)
             text->SetText(name);
-        SetActive(EquipmentNameSpace, true);
+        kit::Show(EquipmentNameSpace, true);
     }
     if (engine::ui::Text* limit = AwakenLimitInfoText.Get(); limit && !open)
         limit->SetText(enchant_rules::LockText());
@@ -138,7 +133,7 @@ void UICharacterInfo_Equipment_Button_Enchant::OnMessage(MessageID msgID, Messag
         if (const bool* open = data.As<bool>())
         {
             _enable = *open;
-            SetActive(Disable, !_enable);
+            kit::Show(Disable, !_enable);
         }
     }
 }
@@ -304,17 +299,17 @@ void UICharacterInfo_Equipment_Enchant_ListItem::UpdateInfo()
         if (engine::ui::Text* t = text.Get())
             t->SetText(name);
     ShowIcon(Icon.Get(), row.enchant_image_name);
-    SetActive(Unacquired, info->Unacquired);
+    kit::Show(Unacquired, info->Unacquired);
     if (info->Unacquired)
     {
-        SetActive(Normal, false);
-        SetActive(Applied, false);
-        SetActive(Selected, false);
+        kit::Show(Normal, false);
+        kit::Show(Applied, false);
+        kit::Show(Selected, false);
         return;
     }
-    SetActive(Normal, !info->Selected);
-    SetActive(Applied, info->Applied);
-    SetActive(Selected, info->Selected);
+    kit::Show(Normal, !info->Selected);
+    kit::Show(Applied, info->Applied);
+    kit::Show(Selected, info->Selected);
 }
 
 void UICharacterInfo_Equipment_Enchant_ListItem::OnClickImpl()
@@ -386,7 +381,7 @@ void UICharacterInfo_Equipment_Enchant_List::Build(const Data_Equipment& equipme
         _slotInfos.push_back(std::make_shared<enchant_rules::Info>(std::move(info)));
         data.emplace_back(_slotInfos.back());
     }
-    SetActive(EmptyNotice, _slotInfos.empty());
+    kit::Show(EmptyNotice, _slotInfos.empty());
     Reset();
     Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(data));
 }
@@ -569,7 +564,7 @@ void UICharacterInfo_Equipment_Button_EnchantItem::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
     ShowScroll();
-    SetActive(Disable, true);
+    kit::Show(Disable, true);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantItem::ShowScroll()
@@ -649,7 +644,7 @@ void UICharacterInfo_Equipment_Button_EnchantItem::OnMessage(MessageID msgID, Me
 void UICharacterInfo_Equipment_Button_EnchantItem::RedrawDisable()
 {
     const bool blocked = !_choice.equipment || !_choice.selected || _choice.Carried();
-    SetActive(Disable, blocked);
+    kit::Show(Disable, blocked);
     SetButtonEnable(!blocked);
     if (blocked)
         _hold.Reset();
@@ -738,7 +733,7 @@ void UICharacterInfo_Equipment_Button_EnchantApply::Redraw()
         value->Set(static_cast<int>(cost));
     if (UIMaterialImage* image = GoldButtonImage.Get())
         image->Set(gold >= cost);
-    SetActive(Disable, _choice.Carried() || _choice.ScrollCount() < 1);
+    kit::Show(Disable, _choice.Carried() || _choice.ScrollCount() < 1);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantApply::OnClickImpl()
@@ -761,7 +756,7 @@ void UICharacterInfo_Equipment_Button_EnchantApply::OnClickImpl()
 void UICharacterInfo_Equipment_Button_EnchantCancel::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    SetActive(Window, false);
+    kit::Show(Window, false);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantCancel::AddMessageListener()
@@ -777,10 +772,10 @@ void UICharacterInfo_Equipment_Button_EnchantCancel::OnMessage(MessageID msgID, 
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID == M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem)
-        SetActive(Window, true);
+        kit::Show(Window, true);
     else if (msgID == M::Event_CharacterInfo_Equipment_SelectedEnchantItem || msgID == M::Event_CharacterInfo_Equipment_Click_EnchantCancel ||
              msgID == M::Event_CharacterInfo_Equipment_Click_Enchant)
-        SetActive(Window, false);
+        kit::Show(Window, false);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantCancel::OnClickImpl()

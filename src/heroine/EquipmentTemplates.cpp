@@ -38,7 +38,7 @@
 #include "core/Type_Attribution.h"
 #include "heroine/UICharacterInfoEquipmentTap.h"
 #include "heroine/UICharacterInfoTapHost.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -92,9 +92,9 @@ void BuildEquipmentTab(GameObject& root)
         const std::string name = "Equipment" + std::to_string(slot);
         GameObject* panel =
             Placed(name.c_str(), window, {0, 1}, {20.0f + 320.0f * static_cast<float>(slot), -20}, {300, 520});
-        Fill(panel, PanelColor);
+        Fill(panel, Theme::Panel);
         GameObject* cell = Placed("Cell", panel, {0.5f, 1}, {0, -16}, {110, 110});
-        Fill(cell, InnerColor);
+        Fill(cell, Theme::InnerPanel);
         tap->Equipment_Frames[slot] = Picture(Stretched("Frame", cell), "Sprites/frame_grade_1");
         tap->Equipment_Icons[slot] = Picture(Placed("Icon", cell, {0.5f, 0.5f}, {0, 0}, {90, 90}), "");
         tap->Equipment_Levels[slot] = TextAt("Level", cell, {1, 0}, {-4, 4}, {60, 24}, 18, TextAnchor::LowerRight);
@@ -103,7 +103,7 @@ void BuildEquipmentTab(GameObject& root)
 
         GameObject* view = Placed("StatScroll", panel, {0.5f, 0}, {0, 16}, {280, 7 * StatRowHeight - 4});
         view->AddComponent<engine::ui::Mask>();
-        Fill(view, Clear, true);
+        Fill(view, engine::Color::Clear(), true);
         auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
         scroll->SetHorizontal(false);
         scroll->SetVertical(true);
@@ -121,14 +121,14 @@ void BuildEquipmentTab(GameObject& root)
             const std::string rowName = "Stat" + std::to_string(row);
             GameObject* line =
                 Placed(rowName.c_str(), content, {0, 1}, {0, -StatRowHeight * static_cast<float>(row)}, {280, 30});
-            Fill(line, InnerColor);
+            Fill(line, Theme::InnerPanel);
             TextAt("Name", line, {0, 0.5f}, {10, 0}, {160, 28}, 18);
             TextAt("Value", line, {1, 0.5f}, {-10, 0}, {110, 28}, 18, TextAnchor::MiddleRight);
             line->SetActive(false);
         }
     }
     auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30},
-                                                                                {160, 50}, GoldColor,
+                                                                                {160, 50}, Theme::PrimaryButton,
                                                                                 Text("ui_equipment_enhance"));
     // The row of the tab's buttons, and the name of the piece the enhance button opens on.
     auto* buttons = window->AddComponent<UICharacterInfo_Equipment_BaseButtonInfo>();
@@ -154,7 +154,7 @@ void BuildStatItem(GameObject& root)
     item->Next = &TextAt("Next", &root, {0, 0.5f}, {230, 0}, {14, 28}, 14, TextAnchor::MiddleCenter)->GameObject();
     item->Next->GetComponent<engine::ui::Text>()->SetText(">");
     item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {244, 0}, {76, 28});
-    Fill(item->NextBox.Get(), InnerColor);
+    Fill(item->NextBox.Get(), Theme::InnerPanel);
     item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {72, 28}, 14,
                                  TextAnchor::MiddleRight);
     for (engine::ui::Text* text : {item->StatName.Get(), item->StatValue.Get(), item->NextStatValue.Get()})
@@ -175,7 +175,7 @@ template <class S> S* PieceCell(S* cell, float iconSize)
 template <class L> L* StatListAt(GameObject* parent, Vector2 position, Vector2 size, int visibleRows)
 {
     GameObject* stats = Placed("StatList", parent, {0, 1}, position, size);
-    Fill(stats, PanelColor, true);
+    Fill(stats, Theme::Panel, true);
     stats->AddComponent<engine::ui::Mask>();
     GameObject* content = GameObject::Create("Content", stats);
     RectTransform::Of(*content).SetAnchors({0, 1}, {0, 1});
@@ -218,17 +218,17 @@ void BuildEnhanceDirect(GameObject* frame, GameObject* forge)
     direct->Front = layer("Front");
 
     auto* close = ButtonAt<UICharacterInfo_Equipment_EnhanceDirectClose>("Popup", frame, {0.5f, 0.5f}, {0, 0}, {1000, 560},
-                                                                          DimColor);
+                                                                          Theme::Dim);
     direct->Popup = close;
     GameObject* panel = ui_template::Frame("Panel", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {460, 300});
     direct->SucceedFx = Placed("SucceedFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
-    Fill(direct->SucceedFx.Get(), engine::Color::FromBytes(240, 200, 90));
+    Fill(direct->SucceedFx.Get(), Theme::GoldLight);
     direct->FailFx = Placed("FailFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
     Fill(direct->FailFx.Get(), engine::Color::FromBytes(120, 130, 150));
     direct->SucceedFx->SetActive(false);
     direct->FailFx->SetActive(false);
     auto* slot = PieceCell(ButtonAt<UICharacterInfo_Equipment_Slot>("EquipmentSlot", panel, {0.5f, 1}, {0, -36}, {110, 110},
-                                                                    InnerColor), 90);
+                                                                    Theme::InnerPanel), 90);
     slot->SetButtonEnable(false);
     direct->EquipmentSlot = slot;
     direct->ItemName = TextAt("ItemName", panel, {0.5f, 1}, {0, -156}, {420, 34}, 22, TextAnchor::MiddleCenter);
@@ -240,7 +240,7 @@ void BuildEnhancePopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1000, 560});
     auto* controller = root.AddComponent<UICharacterInfo_Equipment>();
     root.AddComponent<UICharacterInfo_Equipment_EnhanceCalcu>();
@@ -249,7 +249,7 @@ void BuildEnhancePopup(GameObject& root)
     // Left column: the forge area where the effect plays, the two pieces with the slot walk,
     // the stat list, and the run's counters with the progress line.
     GameObject* forge = Placed("Forge", frame, {0, 1}, {20, -56}, {300, 170});
-    Fill(forge, TrackColor);
+    Fill(forge, Theme::Track);
     // The forge's glow stays inside its box instead of spilling over the popup's frame.
     forge->AddComponent<engine::ui::Mask>();
     for (int slot = 0; slot < 2; ++slot)
@@ -257,14 +257,14 @@ void BuildEnhancePopup(GameObject& root)
         const std::string name = "Slot" + std::to_string(slot);
         auto* cell = PieceCell(ButtonAt<UICharacterInfo_Equipment_Slot>(name.c_str(), frame, {0, 1},
                                                                        {20.0f + 92.0f * static_cast<float>(slot), -236},
-                                                                       {84, 84}, InnerColor), 70);
+                                                                       {84, 84}, Theme::InnerPanel), 70);
         cell->Index = slot;
         cell->Selection = Stretched("Selection", &cell->GameObject());
         Picture(cell->Selection.Get(), "Sprites/frame_selection");
     }
     LabelledButtonAt<UICharacterInfo_Equipment_Button_Previous>("Button_Previous", frame, {0, 1}, {212, -256}, {48, 48},
-                                                                SlateColor, "<");
-    LabelledButtonAt<UICharacterInfo_Equipment_Button_Next>("Button_Next", frame, {0, 1}, {268, -256}, {48, 48}, SlateColor,
+                                                                Theme::Slate, "<");
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_Next>("Button_Next", frame, {0, 1}, {268, -256}, {48, 48}, Theme::Slate,
                                                             ">");
     // Four whole rows (the rows are 32 apart from 19.5 down): a piece's three stats and an
     // enchantment's first one show without a row cut at the list's edge; more scroll.
@@ -272,7 +272,7 @@ void BuildEnhancePopup(GameObject& root)
 
     auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -492}, {300, 62})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
     GameObject* bend = Stretched("BendObj", &counters->GameObject());
-    Fill(bend, PanelColor);
+    Fill(bend, Theme::Panel);
     counters->BendObj = bend;
     const std::pair<engine::Ref<engine::ui::Text>*, engine::Ref<engine::ui::Text>*> columns[] = {
         {&counters->CountDesText, &counters->CountText}, {&counters->SuccDesText, &counters->SuccText},
@@ -297,8 +297,8 @@ void BuildEnhancePopup(GameObject& root)
         const int32_t id = EnhanceMaterialIds[i];
         const std::string name = "Material" + std::to_string(id);
         GameObject* row = Placed(name.c_str(), normal, {0.5f, 1}, {0, -10.0f - 76.0f * static_cast<float>(i)}, {600, 68});
-        Fill(row, InnerColor);
-        auto* add = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceItem>("Add", row, {0, 0.5f}, {8, 0}, {64, 64}, SlateColor);
+        Fill(row, Theme::InnerPanel);
+        auto* add = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceItem>("Add", row, {0, 0.5f}, {8, 0}, {64, 64}, Theme::Slate);
         add->ItemID = id;
         add->TriggerBtn = &add->GameObject();
         add->Icon = Picture(Placed("Icon", &add->GameObject(), {0.5f, 0.5f}, {0, 0}, {58, 58}), "");
@@ -306,13 +306,13 @@ void BuildEnhancePopup(GameObject& root)
         add->Rate = TextAt("Rate", row, {0, 0.5f}, {84, -16}, {200, 28}, 16);
         add->Count = TextAt("Count", row, {0, 0.5f}, {330, 0}, {70, 30}, 18, TextAnchor::MiddleRight)->GameObject().AddComponent<UIMaterialString>();
         add->CountPanel = Placed("CountPanel", row, {1, 0.5f}, {-76, 0}, {90, 44});
-        Fill(add->CountPanel.Get(), TrackColor);
+        Fill(add->CountPanel.Get(), Theme::Track);
         add->UseCount = TextAt("UseCount", add->CountPanel.Get(), {0.5f, 0.5f}, {0, 0}, {90, 30}, 18,
                                TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
         add->CountPanel->SetActive(false);
         BindHold(add);
         auto* remove = LabelledButtonAt<UICharacterInfo_Equipment_Button_EnchantListCancel>("Remove", row, {1, 0.5f}, {-8, 0},
-                                                                                   {56, 56}, SlateColor, "-");
+                                                                                   {56, 56}, Theme::Slate, "-");
         remove->ItemID = id;
         remove->TriggerBtn = &remove->GameObject();
         BindHold(remove);
@@ -320,27 +320,27 @@ void BuildEnhancePopup(GameObject& root)
     auto* cancel = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceCancel>("Button_EnhanceCancel", normal, {1, 1},
                                                                             {-20, -238}, {120, 32});
     cancel->Window = Stretched("Window", &cancel->GameObject());
-    Fill(cancel->Window.Get(), SlateColor);
+    Fill(cancel->Window.Get(), Theme::Slate);
     Label(cancel->Window.Get(), "Text", 16, TextAnchor::MiddleCenter)->SetText("X");
     auto* notice = Placed("NoticeText", normal, {0, 1}, {20, -238}, {460, 32})->AddComponent<UICharacterInfo_Equipment_NoticeText>();
     notice->NoticeText = Label(&notice->GameObject(), "Text", 17, TextAnchor::MiddleLeft);
 
     // The repeat controls: the target percent, the one-off automatic choice and the count
     // button, with the stop button over it during a run.
-    auto* pad = ButtonAt<UICharacterInfo_Equipment_Button_Kepad>("Button_Kepad", normal, {0, 1}, {20, -280}, {180, 56}, SlateColor);
+    auto* pad = ButtonAt<UICharacterInfo_Equipment_Button_Kepad>("Button_Kepad", normal, {0, 1}, {20, -280}, {180, 56}, Theme::Slate);
     pad->QuantityText = TextAt("QuantityText", &pad->GameObject(), {0.5f, 1}, {0, -2}, {170, 30}, 22, TextAnchor::MiddleCenter);
     pad->PercentRangeText = TextAt("PercentRangeText", &pad->GameObject(), {0.5f, 0}, {0, 2}, {170, 22}, 14,
                                    TextAnchor::MiddleCenter);
     auto* automatic = LabelledButtonAt<UICharacterInfo_Equipment_Button_AutoEnchant>("Button_AutoEnchant", normal, {0, 1},
-                                                                                     {220, -280}, {180, 56}, SlateColor, "+%");
+                                                                                     {220, -280}, {180, 56}, Theme::Slate, "+%");
     automatic->Disable = Stretched("Disable", &automatic->GameObject());
-    Fill(automatic->Disable.Get(), DimColor);
+    Fill(automatic->Disable.Get(), Theme::Dim);
     automatic->Disable->SetActive(false);
     auto* repeat = LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhance>("Button_MultiEnhance", normal, {0, 1},
-                                                                                   {420, -280}, {200, 56}, SlateColor,
+                                                                                   {420, -280}, {200, 56}, Theme::Slate,
                                                                                    Text("ui_equipment_upgrade_succession_set"));
     repeat->Disable = Stretched("Disable", &repeat->GameObject());
-    Fill(repeat->Disable.Get(), DimColor);
+    Fill(repeat->Disable.Get(), Theme::Dim);
     repeat->Disable->SetActive(false);
     auto* stop = LabelledButtonAt<UICharacterInfo_Equipment_Button_StopEnhance>("Button_Stop", normal, {0, 1}, {420, -280},
                                                                                 {200, 56}, DangerColor, "■");
@@ -349,23 +349,23 @@ void BuildEnhancePopup(GameObject& root)
 
     auto* percent = Placed("PercentInfo", normal, {0, 0}, {20, 30}, {300, 56})
                         ->AddComponent<UICharacterInfo_Equipment_PercentInfo>();
-    Fill(&percent->GameObject(), TrackColor);
+    Fill(&percent->GameObject(), Theme::Track);
     percent->TotalRate = TextAt("TotalRate", &percent->GameObject(), {0.5f, 0.5f}, {0, 0}, {280, 40}, 24,
                                 TextAnchor::MiddleCenter);
     auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {1, 0}, {-20, 26},
-                                                                       {260, 64}, GoldColor, "");
+                                                                       {260, 64}, Theme::PrimaryButton, "");
     // Its caption over the gold it costs.
     TextAt("Caption", &enhance->GameObject(), {0.5f, 1}, {0, -4}, {240, 28}, 20, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_equipment_enhance"));
     enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0}, {0, 4}, {240, 30}, 20,
                                 TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
     enhance->Disable = Stretched("Disable", &enhance->GameObject());
-    Fill(enhance->Disable.Get(), DimColor);
+    Fill(enhance->Disable.Get(), Theme::Dim);
     for (auto [panel, key] : {std::pair{&controller->GrowthInfo, "GrowthInfo"}, std::pair{&controller->MaterialInfo, "MaterialInfo"},
                               std::pair{&controller->LevelUpInfo, "LevelUpInfo"}})
     {
         GameObject* o = Placed(key, frame, {1, 1}, {-20, -56}, {640, 484});
-        Fill(o, PanelColor);
+        Fill(o, Theme::Panel);
         TextAt("Text", o, {0.5f, 0.5f}, {0, 0}, {600, 40}, 22, TextAnchor::MiddleCenter)->SetText(key);
         o->SetActive(false);
         *panel = o;
@@ -383,10 +383,10 @@ void BuildEnhancePopup(GameObject& root)
     {
         const std::string name = std::string("Button_") + std::string(EnumToString(move));
         LabelledButtonAt<UICharacterInfo_Equipment_Button_TapMove>(name.c_str(), panel, {0.5f, 0}, {x, 60}, {220, 56},
-                                                                    GoldColor, Text(key))
+                                                                    Theme::PrimaryButton, Text(key))
             ->MovingArea = move;
     }
-    LabelledButtonAt<UICharacterInfo_Equipment_Button_Exit>("Button_Close", frame, {1, 1}, {-8, -8}, {40, 40}, SlateColor, "X");
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_Exit>("Button_Close", frame, {1, 1}, {-8, -8}, {40, 40}, Theme::Slate, "X");
     BuildEnhanceDirect(frame, forge);
 }
 
@@ -395,11 +395,11 @@ void BuildCountPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {620, 340});
     // The popup itself takes the confirm button's click.
     GameObject* confirm = Placed("Button_Confirm", frame, {0.5f, 0}, {120, 24}, {200, 56});
-    Fill(confirm, GoldColor, true);
+    Fill(confirm, Theme::PrimaryButton, true);
     auto* popup = root.AddComponent<UICharacterInfo_Equipment_MultenCountSet>();
     popup->Button = confirm->AddComponent<engine::ui::Button>();
     Label(confirm, "Text", 22, TextAnchor::MiddleCenter)->SetText("OK");
@@ -410,7 +410,7 @@ void BuildCountPopup(GameObject& root)
         const std::string name = "Toggle" + std::to_string(i);
         auto* toggle = ButtonAt<UICharacterInfo_Equipment_ToggleSet>(name.c_str(), frame, {0.5f, 1},
                                                                      {-224.0f + 112.0f * static_cast<float>(i), -110}, {96, 96},
-                                                                     InnerColor);
+                                                                     Theme::InnerPanel);
         toggle->SetNum = i;
         toggle->Selected = Stretched("Selected", &toggle->GameObject());
         Picture(toggle->Selected.Get(), "Sprites/frame_selection");
@@ -418,7 +418,7 @@ void BuildCountPopup(GameObject& root)
         toggle->SetnumText = Label(&toggle->GameObject(), "Text", 26, TextAnchor::MiddleCenter);
     }
     LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Cancel", frame, {0.5f, 0}, {-120, 24},
-                                                                         {200, 56}, SlateColor, "X");
+                                                                         {200, 56}, Theme::Slate, "X");
 }
 
 /// The repeat result: the counts and the reason, the piece before and after, what was spent
@@ -427,7 +427,7 @@ void BuildResultPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {820, 520});
     auto* counts = frame->AddComponent<UICharacterInfo_Equipment_MultResultCount>();
     counts->HistoryText = TextAt("HistoryText", frame, {0.5f, 1}, {0, -16}, {760, 36}, 22, TextAnchor::MiddleCenter);
@@ -439,7 +439,7 @@ void BuildResultPopup(GameObject& root)
     {
         GameObject* cell = Placed(i == 0 ? "Count" : i == 1 ? "Success" : "Fail", frame, {0.5f, 1},
                                   {-150.0f + 150.0f * static_cast<float>(i), -64}, {140, 70});
-        Fill(cell, InnerColor);
+        Fill(cell, Theme::InnerPanel);
         TextAt("Caption", cell, {0.5f, 1}, {0, -2}, {130, 26}, 16, TextAnchor::MiddleCenter)->SetText(Text(tallies[i].first));
         *tallies[i].second = TextAt(i == 0 ? "CountText" : i == 1 ? "SuccessText" : "FailText", cell, {0.5f, 0}, {0, 2},
                                     {130, 40}, 28, TextAnchor::MiddleCenter);
@@ -447,7 +447,7 @@ void BuildResultPopup(GameObject& root)
 
     // The piece with its level before and after.
     GameObject* piece = Placed("Piece", frame, {0, 1}, {30, -146}, {300, 150});
-    Fill(piece, PanelColor);
+    Fill(piece, Theme::Panel);
     auto* slot = PieceCell(Placed("EquipmentSlot", piece, {0.5f, 1}, {0, -8}, {100, 100})
                                ->AddComponent<UICharacterInfo_Equipment_Slot1>(), 84);
     (void)slot;
@@ -458,7 +458,7 @@ void BuildResultPopup(GameObject& root)
 
     // What the run spent: gold and the three materials, each beside its icon.
     GameObject* spent = Placed("Spent", frame, {0, 1}, {30, -304}, {300, 136});
-    Fill(spent, PanelColor);
+    Fill(spent, Theme::Panel);
     auto* list = spent->AddComponent<UICharacterInfo_Equipment_MultResultList>();
     const std::pair<const char*, engine::Ref<engine::ui::Text>*> costs[] = {{"Sprites/icon_gold", &list->GoldText},
                                                                            {"", &list->LowText},
@@ -470,7 +470,7 @@ void BuildResultPopup(GameObject& root)
         const float y = -6.0f - 64.0f * static_cast<float>(i / 2);
         GameObject* cell = Placed(i == 0 ? "Gold" : i == 1 ? "Low" : i == 2 ? "Middle" : "High", spent, {0, 1}, {x, y},
                                   {136, 58});
-        Fill(cell, InnerColor);
+        Fill(cell, Theme::InnerPanel);
         engine::ui::Image* icon = Picture(Placed("Icon", cell, {0, 0.5f}, {4, 0}, {52, 52}), costs[i].first);
         if (i > 0)
             if (auto row = Table_Manager::Instance().GetData<Table_Item>(EnhanceMaterialIds[i - 1]))
@@ -480,7 +480,7 @@ void BuildResultPopup(GameObject& root)
 
     StatListAt<UICharacterInfo_Equipment_MultResultStat>(frame, {360, -150}, {430, 260}, 8);
     LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Close", frame, {1, 0}, {-30, 18}, {220, 56},
-                                                                         GoldColor, "OK");
+                                                                         Theme::PrimaryButton, "OK");
 }
 
 } // namespace

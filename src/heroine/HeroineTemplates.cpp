@@ -43,7 +43,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -69,91 +69,6 @@ constexpr const char* SkinItemTemplate = "UI/CommonUI/UICharacterInfo_Button_Ski
 
 } // namespace
 
-namespace heroine_template
-{
-
-UIMaterialString* AmountAt(const char* name, engine::GameObject* parent, engine::Vector2 position)
-{
-    engine::GameObject* o = ui_template::Placed(name, parent, {0, 0.5f}, position, {90, 30});
-    return ui_template::Label(o, "Text", 18, engine::ui::TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
-}
-
-UICommonRewardSlot* RewardAt(engine::GameObject* parent, engine::Vector2 position)
-{
-    engine::GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
-    if (reward == nullptr)
-        return nullptr;
-    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*reward);
-    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({56, 56});
-    return reward->GetComponent<UICommonRewardSlot>();
-}
-
-std::vector<std::string> Numbered(const char* prefix, int count)
-{
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i)
-        names.push_back(std::string("Sprites/") + prefix + std::to_string(i));
-    return names;
-}
-
-/// A labelled look of a button (shown or hidden by its owner).
-GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label, int size)
-{
-    GameObject* o = Stretched(name, parent);
-    Fill(o, color);
-    Label(o, "Text", size, TextAnchor::MiddleCenter)->SetText(label);
-    return o;
-}
-
-/// A row of rebirth stars, all inactive.
-GameObject* Stars(GameObject* parent, Vector2 anchor, Vector2 position, float size)
-{
-    GameObject* stars = Placed("Rebirth", parent, anchor, position, {size * RebirthStars, size});
-    for (int i = 0; i < RebirthStars; ++i)
-    {
-        const std::string name = "Star" + std::to_string(i);
-        GameObject* star = Placed(name.c_str(), stars, {0, 0.5f}, {size * static_cast<float>(i), 0}, {size, size});
-        Picture(star, "Sprites/pip_rebirth");
-        star->SetActive(false);
-    }
-    stars->SetActive(false);
-    return stars;
-}
-
-/// A masked scroll view whose content is pinned at the top left; returns the view.
-GameObject* ScrollView(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                       bool horizontal, RectTransform** content)
-{
-    GameObject* view = Placed(name, parent, anchor, position, size);
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(horizontal);
-    scroll->SetVertical(!horizontal);
-    GameObject* inner = GameObject::Create("Content", view);
-    RectTransform& rect = RectTransform::Of(*inner);
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta(size);
-    scroll->SetContent(&rect);
-    scroll->SetViewport(&RectTransform::Of(*view));
-    *content = &rect;
-    return view;
-}
-
-void BackButton(GameObject& root)
-{
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
-}
-
-} // namespace heroine_template
 
 namespace
 {
@@ -191,8 +106,8 @@ void BuildTabButtons(GameObject* window)
     {
         auto* button = ButtonAt<UICharacterInfo_Button_Tap>(row.name, tabs, {0, 1}, {x, 0}, {106, 56});
         button->Tap = row.tap;
-        button->Unselection = Look("Unselection", &button->GameObject(), SlateColor, Text(row.key), 18);
-        button->Selection = Look("Selection", &button->GameObject(), GoldColor, Text(row.key), 18);
+        button->Unselection = Look("Unselection", &button->GameObject(), Theme::Slate, Text(row.key), 18);
+        button->Selection = Look("Selection", &button->GameObject(), Theme::PrimaryButton, Text(row.key), 18);
         button->Selection->SetActive(false);
         if (row.tap == UICharacterInfoTap::Awaken || row.tap == UICharacterInfoTap::Rebirth)
         {
@@ -212,13 +127,13 @@ void BuildInfoWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     GameObject* window = Stretched("Window", &root);
     auto* info = root.AddComponent<UICharacterInfo>();
 
     // The heroine's side: illustration behind, figure in front, marks and names on top.
     GameObject* stage = Placed("Heroine", window, {0, 0}, {20, 90}, {560, 480});
-    Fill(stage, PanelColor);
+    Fill(stage, Theme::Panel);
     // The illustration is larger than the panel: it shows through the panel only.
     stage->AddComponent<engine::ui::Mask>();
     GameObject* illust = Placed("Illust", stage, {0.5f, 0.5f}, {0, -40}, {420, 520});
@@ -251,15 +166,15 @@ void BuildInfoWindow(GameObject& root)
 
     // Buttons around the heroine.
     auto* favorite = ButtonAt<UICharacterInfo_Button_Favorite>("Button_Favorite", window, {0, 1}, {500, -150}, {64, 56});
-    favorite->Off = Look("Off", &favorite->GameObject(), SlateColor, "\xe2\x99\xa1", 24);
-    favorite->On = Look("On", &favorite->GameObject(), GoldColor, "\xe2\x99\xa5", 24);
+    favorite->Off = Look("Off", &favorite->GameObject(), Theme::Slate, "\xe2\x99\xa1", 24);
+    favorite->On = Look("On", &favorite->GameObject(), Theme::PrimaryButton, "\xe2\x99\xa5", 24);
     favorite->On->SetActive(false);
     auto* prev = ButtonAt<UICharacterInfo_Button_Prev>("Button_Prev", window, {0, 0.5f}, {20, -10}, {56, 80});
-    Look("Look", &prev->GameObject(), SlateColor, "<", 28);
+    Look("Look", &prev->GameObject(), Theme::Slate, "<", 28);
     auto* next = ButtonAt<UICharacterInfo_Button_Next>("Button_Next", window, {0, 0.5f}, {524, -10}, {56, 80});
-    Look("Look", &next->GameObject(), SlateColor, ">", 28);
+    Look("Look", &next->GameObject(), Theme::Slate, ">", 28);
     auto* skin = ButtonAt<UICharacterInfo_Button_Skin>("Button_Skin", window, {0, 0}, {160, 20}, {160, 56});
-    Look("Look", &skin->GameObject(), SlateColor, Text("ui_character_skin"));
+    Look("Look", &skin->GameObject(), Theme::Slate, Text("ui_character_skin"));
     // Shown when the heroine has skins: a small badge at the button's top right.
     skin->SkinOnObj = Placed("SkinOn", &skin->GameObject(), {1, 1}, {-2, -2}, {22, 22});
     Picture(skin->SkinOnObj.Get(), "Sprites/mark_skin");
@@ -269,12 +184,12 @@ void BuildInfoWindow(GameObject& root)
     Picture(notice->Newmark.Get(), "Sprites/red_dot");
     notice->Newmark->SetActive(false);
     auto* mode = ButtonAt<UICharacterInfo_Button_IllustMode>("Button_IllustMode", window, {0, 0}, {330, 20}, {160, 56});
-    Look("Look", &mode->GameObject(), SlateColor, Text("ui_character_illust"));
+    Look("Look", &mode->GameObject(), Theme::Slate, Text("ui_character_illust"));
 
     // The tabs' side.
     BuildTabButtons(window);
     GameObject* pages = Placed("TapWindows", window, {1, 1}, {-20, -80}, {660, 620});
-    Fill(pages, PanelColor);
+    Fill(pages, Theme::Panel);
     auto* host = pages->AddComponent<UICharacterInfoTapHost>();
     for (int i = 1; i <= 6; ++i)
     {
@@ -308,7 +223,7 @@ void BuildStatTab(GameObject& root)
     {
         const std::string name = "Stat_" + std::string(EnumToString(attribution));
         GameObject* line = Placed(name.c_str(), &root, {0, 1}, {20, y}, {620, 40});
-        Fill(line, InnerColor);
+        Fill(line, Theme::InnerPanel);
         auto* slot = line->AddComponent<UICharacterInfo_Stat_Slot>();
         slot->Stat = attribution;
         TextAt("Label", line, {0, 0.5f}, {12, 0}, {300, 36}, 20)->SetText(Text(key));
@@ -337,7 +252,7 @@ void BuildPotionItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({540, 84});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* item = root.AddComponent<UICharacterInfo_Level_ListItem>();
     GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
     if (reward != nullptr)
@@ -352,7 +267,7 @@ void BuildPotionItem(GameObject& root)
     item->Name = TextAt("Name", &root, {0, 1}, {92, -8}, {430, 30}, 20);
     item->Explanation = TextAt("Explanation", &root, {0, 1}, {92, -42}, {430, 30}, 15);
     item->Disable = Stretched("Disable", &root);
-    Fill(item->Disable.Get(), DimColor);
+    Fill(item->Disable.Get(), Theme::Dim);
     auto* trigger = root.AddComponent<engine::ui::EventTrigger>();
     engine::Ref<UICharacterInfo_Level_ListItem> ref(item);
     trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&)
@@ -376,7 +291,7 @@ void BuildLevelTab(GameObject& root)
     level->Level = TextAt("Level", head, {0, 1}, {80, -8}, {160, 40}, 30);
     level->ExpRateValue = TextAt("ExpRateValue", head, {1, 1}, {-12, -8}, {120, 40}, 22, TextAnchor::MiddleRight);
     GameObject* bar = Placed("ExpRateBar", head, {0, 0}, {12, 16}, {590, 24});
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
     Picture(fill, "Sprites/bar_fill");
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
@@ -433,7 +348,7 @@ void BuildListItem(GameObject& root)
     item->AffiliationName = TextAt("AffiliationName", &root, {1, 0}, {-10, 10}, {116, 30}, 15, TextAnchor::MiddleRight);
     item->Rebirth = Stars(&root, {1, 1}, {-10, -10}, 18);
     item->Bookmark = Placed("Bookmark", &root, {1, 1}, {-104, -8}, {20, 28});
-    Fill(item->Bookmark.Get(), GoldColor);
+    Fill(item->Bookmark.Get(), Theme::PrimaryButton);
     GameObject* mark = Placed("NoticeMark", &root, {0, 1}, {4, -4}, {20, 20});
     auto* notice = mark->AddComponent<UICommonContentNotice>();
     GameObject* warning = Stretched("WarningMark", mark);
@@ -447,7 +362,7 @@ void BuildManagement(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     GameObject* title = Frame("Title", &root, {0, 1}, {20, -12}, {360, 52});
     TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {340, 48}, 26, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_character_management_title"));
@@ -456,14 +371,14 @@ void BuildManagement(GameObject& root)
                                                                  {180, 52});
     for (const char* key : {"ui_character_sort_grade", "ui_character_sort_level", "ui_character_sort_power",
                             "ui_character_sort_rebirth"})
-        sort->SortTypes.emplace_back(Look(key, &sort->GameObject(), SlateColor, Text(key)));
+        sort->SortTypes.emplace_back(Look(key, &sort->GameObject(), Theme::Slate, Text(key)));
     auto* order = ButtonAt<UICharacterManagement_Button_Order>("Button_Order", &root, {1, 1}, {-212, -12}, {90, 52});
-    order->Down = Look("Down", &order->GameObject(), SlateColor, Text("ui_character_order_down"));
-    order->Up = Look("Up", &order->GameObject(), SlateColor, Text("ui_character_order_up"));
+    order->Down = Look("Down", &order->GameObject(), Theme::Slate, Text("ui_character_order_down"));
+    order->Up = Look("Up", &order->GameObject(), Theme::Slate, Text("ui_character_order_up"));
     auto* favorite =
         ButtonAt<UICharacterManagement_Button_Favorite>("Button_Favorite", &root, {1, 1}, {-20, -12}, {180, 52});
-    favorite->Off = Look("Off", &favorite->GameObject(), SlateColor, Text("ui_character_filter_favorite"));
-    favorite->On = Look("On", &favorite->GameObject(), GoldColor, Text("ui_character_filter_favorite"));
+    favorite->Off = Look("Off", &favorite->GameObject(), Theme::Slate, Text("ui_character_filter_favorite"));
+    favorite->On = Look("On", &favorite->GameObject(), Theme::PrimaryButton, Text("ui_character_filter_favorite"));
 
     RectTransform* content = nullptr;
     // The view spans the screen's width: the list places its three cards from the content's
@@ -493,9 +408,9 @@ void BuildSkinItem(GameObject& root)
     Picture(item->Select.Get(), "Sprites/frame_selection");
     item->Select->SetActive(false);
     item->DisableCheck = Stretched("DisableCheck", &root);
-    Fill(item->DisableCheck.Get(), DimColor);
+    Fill(item->DisableCheck.Get(), Theme::Dim);
     auto* buy = ButtonAt<UICharacterInfo_Button_SkinPurchase>("BuyBtn", &root, {0.5f, 0}, {0, 12}, {160, 48});
-    Look("Look", &buy->GameObject(), GoldColor, Text("ui_skin_buy"));
+    Look("Look", &buy->GameObject(), Theme::PrimaryButton, Text("ui_skin_buy"));
     item->BuyBtn = &buy->GameObject();
 }
 
@@ -503,7 +418,7 @@ void BuildSkinPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1000, 480});
     TextAt("Title", frame, {0.5f, 1}, {0, -8}, {600, 44}, 26, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_skin_popup_title"));
@@ -517,7 +432,7 @@ void BuildSkinPopup(GameObject& root)
     list->SlotStart_Y = -175;
     list->SlotSpace_X = 236;
     auto* close = ButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-8, -8}, {48, 48});
-    Look("Look", &close->GameObject(), SlateColor, "X", 22);
+    Look("Look", &close->GameObject(), Theme::Slate, "X", 22);
 }
 
 } // namespace

@@ -6,25 +6,17 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Manager.h"
-#include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace heroine_view
 {
-
-void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index,
-                    std::string_view what, std::string_view owner)
-{
-    if (engine::ui::Image* target = image.Get())
-        if (const std::string* sprite = ui_sprite::EntryOrLast(sprites, index, what, owner))
-            target->SetSprite(*sprite);
-}
 
 void SetRebirthAndAwaken(const engine::Ref<engine::GameObject>& rebirth, const engine::Ref<engine::ui::Image>& awaken,
                          const std::vector<std::string>& awakenSprites, const Data_Character_Valkyrie& valkyrie,
                          std::string_view owner)
 {
-    Show(rebirth, false);
-    Show(awaken, false);
+    kit::Show(rebirth, false);
+    kit::Show(awaken, false);
     if (engine::GameObject* stars = rebirth.Get(); stars != nullptr && valkyrie.Rebirth > 0)
     {
         stars->SetActive(true);
@@ -33,8 +25,8 @@ void SetRebirthAndAwaken(const engine::Ref<engine::GameObject>& rebirth, const e
     }
     if (valkyrie.Awaken >= 1 && awaken)
     {
-        Show(awaken, true);
-        SetSpriteEntry(awaken, awakenSprites, valkyrie.Awaken - 1, "awakening mark", owner);
+        kit::Show(awaken, true);
+        kit::SetSpriteEntry(awaken, awakenSprites, valkyrie.Awaken - 1, "awakening mark", owner);
     }
 }
 
@@ -55,17 +47,6 @@ std::vector<std::shared_ptr<const Table_Character_skin>> SkinRowsOf(int32_t valk
         if (row && row->charactor_id == valkyrieID)
             rows.push_back(row);
     return rows;
-}
-
-std::string FillPlaces(std::string text, const std::vector<std::string>& values)
-{
-    for (size_t i = 0; i < values.size(); ++i)
-    {
-        const std::string place = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
-            text.replace(at, place.size(), values[i]);
-    }
-    return text;
 }
 
 } // namespace heroine_view

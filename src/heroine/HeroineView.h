@@ -1,11 +1,11 @@
 #pragma once
-// Small drawing rules that the info window, the heroine list and the skin popup share.
+// What the info window, the heroine list and the skin popup share about a heroine: her rebirth
+// stars and awakening mark, her favourite flag and her skin rows.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -21,22 +21,6 @@ class Table_Character_skin;
 namespace heroine_view
 {
 
-/// Shows or hides the object of `target` (a component or an object); nothing when it is gone.
-template <class T> void Show(const engine::Ref<T>& target, bool visible)
-{
-    if (T* object = target.Get())
-    {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            object->SetActive(visible);
-        else
-            object->GameObject().SetActive(visible);
-    }
-}
-
-/// Puts entry `index` of `sprites` on `image` (the last entry past the end, one warning line).
-void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index,
-                    std::string_view what, std::string_view owner);
-
 /// The rebirth stars and the awakening mark of a heroine: both hidden, then the container
 /// shown with child i active exactly when i < rebirth, and the mark shown with entry
 /// awaken - 1 when she is awakened at all.
@@ -51,8 +35,5 @@ bool IsFavorite(int32_t valkyrieID);
 
 /// The skin rows of heroine `valkyrieID`, in table order.
 std::vector<std::shared_ptr<const Table_Character_skin>> SkinRowsOf(int32_t valkyrieID);
-
-/// `text` with its places "{0}", "{1}"... replaced by `values` in order.
-std::string FillPlaces(std::string text, const std::vector<std::string>& values);
 
 } // namespace heroine_view

@@ -21,8 +21,8 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -39,7 +39,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace heroine_template;
 
-constexpr engine::Color LockColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr int ValueLines = 6;
 // The value lines stop short of the passive skill's slot beside them, so they never cover it.
 constexpr float ValueLineWidth = 510;
@@ -48,12 +47,12 @@ constexpr float ValueLineWidth = 510;
 void BuildSkillCards(GameObject& root)
 {
     GameObject* row = Placed("SkillCards", &root, {0, 1}, {20, -396}, {620, 74});
-    Fill(row, InnerColor);
+    Fill(row, Theme::InnerPanel);
     for (int index = 0; index < 3; ++index)
     {
         const std::string name = "SkillSlot" + std::to_string(index);
         auto* card = ButtonAt<UICharacterInfo_Skill_SkillSlot>(
-            name.c_str(), row, {0, 0.5f}, {6.0f + 70.0f * static_cast<float>(index), 0}, {66, 66}, SlateColor);
+            name.c_str(), row, {0, 0.5f}, {6.0f + 70.0f * static_cast<float>(index), 0}, {66, 66}, Theme::Slate);
         card->SkillIndex = index;
         GameObject* body = &card->GameObject();
         card->SkillImg = Picture(Stretched("SkillImg", body), "");
@@ -86,7 +85,7 @@ void BuildSkillCards(GameObject& root)
     material->Ready->SetActive(false);
     material->MaxLevel->SetActive(false);
     auto* upgrade = ButtonAt<UICharacterInfo_Skill_UpgradeButton>("UpgradeButton", row, {1, 0.5f}, {-104, 0},
-                                                                   {100, 60}, GoldColor);
+                                                                   {100, 60}, Theme::PrimaryButton);
     Label(&upgrade->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_upgrade"));
 }
 
@@ -100,7 +99,7 @@ void BuildSkillTab(GameObject& root)
     {
         const std::string name = "ActiveSkillSlot" + std::to_string(index);
         auto* slot = ButtonAt<UICharacterInfo_Skill_ActiveSkillSlot>(
-            name.c_str(), &root, {0, 1}, {20.0f + 110.0f * static_cast<float>(index), -20}, {100, 100}, InnerColor);
+            name.c_str(), &root, {0, 1}, {20.0f + 110.0f * static_cast<float>(index), -20}, {100, 100}, Theme::InnerPanel);
         slot->SkillIndex = index;
         GameObject* body = &slot->GameObject();
         slot->Selection = Stretched("Selection", body);
@@ -112,32 +111,32 @@ void BuildSkillTab(GameObject& root)
 
     // The leader and passive skills beside them.
     auto* leaderButton = ButtonAt<UICharacterInfo_Skill_Button_LeaderSkill>("LeaderSkill", &root, {0, 1}, {360, -20},
-                                                                              {280, 100}, InnerColor);
+                                                                              {280, 100}, Theme::InnerPanel);
     auto* leader = leaderButton->GameObject().AddComponent<UICharacterInfo_Skill_Leader>();
     leader->Normal = Stretched("Normal", &leaderButton->GameObject());
     leader->SkillName = TextAt("SkillName", leader->Normal.Get(), {0, 1}, {10, -6}, {260, 28}, 18);
     leader->SkillExplanation = TextAt("SkillExplanation", leader->Normal.Get(), {0, 1}, {10, -36}, {260, 60}, 14);
     leader->Lock = Stretched("Lock", &leaderButton->GameObject());
-    Fill(leader->Lock.Get(), LockColor);
+    Fill(leader->Lock.Get(), Theme::Shade(0.55f));
     leader->SkillLockNotice = TextAt("SkillLockNotice", leader->Lock.Get(), {0.5f, 0.5f}, {0, 0}, {260, 80}, 16,
                                      TextAnchor::MiddleCenter);
     auto* passiveButton = ButtonAt<UICharacterInfo_Skill_Button_PassiveSkill>("PassiveSkill", &root, {0, 1},
-                                                                                {540, -130}, {100, 100}, InnerColor);
+                                                                                {540, -130}, {100, 100}, Theme::InnerPanel);
     auto* passive = passiveButton->GameObject().AddComponent<UICharacterInfo_Skill_Passive>();
     passive->Normal = Stretched("Normal", &passiveButton->GameObject());
     passive->SkillIcon = Picture(Placed("SkillIcon", passive->Normal.Get(), {0.5f, 0.5f}, {0, 0}, {72, 72}), "");
     passive->Lock = Stretched("Lock", &passiveButton->GameObject());
-    Fill(passive->Lock.Get(), LockColor);
+    Fill(passive->Lock.Get(), Theme::Shade(0.55f));
     TextAt("LockMark", passive->Lock.Get(), {0.5f, 0.5f}, {0, 0}, {96, 40}, 16, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_skill_lock"));
 
     // The selected skill's name and its value lines at this level and the next.
     auto* name = ButtonAt<UICharacterInfo_Skill_Button_ActiveSkill>("ActiveSkill", &root, {0, 1}, {20, -130},
-                                                                     {510, 40}, SlateColor);
+                                                                     {510, 40}, Theme::Slate);
     name->SkillName = TextAt("SkillName", &name->GameObject(), {0, 0.5f}, {12, 0}, {480, 36}, 20);
     GameObject* view = Placed("StatScroll", &root, {0, 1}, {20, -180}, {ValueLineWidth, 210});
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("Content", view);
@@ -157,7 +156,7 @@ void BuildSkillTab(GameObject& root)
         auto* stat = holder->AddComponent<UICharacterInfo_Skill_ActiveStat>();
         stat->StatIndex = index;
         GameObject* window = Stretched("Window", holder);
-        Fill(window, InnerColor);
+        Fill(window, Theme::InnerPanel);
         stat->Window = window;
         stat->StatName = TextAt("StatName", window, {0, 0.5f}, {12, 0}, {200, 36}, 18);
         stat->PreStatValue = TextAt("PreStatValue", window, {0, 0.5f}, {216, 0}, {120, 36}, 18);
@@ -165,7 +164,7 @@ void BuildSkillTab(GameObject& root)
         Label(stat->Next.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText(">");
         stat->NextStat = Placed("NextStat", window, {0, 0.5f}, {370, 0}, {130, 36});
         stat->NextStatValue = Label(stat->NextStat.Get(), "Text", 18, TextAnchor::MiddleLeft);
-        stat->NextStatValue->SetColor(GoldColor);
+        stat->NextStatValue->SetColor(Theme::PrimaryButton);
         window->SetActive(false);
     }
 
@@ -173,7 +172,7 @@ void BuildSkillTab(GameObject& root)
 
     // The cost of the next level and the training button.
     GameObject* costs = Placed("NeedMaterial", &root, {0, 0}, {20, 20}, {410, 110});
-    Fill(costs, InnerColor);
+    Fill(costs, Theme::InnerPanel);
     auto* need = costs->AddComponent<UICharacterInfo_Skill_NeedMaterial>();
     need->Ready = Stretched("Ready", costs);
     need->NeedMaterial1_Icon = RewardAt(need->Ready.Get(), {10, 0});
@@ -189,7 +188,7 @@ void BuildSkillTab(GameObject& root)
     auto* training = ButtonAt<UICharacterInfo_Skill_Button_SkillTraining>("Button_SkillTraining", &root, {1, 0},
                                                                             {-20, 20}, {180, 110});
     GameObject* back = Stretched("GoldButtonBack", &training->GameObject());
-    Fill(back, GoldColor);
+    Fill(back, Theme::PrimaryButton);
     auto* backLook = back->AddComponent<UIMaterialImage>();
     training->GoldButtonBack = backLook;
     Picture(Placed("GoldIcon", &training->GameObject(), {0, 0.5f}, {14, -20}, {32, 32}), "Sprites/icon_gold");
@@ -213,13 +212,13 @@ void BuildUpgradePopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, LockColor, true);
+    Fill(&root, Theme::Shade(0.55f), true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 520});
     auto* head = frame->AddComponent<UICharacterInfo_Skill_Popup>();
     head->DefaultFrame = Placed("DefaultFrame", frame, {0, 1}, {16, -16}, {120, 120});
-    Fill(head->DefaultFrame.Get(), SlateColor);
+    Fill(head->DefaultFrame.Get(), Theme::Slate);
     head->AwakenFrame = Placed("AwakenFrame", frame, {0, 1}, {16, -16}, {120, 120});
-    Fill(head->AwakenFrame.Get(), GoldColor);
+    Fill(head->AwakenFrame.Get(), Theme::PrimaryButton);
     head->SkillImg = Picture(Placed("SkillImg", frame, {0, 1}, {26, -26}, {100, 100}), "");
     head->DefaultSkill = Placed("DefaultSkill", frame, {0, 1}, {150, -16}, {160, 24});
     Label(head->DefaultSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText(Text("ui_skilltype_normal"));
@@ -231,13 +230,13 @@ void BuildUpgradePopup(GameObject& root)
     head->LvArrow = Placed("LvArrow", frame, {0, 1}, {250, -88}, {40, 36});
     Label(head->LvArrow.Get(), "Text", 22, TextAnchor::MiddleCenter)->SetText(">");
     head->AfterSkillLv = TextAt("AfterSkillLv", frame, {0, 1}, {300, -88}, {120, 36}, 22);
-    head->AfterSkillLv->SetColor(GoldColor);
+    head->AfterSkillLv->SetColor(Theme::PrimaryButton);
 
     for (int index = 0; index < 3; ++index)
     {
         const std::string name = "Rank" + std::to_string(index);
         auto* rank = ButtonAt<UICharacterInfo_Skill_Popup_Rank>(
-            name.c_str(), frame, {0, 1}, {16.0f + 64.0f * static_cast<float>(index), -150}, {60, 60}, InnerColor);
+            name.c_str(), frame, {0, 1}, {16.0f + 64.0f * static_cast<float>(index), -150}, {60, 60}, Theme::InnerPanel);
         rank->SkillIndex = index;
         rank->SkillTypeImg = Picture(Placed("SkillTypeImg", &rank->GameObject(), {0.5f, 0.5f}, {0, 0}, {44, 44}), "");
         rank->Selected = Stretched("Selected", &rank->GameObject());
@@ -245,13 +244,13 @@ void BuildUpgradePopup(GameObject& root)
         rank->Selected->SetActive(index == 0);
     }
     GameObject* explain = Placed("Explain", frame, {0, 1}, {16, -220}, {728, 150});
-    Fill(explain, InnerColor);
+    Fill(explain, Theme::InnerPanel);
     auto* text = explain->AddComponent<UICharacterInfo_Skill_Popup_Explain>();
     text->Before = TextAt("Before", explain, {0, 1}, {10, -6}, {350, 138}, 16, TextAnchor::UpperLeft);
     text->Before->SetWrap(true);
     text->After = TextAt("After", explain, {0, 1}, {370, -6}, {350, 138}, 16, TextAnchor::UpperLeft);
     text->After->SetWrap(true);
-    text->After->SetColor(GoldColor);
+    text->After->SetColor(Theme::PrimaryButton);
 
     GameObject* costs = Placed("NeedMaterial", frame, {0, 1}, {16, -380}, {460, 124});
     auto* need = costs->AddComponent<UICharacterInfo_Skill_Popup_NeedMaterial>();
@@ -261,12 +260,12 @@ void BuildUpgradePopup(GameObject& root)
     need->Gold = AmountLine("Gold", costs, {236, 0}, "Sprites/icon_gold");
 
     auto* confirm = ButtonAt<UICharacterInfo_Skill_Popup_UpgradeButton>("Button_Upgrade", frame, {1, 0}, {-216, 16},
-                                                                          {200, 70}, GoldColor);
+                                                                          {200, 70}, Theme::PrimaryButton);
     Label(&confirm->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_upgrade"));
     confirm->Dim = Stretched("Dim", &confirm->GameObject());
-    Fill(confirm->Dim.Get(), LockColor, true);
+    Fill(confirm->Dim.Get(), Theme::Shade(0.55f), true);
     confirm->Dim->SetActive(false);
-    auto* close = ButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-56, -8}, {48, 48}, SlateColor);
+    auto* close = ButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-56, -8}, {48, 48}, Theme::Slate);
     Label(&close->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
 }
 
@@ -276,7 +275,7 @@ void BuildCompletePopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, LockColor, true);
+    Fill(&root, Theme::Shade(0.55f), true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {460, 360});
     // Its close plays the hide clip, then leaves the navigation's popup stack.
     ui_template::ShowHideClips(root, frame->Parent());
@@ -285,13 +284,13 @@ void BuildCompletePopup(GameObject& root)
     popup->Image_SkillIcon = Picture(Placed("Image_SkillIcon", frame, {0.5f, 1}, {0, -60}, {96, 96}), "");
     popup->TMP_SkillName = TextAt("TMP_SkillName", frame, {0.5f, 1}, {0, -164}, {420, 36}, 22, TextAnchor::MiddleCenter);
     popup->TMP_SkillLevel = TextAt("TMP_SkillLevel", frame, {0.5f, 1}, {0, -204}, {420, 36}, 24, TextAnchor::MiddleCenter);
-    popup->TMP_SkillLevel->SetColor(GoldColor);
+    popup->TMP_SkillLevel->SetColor(Theme::PrimaryButton);
     GameObject* detail = Placed("Button_Detail", frame, {0.5f, 0}, {-110, 20}, {180, 56});
-    Fill(detail, SlateColor, true);
+    Fill(detail, Theme::Slate, true);
     Label(detail, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_detail"));
     popup->Button_Detail = detail->AddComponent<engine::ui::Button>();
     GameObject* close = Placed("Button_Close", frame, {0.5f, 0}, {110, 20}, {180, 56});
-    Fill(close, GoldColor, true);
+    Fill(close, Theme::PrimaryButton, true);
     Label(close, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     popup->Button_Close = close->AddComponent<engine::ui::Button>();
 }

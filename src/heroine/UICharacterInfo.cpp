@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "tables/Table_Character_skin.h"
@@ -20,7 +21,7 @@
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonSDImage.h"
 
-using heroine_view::Show;
+using kit::Show;
 
 void UICharacterInfo::AwakeImpl()
 {
@@ -162,7 +163,7 @@ void UICharacterInfo::SetMarks()
     if (!_valkyrieData)
         return;
     const Data_Character_Valkyrie& valkyrie = *_valkyrieData;
-    heroine_view::SetSpriteEntry(Grade, GradeMarkSprites, static_cast<int>(valkyrie.Grade()) - 1, "grade mark",
+    kit::SetSpriteEntry(Grade, GradeMarkSprites, static_cast<int>(valkyrie.Grade()) - 1, "grade mark",
                                  GameObject().Name());
     if (Lv)
         Lv->SetText("Lv." + std::to_string(valkyrie.Level));

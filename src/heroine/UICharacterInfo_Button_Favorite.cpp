@@ -2,6 +2,7 @@
 
 #include "core/SaveManager.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 
 void UICharacterInfo_Button_Favorite::AddMessageListener()
@@ -27,8 +28,8 @@ void UICharacterInfo_Button_Favorite::OnMessage(MessageID msgID, MessageListener
 void UICharacterInfo_Button_Favorite::Redraw()
 {
     const bool favorite = SaveManager::GetInt(_savekey, 0) == 1;
-    heroine_view::Show(On, favorite);
-    heroine_view::Show(Off, !favorite);
+    kit::Show(On, favorite);
+    kit::Show(Off, !favorite);
 }
 
 void UICharacterInfo_Button_Favorite::OnClickImpl()

@@ -7,7 +7,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
@@ -58,7 +58,7 @@ void UICharacterInfo_Button_Skin::OnMessage(MessageID msgID, MessageListener* se
         if (auto valkyrie = data.As<Data_Character_Valkyrie>())
         {
             _valkyrieData = std::move(valkyrie);
-            heroine_view::Show(SkinOnObj, HasSkins());
+            kit::Show(SkinOnObj, HasSkins());
         }
         break;
     case MessageID::Event_CharacterInfo_UserData:

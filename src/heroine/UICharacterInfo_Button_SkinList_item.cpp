@@ -3,7 +3,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_SkinList.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
@@ -32,7 +32,7 @@ void UICharacterInfo_Button_SkinList_item::OnMessage(MessageID msgID, MessageLis
         if (const auto* skin = data.As<int32_t>())
         {
             _selectSkinIndex = *skin;
-            heroine_view::Show(Select, _selectSkinIndex == _curSkinIndex);
+            kit::Show(Select, _selectSkinIndex == _curSkinIndex);
         }
         break;
     case MessageID::Event_CharacterInfo_SkinSelected:
@@ -58,11 +58,11 @@ void UICharacterInfo_Button_SkinList_item::Set(const std::shared_ptr<const Table
     if (engine::ui::Image* illust = Image_Illust.Get(); illust != nullptr && _character)
         ui_sprite::Apply(*illust, ResourceLoad::GetCharacterIllustImage(_character->image_key, valkyrieSkinNum));
     if (_character)
-        heroine_view::SetSpriteEntry(Image_Frame, Sprites_Frame, _character->grade - 1, "skin frame",
+        kit::SetSpriteEntry(Image_Frame, Sprites_Frame, _character->grade - 1, "skin frame",
                                      GameObject().Name());
-    heroine_view::Show(DisableCheck, !isHas);
-    heroine_view::Show(BuyBtn, !isHas);
-    heroine_view::Show(Select, _selectSkinIndex == _curSkinIndex);
+    kit::Show(DisableCheck, !isHas);
+    kit::Show(BuyBtn, !isHas);
+    kit::Show(Select, _selectSkinIndex == _curSkinIndex);
 }
 
 void UICharacterInfo_Button_SkinList_item::OnClickImpl()

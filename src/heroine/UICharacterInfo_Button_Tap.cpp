@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/SaveManager.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "ui/UICommonContentNotice.h"
@@ -24,8 +24,8 @@ void UICharacterInfo_Button_Tap::OnMessage(MessageID msgID, MessageListener* sen
     case MessageID::Event_CharacterInfo_ChangedTap:
         if (const auto* tap = data.As<UICharacterInfoTap>())
         {
-            heroine_view::Show(Selection, *tap == Tap);
-            heroine_view::Show(Unselection, *tap != Tap);
+            kit::Show(Selection, *tap == Tap);
+            kit::Show(Unselection, *tap != Tap);
         }
         break;
     case MessageID::Event_CharacterInfo_ValkyrieData:

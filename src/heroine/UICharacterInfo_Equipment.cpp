@@ -14,6 +14,7 @@
 #include "net/Packet_HeroEquipment.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -22,12 +23,6 @@ bool IsEquipmentPacket(const engine::Payload& data)
 {
     auto packet = data.As<Network::Packet_Base>();
     return packet && packet->PacketID == Network::PacketID::HeroEquipment;
-}
-
-void Show(const engine::Ref<engine::GameObject>& panel, bool shown)
-{
-    if (engine::GameObject* o = panel.Get())
-        o->SetActive(shown);
 }
 
 } // namespace
@@ -207,7 +202,7 @@ void UICharacterInfo_Equipment::ChoosePanel()
     if (!_currentValkyrie || !_currentEquipment)
         return;
     for (const auto* panel : {&NormalPanel, &GrowthInfo, &MaterialInfo, &LevelUpInfo})
-        Show(*panel, false);
+        kit::Show(*panel, false);
     const Data_Character_Valkyrie* owner = _currentEquipment->ValkyrieData();
     const Data_Character_Valkyrie& heroine = owner != nullptr ? *owner : *_currentValkyrie;
     const auto rows = Table_Manager::Instance().GetDataList<Table_Advancement>().ToVector();
@@ -215,16 +210,16 @@ void UICharacterInfo_Equipment::ChoosePanel()
                                                               heroine.Awaken, rows))
     {
     case EquipmentEnhancePanel::Normal:
-        Show(NormalPanel, true);
+        kit::Show(NormalPanel, true);
         break;
     case EquipmentEnhancePanel::LevelUp:
-        Show(LevelUpInfo, true);
+        kit::Show(LevelUpInfo, true);
         break;
     case EquipmentEnhancePanel::Material:
-        Show(MaterialInfo, true);
+        kit::Show(MaterialInfo, true);
         break;
     case EquipmentEnhancePanel::Growth:
-        Show(GrowthInfo, true);
+        kit::Show(GrowthInfo, true);
         SendMessage(MessageID::Event_CharacterInfo_Equipment_SelectedEnchantItem, _currentEquipment);
         break;
     }

@@ -4,7 +4,7 @@
 #include "core/game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill.h"
 #include "model/Data_User.h"
@@ -58,8 +58,8 @@ void UICharacterInfo_Info_ActiveSkillSlot::OnMessage(MessageID msgID, MessageLis
 
 void UICharacterInfo_Info_ActiveSkillSlot::Draw()
 {
-    heroine_view::Show(SkillFrame, SkillIndex != 2);
-    heroine_view::Show(AwakenFrame, SkillIndex == 2);
+    kit::Show(SkillFrame, SkillIndex != 2);
+    kit::Show(AwakenFrame, SkillIndex == 2);
     const auto skill = _skillData ? _skillData->GetSkillDataByIndex(SkillIndex) : nullptr;
     if (!skill)
         return;

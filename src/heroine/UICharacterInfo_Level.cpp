@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "net/Packet_HeroConsumable.h"
@@ -234,12 +234,12 @@ void UICharacterInfo_Level::StepResult()
     TextManager& texts = TextManager::Instance();
     if (_selectionItem && _selectionItem->ItemData)
         SendMessageImmediate(MessageID::Call_Popup_ShowToast,
-                             heroine_view::FillPlaces(texts.GetText("ui_consume_use"),
+                             kit::FillPlaces(texts.GetText("ui_consume_use"),
                                                       {GameUtil::ToNumberText(_selectionItem->ItemData->value1 *
                                                                               _selectionItem->ItemCount)}));
     if (_currentValkyrie && _currentValkyrie->Level > _preLevel)
     {
-        const std::string notice = heroine_view::FillPlaces(
+        const std::string notice = kit::FillPlaces(
             texts.GetText("ui_levelup_notice"), {std::to_string(_preLevel), std::to_string(_currentValkyrie->Level)});
         _levelUpNotice.Kill();
         engine::Ref<UICharacterInfo_Level> self(this);

@@ -7,7 +7,7 @@
 #include "core/game/TextManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Item.h"
@@ -83,12 +83,12 @@ void UICharacterInfo_Level_ListItem::UpdateInfo()
         // The last potion went in the middle of a hold: what was taken is sent now.
         OnRelease();
         _disabled = true;
-        heroine_view::Show(Disable, true);
+        kit::Show(Disable, true);
     }
     else
     {
         _disabled = false;
-        heroine_view::Show(Disable, false);
+        kit::Show(Disable, false);
     }
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill_Valkyrie.h"
 #include "model/Data_User.h"
@@ -161,7 +161,7 @@ std::string ItemName(int32_t itemID)
 std::string LockText(bool leader)
 {
     const auto ability = leader ? Type_OpenAbility_Awake::LeaderSkill : Type_OpenAbility_Awake::PassiveSkill;
-    return heroine_view::FillPlaces(
+    return kit::FillPlaces(
         TextManager::Instance().GetText(leader ? "ui_awken_limit_leaderskill" : "ui_awken_limit_passiveskill"),
         {std::to_string(GameUtil_Rules::GetAwakeFromEnableAbility(ability))});
 }
@@ -277,7 +277,7 @@ void UICharacterInfo_Skill_ActiveSkillSlot::OnMessage(MessageID msgID, MessageLi
     case MessageID::Event_CharacterInfo_Skill_Click_SelectionSkill:
     {
         const auto picked = data.As<Data_Skill>();
-        heroine_view::Show(Selection, _skill && picked && picked == _skill);
+        kit::Show(Selection, _skill && picked && picked == _skill);
         break;
     }
     default:
@@ -322,7 +322,7 @@ void UICharacterInfo_Skill_ActiveStat::AwakeImpl()
 {
     UIBase::AwakeImpl();
     Clear();
-    heroine_view::Show(Window, false);
+    kit::Show(Window, false);
 }
 
 void UICharacterInfo_Skill_ActiveStat::AddMessageListener()
@@ -385,10 +385,10 @@ void UICharacterInfo_Skill_ActiveStat::Refresh()
     const auto lines = _skill->GetExplanation_LevelUpText();
     if (StatIndex < 0 || static_cast<size_t>(StatIndex) >= lines.size())
     {
-        heroine_view::Show(Window, false);
+        kit::Show(Window, false);
         return;
     }
-    heroine_view::Show(Window, true);
+    kit::Show(Window, true);
     const auto texts = skill_tab::ValueTexts(*this, *_skill, lines[static_cast<size_t>(StatIndex)]);
     if (StatName)
         StatName->SetText(texts[0]);
@@ -397,8 +397,8 @@ void UICharacterInfo_Skill_ActiveStat::Refresh()
     const bool max = _skill->IsMaxLevel();
     if (!max && NextStatValue)
         NextStatValue->SetText(texts[2]);
-    heroine_view::Show(Next, !max);
-    heroine_view::Show(NextStat, !max);
+    kit::Show(Next, !max);
+    kit::Show(NextStat, !max);
 }
 
 // Selected skill's name ---------------------------------------------------------------------------
@@ -462,8 +462,8 @@ void UICharacterInfo_Skill_Button_LockedSkill::OnClickImpl()
 void UICharacterInfo_Skill_LockedPanel::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    heroine_view::Show(Normal, false);
-    heroine_view::Show(Lock, false);
+    kit::Show(Normal, false);
+    kit::Show(Lock, false);
 }
 
 void UICharacterInfo_Skill_LockedPanel::AddMessageListener()
@@ -501,16 +501,16 @@ void UICharacterInfo_Skill_LockedPanel::Draw()
     if (!_valkyrie)
         return;
     const auto skill = skill_tab::LockedSkillOf(*_valkyrie, _leader);
-    heroine_view::Show(Normal, false);
-    heroine_view::Show(Lock, false);
+    kit::Show(Normal, false);
+    kit::Show(Lock, false);
     if (skill_tab::IsOpen(*_valkyrie, _leader))
     {
-        heroine_view::Show(Normal, true);
+        kit::Show(Normal, true);
         DrawOpen(skill.get());
     }
     else
     {
-        heroine_view::Show(Lock, true);
+        kit::Show(Lock, true);
         DrawLocked();
     }
 }
@@ -559,20 +559,20 @@ void UICharacterInfo_Skill_NeedMaterial::UpdateUserData(std::shared_ptr<Data_Use
 
 void UICharacterInfo_Skill_NeedMaterial::Draw()
 {
-    heroine_view::Show(Ready, false);
-    heroine_view::Show(MaxLevel, false);
+    kit::Show(Ready, false);
+    kit::Show(MaxLevel, false);
     if (!_skill || !_userData)
         return;
     const bool max = _skill->IsMaxLevel();
-    heroine_view::Show(MaxLevel, max);
-    heroine_view::Show(Ready, !max);
+    kit::Show(MaxLevel, max);
+    kit::Show(Ready, !max);
     const int32_t item = _skill->NextLevel_RequiredItemID();
     if (_skill->HasLevelCost())
         skill_tab::ShowItem(NeedMaterial1_Icon, item);
     skill_tab::ShowCount(NeedMaterial1_Amount, _skill->NextLevel_RequiredItemCount(),
                          item != 0 ? _userData->GetItemCount(item) : 0);
     const int32_t kits = _skill->NextLevel_RequiredKitCount();
-    heroine_view::Show(NeedMaterial2Window, kits >= 1);
+    kit::Show(NeedMaterial2Window, kits >= 1);
     if (kits >= 1)
     {
         skill_tab::ShowItem(NeedMaterial2_Icon, ID_Item::Skill_Max_Kit);
@@ -627,7 +627,7 @@ void UICharacterInfo_Skill_Button_SkillTraining::OnClickImpl()
     const int32_t item = _skill->NextLevel_RequiredItemID();
     const auto lack = [this](int32_t itemID) {
         SendMessageImmediate(MessageID::Call_Popup_ShowToast,
-                             heroine_view::FillPlaces(TextManager::Instance().GetText("ui_popup_lackmaterial"),
+                             kit::FillPlaces(TextManager::Instance().GetText("ui_popup_lackmaterial"),
                                                       {skill_tab::ItemName(itemID)}));
     };
     if ((item != 0 ? _userData->GetItemCount(item) : 0) < _skill->NextLevel_RequiredItemCount())

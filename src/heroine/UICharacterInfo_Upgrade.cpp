@@ -19,7 +19,7 @@
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_SkillTab.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
@@ -96,9 +96,9 @@ void ShowReached(const std::vector<engine::Ref<engine::GameObject>>& enables,
     for (size_t i = 0; i < enables.size(); ++i)
     {
         const bool on = static_cast<int32_t>(i) < reached;
-        heroine_view::Show(enables[i], on);
+        kit::Show(enables[i], on);
         if (i < disables.size())
-            heroine_view::Show(disables[i], !on);
+            kit::Show(disables[i], !on);
     }
 }
 
@@ -291,19 +291,19 @@ void UICharacterInfo_Upgrade::Draw()
 {
     if (!_valkyrie)
         return;
-    heroine_view::Show(Awaken, false);
-    heroine_view::Show(MaxAwaken, false);
+    kit::Show(Awaken, false);
+    kit::Show(MaxAwaken, false);
     if (_valkyrie->IsMaxAwaken())
     {
-        heroine_view::Show(MaxAwaken, true);
+        kit::Show(MaxAwaken, true);
         upgrade_tab::SetCard(CharacterSlot2, *_valkyrie, _valkyrie->Rebirth);
         return;
     }
-    heroine_view::Show(Awaken, true);
+    kit::Show(Awaken, true);
     upgrade_tab::SetCard(CharacterSlot1, *_valkyrie, _valkyrie->Rebirth);
-    heroine_view::Show(AwakenBadge, _valkyrie->Awaken >= 1);
+    kit::Show(AwakenBadge, _valkyrie->Awaken >= 1);
     if (_valkyrie->Awaken >= 1)
-        heroine_view::SetSpriteEntry(AwakenBadge, AwakenSprites, _valkyrie->Awaken - 1, "AwakenSprites",
+        kit::SetSpriteEntry(AwakenBadge, AwakenSprites, _valkyrie->Awaken - 1, "AwakenSprites",
                                      "UICharacterInfo_Upgrade");
 }
 
@@ -416,15 +416,15 @@ void UICharacterInfo_Upgrade_Button_Awaken::Draw()
     if (!_userData || !_valkyrie)
         return;
     _cost = nullptr;
-    heroine_view::Show(Normal, false);
-    heroine_view::Show(Disable, false);
-    heroine_view::Show(MaxLevelNotcie, false);
+    kit::Show(Normal, false);
+    kit::Show(Disable, false);
+    kit::Show(MaxLevelNotcie, false);
     if (!_valkyrie->IsMaxLevel())
     {
-        heroine_view::Show(MaxLevelNotcie, true);
+        kit::Show(MaxLevelNotcie, true);
         return;
     }
-    heroine_view::Show(Normal, true);
+    kit::Show(Normal, true);
     const auto cost = upgrade_tab::CostOf(*_valkyrie);
     if (!cost)
         return;
@@ -432,7 +432,7 @@ void UICharacterInfo_Upgrade_Button_Awaken::Draw()
     bool short_ = false;
     for (const auto& [item, need] : Materials(*cost))
         short_ = short_ || _userData->GetItemCount(item) < need;
-    heroine_view::Show(Disable, short_);
+    kit::Show(Disable, short_);
     if (UIMaterialString* value = GoldValue.Get())
         value->SetCost(_cost->gold, _userData->Gold());
     if (UIMaterialImage* back = GoldBack.Get())
@@ -484,11 +484,11 @@ void UICharacterInfo_Upgrade_AwakenInfo::OnMessage(MessageID msgID, MessageListe
     const auto valkyrie = data.As<Data_Character_Valkyrie>();
     if (msgID != MessageID::Event_CharacterInfo_AwakenInfo || !valkyrie)
         return;
-    heroine_view::SetSpriteEntry(GradeIcon, GradeMarkSprites, static_cast<int>(valkyrie->Grade()) - 1,
+    kit::SetSpriteEntry(GradeIcon, GradeMarkSprites, static_cast<int>(valkyrie->Grade()) - 1,
                                  "GradeMarkSprites", "UICharacterInfo_Upgrade_AwakenInfo");
-    heroine_view::Show(AwakeMark, valkyrie->Awaken >= 1);
+    kit::Show(AwakeMark, valkyrie->Awaken >= 1);
     if (valkyrie->Awaken >= 1)
-        heroine_view::SetSpriteEntry(AwakeMark, AwakenSprites, valkyrie->Awaken - 1, "AwakenSprites",
+        kit::SetSpriteEntry(AwakeMark, AwakenSprites, valkyrie->Awaken - 1, "AwakenSprites",
                                      "UICharacterInfo_Upgrade_AwakenInfo");
     if (engine::ui::Text* name = ValkyrieName.Get())
         name->SetText(valkyrie->Name());
@@ -501,7 +501,7 @@ void UICharacterInfo_Upgrade_AwakenInfo::OnMessage(MessageID msgID, MessageListe
 void UICharacterInfo_Upgrade_AwakeResultValkyrieInfo::AwakeImpl()
 {
     UICharacterInfo_Upgrade_ResultDirection::AwakeImpl();
-    heroine_view::Show(Illust, false);
+    kit::Show(Illust, false);
 }
 
 void UICharacterInfo_Upgrade_AwakeResultValkyrieInfo::AddMessageListener()
@@ -531,7 +531,7 @@ void UICharacterInfo_Upgrade_AwakeResultValkyrieInfo::OnMessage(MessageID msgID,
         illust->SetIllustraion(_valkyrie->ResourceKey().value_or(""), _valkyrie->Skin, false, false, true);
     }
     upgrade_tab::FillAwakenInfos(AwakeInfos1, AwakeInfos2);
-    heroine_view::SetSpriteEntry(AwakeMark, AwakeSprites, _valkyrie->Awaken - 1, "AwakeSprites",
+    kit::SetSpriteEntry(AwakeMark, AwakeSprites, _valkyrie->Awaken - 1, "AwakeSprites",
                                  "UICharacterInfo_Upgrade_AwakeResultValkyrieInfo");
 }
 

@@ -8,7 +8,7 @@
 #include "core/game/TextManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_Upgrade.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
@@ -91,7 +91,7 @@ int32_t RebirthStatValue(const Data_Character_Valkyrie& valkyrie, const Table_Br
 
 std::string RebirthNotice(const Table_Breaking_limits& row)
 {
-    return heroine_view::FillPlaces(
+    return kit::FillPlaces(
         TextManager::Instance().GetText("ui_rebirth_open_ability_" + std::to_string(row.rebirth_grade)),
         {GameUtil::ToStatValueString(static_cast<Type_Attribution>(row.attribution), row.attribution_value, false)});
 }
@@ -118,7 +118,7 @@ void FillStats(const std::vector<engine::Ref<UICharacterInfo_Upgrade_RebirthStat
 
 void UICharacterInfo_Upgrade_RebirthStat::Set(Type_Attribution attribution, int32_t before, int32_t after)
 {
-    heroine_view::SetSpriteEntry(StatIcon, StatIcons, static_cast<int>(attribution) - 1, "StatIcons",
+    kit::SetSpriteEntry(StatIcon, StatIcons, static_cast<int>(attribution) - 1, "StatIcons",
                                  "UICharacterInfo_Upgrade_RebirthStat");
     if (engine::ui::Text* name = StatName.Get())
         name->SetText(GameUtil::GetStatName(attribution));
@@ -194,15 +194,15 @@ void UICharacterInfo_Upgrade_Rebirth::Draw()
     const int32_t grade = static_cast<int32_t>(_valkyrie->Grade());
     if (_valkyrie->IsMaxRebirth())
     {
-        heroine_view::Show(Normal, false);
-        heroine_view::Show(Max, true);
+        kit::Show(Normal, false);
+        kit::Show(Max, true);
         upgrade_tab::SetCard(MaxCharacter, *_valkyrie, _valkyrie->Rebirth);
         return DrawNotice();
     }
     upgrade_tab::SetCard(PreCharacter, *_valkyrie, _valkyrie->Rebirth);
     upgrade_tab::SetCard(NextCharacter, *_valkyrie, _valkyrie->Rebirth + 1);
-    heroine_view::Show(Normal, true);
-    heroine_view::Show(Max, false);
+    kit::Show(Normal, true);
+    kit::Show(Max, false);
     if (UICommonRewardSlot* material = Material.Get())
         material->Set(ID_Currency::ValkyrieAvatar, _valkyrie->ID(), 0, false, false);
     if (UIMaterialString* count = MaterialCount.Get())
@@ -217,10 +217,10 @@ void UICharacterInfo_Upgrade_Rebirth::Draw()
 void UICharacterInfo_Upgrade_Rebirth::DrawNotice()
 {
     if (!_next)
-        return heroine_view::Show(RebirthNoticeBox, false);
+        return kit::Show(RebirthNoticeBox, false);
     // The notice names the bonus of the first row of the next grade.
     const auto row = upgrade_tab::FirstRebirthRowOf(_next->char_grade, _next->rebirth_grade);
-    heroine_view::Show(RebirthNoticeBox, row && row->attribution != 0);
+    kit::Show(RebirthNoticeBox, row && row->attribution != 0);
     if (engine::ui::Text* notice = RebirthNotice.Get(); notice != nullptr && row)
         notice->SetText(upgrade_tab::RebirthNotice(*row));
 }
@@ -254,7 +254,7 @@ void UICharacterInfo_Upgrade_Button_Rebirth::UpdateUserData(std::shared_ptr<Data
 void UICharacterInfo_Upgrade_Button_Rebirth::Draw()
 {
     if (_valkyrie)
-        heroine_view::Show(Disable, _valkyrie->Avatar < 1);
+        kit::Show(Disable, _valkyrie->Avatar < 1);
 }
 
 void UICharacterInfo_Upgrade_Button_Rebirth::OnClickImpl()
@@ -304,9 +304,9 @@ void UICharacterInfo_Upgrade_RebirthInfo::OnMessage(MessageID msgID, MessageList
     if (msgID != MessageID::Event_CharacterInfo_RebirthInfo || !valkyrie)
         return;
     const int32_t grade = static_cast<int32_t>(valkyrie->Grade());
-    heroine_view::SetSpriteEntry(GradeIcon, GradeMarkSprites, grade - 1, "GradeMarkSprites",
+    kit::SetSpriteEntry(GradeIcon, GradeMarkSprites, grade - 1, "GradeMarkSprites",
                                  "UICharacterInfo_Upgrade_RebirthInfo");
-    heroine_view::Show(Stars, valkyrie->Rebirth >= 1);
+    kit::Show(Stars, valkyrie->Rebirth >= 1);
     if (engine::GameObject* stars = Stars.Get(); stars != nullptr && valkyrie->Rebirth >= 1)
     {
         // Lit from the last star backwards.
@@ -336,7 +336,7 @@ void UICharacterInfo_Upgrade_RebirthInfo::OnMessage(MessageID msgID, MessageList
 void UICharacterInfo_Upgrade_RebirthResultValkyrieInfo::AwakeImpl()
 {
     UICharacterInfo_Upgrade_ResultDirection::AwakeImpl();
-    heroine_view::Show(Illust, false);
+    kit::Show(Illust, false);
 }
 
 void UICharacterInfo_Upgrade_RebirthResultValkyrieInfo::AddMessageListener()
@@ -403,7 +403,7 @@ void UICharacterInfo_Upgrade_RebirthResult_Info::OnMessage(MessageID msgID, Mess
             notice->SetText("");
         return;
     }
-    heroine_view::Show(NoticeBox, row->attribution != 0);
+    kit::Show(NoticeBox, row->attribution != 0);
     if (engine::ui::Text* notice = Notice1.Get())
         notice->SetText(upgrade_tab::RebirthNotice(*row));
 }

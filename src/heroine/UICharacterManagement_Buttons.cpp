@@ -1,9 +1,9 @@
 #include "heroine/UICharacterManagement_Buttons.h"
 
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterManagement_List.h"
 
-using heroine_view::Show;
+using kit::Show;
 
 void UICharacterManagement_Button_SortType::AwakeImpl()
 {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
@@ -63,13 +64,13 @@ void UICharacterManagement_ListItem::UpdateInfo()
     const Data_Character_Valkyrie& v = *_valkyrieData;
     const int grade = static_cast<int>(v.Grade());
     const std::string& owner = GameObject().Name();
-    heroine_view::SetSpriteEntry(Back, BackSprites, grade - 1, "card back", owner);
-    heroine_view::SetSpriteEntry(Grade, GradeSprites, grade - 1, "grade mark", owner);
+    kit::SetSpriteEntry(Back, BackSprites, grade - 1, "card back", owner);
+    kit::SetSpriteEntry(Grade, GradeSprites, grade - 1, "grade mark", owner);
     if (Name && grade >= 1 && !NameColors.empty())
         Name->SetColor(NameColors[std::min<size_t>(static_cast<size_t>(grade - 1), NameColors.size() - 1)]);
     const bool ur = v.Grade() == Type_ValkyrieGrade::UR;
-    heroine_view::Show(PotraitCover1, ur);
-    heroine_view::Show(PotraitCover2, !ur);
+    kit::Show(PotraitCover1, ur);
+    kit::Show(PotraitCover2, !ur);
     if (engine::ui::Image* portrait = Potrait.Get())
         ui_sprite::Apply(*portrait, ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
     if (Level)
@@ -83,7 +84,7 @@ void UICharacterManagement_ListItem::UpdateInfo()
     if (engine::ui::Image* icon = AffiliationIcon.Get())
         if (const std::string* name = ui_sprite::EntryOrLast(AffiliationSprites, faction - 1, "faction icon", owner))
             ui_sprite::Apply(*icon, ResourceLoad::GetIcon(*name));
-    heroine_view::Show(Bookmark, heroine_view::IsFavorite(v.ID()));
+    kit::Show(Bookmark, heroine_view::IsFavorite(v.ID()));
     heroine_view::SetRebirthAndAwaken(Rebirth, Awaken, AwakenSprites, v, owner);
     UpdateMark();
 }

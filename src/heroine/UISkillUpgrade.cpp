@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_SkillTab.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill_Valkyrie.h"
@@ -28,12 +28,6 @@ namespace
 
 constexpr const char* UpgradePopupName = "UIPopDialog_SkillDetailView_Reinforce";
 const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
-
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (engine::ui::Text* target = label.Get())
-        target->SetText(text);
-}
 
 /// The picture on `image`, the image hidden when there is none.
 void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<const Sprite>& sprite)
@@ -115,8 +109,8 @@ void UILabSkillTrainingComplete::OnMessage(MessageID msgID, MessageListener* sen
         return;
     _skill = skill;
     skill_tab::ShowIcon(Image_SkillIcon, skill.get());
-    SetText(TMP_SkillName, skill->Name().value_or(""));
-    SetText(TMP_SkillLevel, GameUtil::ToLevelText(skill->Level));
+    kit::SetText(TMP_SkillName, skill->Name().value_or(""));
+    kit::SetText(TMP_SkillLevel, GameUtil::ToLevelText(skill->Level));
     if (engine::ui::Button* detail = Button_Detail.Get(); detail && !_detailBound)
     {
         _detailBound = true;
@@ -177,7 +171,7 @@ void UICharacterInfo_Skill_SkillSlot::OnMessage(MessageID msgID, MessageListener
     case MessageID::Event_CharacterInfo_Skill_OnClickSkill:
         _picked = data.As<Data_Skill>();
         if (_skill)
-            heroine_view::Show(Selected, _picked == _skill);
+            kit::Show(Selected, _picked == _skill);
         break;
     case MessageID::Event_CharacterInfo_Skill_OnClickSkillUpgrade:
         if (_skill && _picked == _skill)
@@ -204,10 +198,10 @@ void UICharacterInfo_Skill_SkillSlot::Draw(const std::shared_ptr<Data_Character_
     _skill = valkyrie->GetSkillDataByIndex(SkillIndex);
     if (!_skill)
         return;
-    heroine_view::Show(AwakenFrame, SkillIndex == 2);
-    heroine_view::Show(SkillFrame, SkillIndex != 2);
+    kit::Show(AwakenFrame, SkillIndex == 2);
+    kit::Show(SkillFrame, SkillIndex != 2);
     SetSprite(SkillImg, ResourceLoad::GetSkillImage(_skill->Image_Card().value_or("")));
-    SetText(Lv, LevelText(_skill->Level));
+    kit::SetText(Lv, LevelText(_skill->Level));
     for (size_t n = 0; n < SmallSkillImg.size(); ++n)
         SetSprite(SmallSkillImg[n],
                   ResourceLoad::GetIcon(_skill->GetSkillTypeLongIconName(static_cast<int32_t>(n) + 1).value_or("")));
@@ -230,7 +224,7 @@ void UICharacterInfo_Skill_SkillName::OnMessage(MessageID msgID, MessageListener
     MessageListener::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_CharacterInfo_Skill_OnClickSkill)
         if (auto skill = data.As<Data_Skill>())
-            SetText(SkillName, skill->Name().value_or(""));
+            kit::SetText(SkillName, skill->Name().value_or(""));
 }
 
 void UICharacterInfo_Skill_MyMaterial::AddMessageListener()
@@ -270,13 +264,13 @@ void UICharacterInfo_Skill_MyMaterial::Draw()
     if (!_skill)
         return;
     const bool max = _skill->IsMaxLevel();
-    heroine_view::Show(Ready, !max);
-    heroine_view::Show(MaxLevel, max);
+    kit::Show(Ready, !max);
+    kit::Show(MaxLevel, max);
     if (max || !_userData)
         return;
-    SetText(Material1, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Research_Kit)));
-    SetText(Material2, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Awaken_Kit)));
-    SetText(Material3, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Max_Kit)));
+    kit::SetText(Material1, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Research_Kit)));
+    kit::SetText(Material2, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Awaken_Kit)));
+    kit::SetText(Material3, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Max_Kit)));
 }
 
 void UICharacterInfo_Skill_UpgradeButton::OnClickImpl()
@@ -302,23 +296,23 @@ void UICharacterInfo_Skill_Popup::OnMessage(MessageID msgID, MessageListener* se
         if (!skill)
             return;
         _skill = skill;
-        SetText(SkillName, skill->Name().value_or(""));
+        kit::SetText(SkillName, skill->Name().value_or(""));
         const bool max = skill->IsMaxLevel();
-        heroine_view::Show(BeforeLvObj, !max);
-        heroine_view::Show(LvArrow, !max);
+        kit::Show(BeforeLvObj, !max);
+        kit::Show(LvArrow, !max);
         if (max)
-            SetText(AfterSkillLv, LevelText(skill->Level));
+            kit::SetText(AfterSkillLv, LevelText(skill->Level));
         else
         {
-            SetText(BeforeSkillLv, LevelText(skill->Level));
-            SetText(AfterSkillLv, LevelText(skill->Level + 1));
+            kit::SetText(BeforeSkillLv, LevelText(skill->Level));
+            kit::SetText(AfterSkillLv, LevelText(skill->Level + 1));
         }
         SetSprite(SkillImg, ResourceLoad::GetSkillImage(skill->Image_Card().value_or("")));
         const bool awaken = skill->Type == Type_Skill::Awaken;
-        heroine_view::Show(AwakenSkill, awaken);
-        heroine_view::Show(AwakenFrame, awaken);
-        heroine_view::Show(DefaultFrame, !awaken);
-        heroine_view::Show(DefaultSkill, !awaken);
+        kit::Show(AwakenSkill, awaken);
+        kit::Show(AwakenFrame, awaken);
+        kit::Show(DefaultFrame, !awaken);
+        kit::Show(DefaultSkill, !awaken);
         SendMessage(MessageID::Call_CharacterInfo_Skill_SetUpgradePopup_Rank, engine::Payload(skill));
         return;
     }
@@ -385,13 +379,13 @@ void UICharacterInfo_Skill_Popup_Explain::ShowRank(int32_t rank)
         request->SkillRank = rank;
         request->Callback = [self, after](const std::string& text) {
             if (auto* explain = self.Get())
-                SetText(after ? explain->After : explain->Before, text);
+                kit::SetText(after ? explain->After : explain->Before, text);
         };
         SendMessage(MessageID::Call_Info_GetSkillValue, engine::Payload(request));
     };
     ask(_skill->Level, false);
     if (_skill->IsMaxLevel())
-        SetText(After, TextManager::Instance().GetText("ui_skill_lv_max"));
+        kit::SetText(After, TextManager::Instance().GetText("ui_skill_lv_max"));
     else
         ask(_skill->Level + 1, true);
 }
@@ -416,7 +410,7 @@ void UICharacterInfo_Skill_Popup_Rank::OnMessage(MessageID msgID, MessageListene
         if (const int32_t* index = data.As<int32_t>())
         {
             SelectedIndex = *index;
-            heroine_view::Show(Selected, SelectedIndex == SkillIndex);
+            kit::Show(Selected, SelectedIndex == SkillIndex);
         }
     }
 }
@@ -509,10 +503,10 @@ void UICharacterInfo_Skill_Popup_UpgradeButton::OnMessage(MessageID msgID, Messa
     if (!skill)
         return;
     _skill = skill;
-    heroine_view::Show(Dim, false);
+    kit::Show(Dim, false);
     if (skill->IsMaxLevel())
     {
-        heroine_view::Show(Dim, true);
+        kit::Show(Dim, true);
         return;
     }
     if (!Trainable(*skill) || !skill->HasLevelCost() || !_userData)
@@ -521,7 +515,7 @@ void UICharacterInfo_Skill_Popup_UpgradeButton::OnMessage(MessageID msgID, Messa
     const bool enough = _userData->GetItemCount(skill->NextLevel_RequiredItemID()) >= skill->NextLevel_RequiredItemCount() &&
                         (kits <= 0 || _userData->GetItemCount(ID_Item::Skill_Max_Kit) >= kits) &&
                         _userData->Gold() >= skill->NextLevel_RequiredGold();
-    heroine_view::Show(Dim, !enough);
+    kit::Show(Dim, !enough);
 }
 
 void UICharacterInfo_Skill_Popup_UpgradeButton::OnClickImpl()

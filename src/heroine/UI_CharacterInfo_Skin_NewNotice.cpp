@@ -4,6 +4,7 @@
 
 #include "core/SaveManager.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "tables/Table_Character_skin.h"
@@ -39,7 +40,7 @@ void UI_CharacterInfo_Skin_NewNotice::OnMessage(MessageID msgID, MessageListener
         {
             _currentValkyrieID = valkyrie->ID();
             static const std::vector<int32_t> none;
-            heroine_view::Show(Newmark, HasNewSkin(_currentValkyrieID, _userData ? _userData->ValkyrieSkinIDs() : none));
+            kit::Show(Newmark, HasNewSkin(_currentValkyrieID, _userData ? _userData->ValkyrieSkinIDs() : none));
         }
         break;
     default:

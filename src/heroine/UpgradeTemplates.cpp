@@ -19,7 +19,7 @@
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIWindowBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -75,14 +75,14 @@ GameObject* PopupFrame(GameObject& root, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     return Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
 }
 
 template <class Close> void CloseButton(GameObject* frame, Vector2 anchor, Vector2 position, const std::string& label)
 {
     auto* close = ButtonAt<Close>("Button_Close", frame, anchor, position, {180, 56});
-    Look("Look", &close->GameObject(), SlateColor, label, 20);
+    Look("Look", &close->GameObject(), Theme::Slate, label, 20);
 }
 
 /// Rows of two texts (the ability or bonus per step) with their reached and unreached marks.
@@ -93,9 +93,9 @@ template <class Info> void InfoRowsOf(Info* info, GameObject* frame)
         const std::string name = "Row" + std::to_string(i + 1);
         GameObject* row = Placed(name.c_str(), frame, {0, 1}, {20, -110.0f - 52.0f * i}, {520, 46});
         GameObject* enable = Stretched("Enable", row);
-        Fill(enable, InnerColor);
+        Fill(enable, Theme::InnerPanel);
         GameObject* disable = Stretched("Disable", row);
-        Fill(disable, TrackColor);
+        Fill(disable, Theme::Track);
         info->Enables.emplace_back(enable);
         info->Disables.emplace_back(disable);
         TextAt("Step", row, {0, 0.5f}, {10, 0}, {60, 40}, 18)->SetText(std::to_string(i + 1));
@@ -124,7 +124,7 @@ void BuildAwakenTab(GameObject& root)
     cost->PrevLevel = TextAt("PrevLevel", panel, {0, 1}, {16, -46}, {150, 40}, 26);
     TextAt("Arrow", panel, {0, 1}, {170, -46}, {60, 40}, 26, TextAnchor::MiddleCenter)->SetText("->");
     cost->NextLevel = TextAt("NextLevel", panel, {0, 1}, {240, -46}, {150, 40}, 26);
-    cost->NextLevel->SetColor(GoldColor);
+    cost->NextLevel->SetColor(Theme::PrimaryButton);
     cost->AwakenNotice = TextAt("AwakenNotice", panel, {0, 1}, {16, -96}, {390, 60}, 17);
     GameObject* materials = Placed("Materials", panel, {0, 0}, {10, 20}, {400, 110});
     for (int i = 0; i < 4; ++i)
@@ -139,24 +139,24 @@ void BuildAwakenTab(GameObject& root)
                                                                      {260, 100});
     GameObject* body = &button->GameObject();
     button->Normal = Stretched("Normal", body);
-    Fill(button->Normal.Get(), GoldColor);
+    Fill(button->Normal.Get(), Theme::PrimaryButton);
     button->GoldBack = button->Normal->AddComponent<UIMaterialImage>();
     TextAt("Label", button->Normal.Get(), {0.5f, 1}, {0, -8}, {240, 40}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_awaken_button"));
     Picture(Placed("GoldIcon", button->Normal.Get(), {0, 0}, {40, 14}, {32, 32}), "Sprites/icon_gold");
     button->GoldValue = AmountAt("GoldValue", button->Normal.Get(), {80, -20});
     button->Disable = Stretched("Disable", body);
-    Fill(button->Disable.Get(), DimColor);
+    Fill(button->Disable.Get(), Theme::Dim);
     button->Disable->SetActive(false);
     button->MaxLevelNotcie = Stretched("MaxLevelNotcie", body);
-    Fill(button->MaxLevelNotcie.Get(), SlateColor);
+    Fill(button->MaxLevelNotcie.Get(), Theme::Slate);
     TextAt("Text", button->MaxLevelNotcie.Get(), {0.5f, 0.5f}, {0, 0}, {240, 90}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_awaken_need_max_level"));
     button->MaxLevelNotcie->SetActive(false);
 
     auto* info = ButtonAt<UICharacterInfo_Upgrade_Awaken_Button_Info>("Button_Info", &root, {0, 0}, {30, 30},
                                                                       {180, 56});
-    Look("Look", &info->GameObject(), SlateColor, Text("ui_awaken_info"));
+    Look("Look", &info->GameObject(), Theme::Slate, Text("ui_awaken_info"));
 
     GameObject* max = Stretched("MaxAwaken", &root);
     tab->MaxAwaken = max;
@@ -185,7 +185,7 @@ void BuildAwakenResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     auto* result = root.AddComponent<UICharacterInfo_Upgrade_AwakeResultValkyrieInfo>();
     GameObject* illust = Placed("Illust", &root, {0, 0.5f}, {60, 0}, {480, 640});
     result->Illust = UICommonIllustImage::AddTo(*illust);
@@ -205,7 +205,7 @@ void BuildAwakenResult(GameObject& root)
     auto* power = panel->AddComponent<UICharacterInfo_Upgrade_AwakeResult_StatInfo>();
     TextAt("PowerTitle", panel, {0, 0}, {30, 90}, {200, 40}, 20)->SetText(Text("ui_power"));
     power->TotalPower = TextAt("TotalPower", panel, {0, 0}, {230, 90}, {300, 40}, 26);
-    power->TotalPower->SetColor(GoldColor);
+    power->TotalPower->SetColor(Theme::PrimaryButton);
     CloseButton<UICharacterInfo_Upgrade_AwakeResult_Button_Close>(panel, {0.5f, 0}, {-90, 20}, Text("ui_ok"));
 }
 
@@ -215,7 +215,7 @@ UICharacterInfo_Upgrade_RebirthStat* StatLine(GameObject* parent, int index, flo
 {
     const std::string name = "Stat" + std::to_string(index + 1);
     GameObject* row = Placed(name.c_str(), parent, {0, 1}, {10, y}, {580, 38});
-    Fill(row, InnerColor);
+    Fill(row, Theme::InnerPanel);
     auto* line = row->AddComponent<UICharacterInfo_Upgrade_RebirthStat>();
     for (int stat = 1; stat <= 10; ++stat)
         line->StatIcons.push_back("Sprites/icon_stat_" + std::to_string(stat));
@@ -224,7 +224,7 @@ UICharacterInfo_Upgrade_RebirthStat* StatLine(GameObject* parent, int index, flo
     line->PrevStatValue = TextAt("PrevStatValue", row, {0, 0.5f}, {250, 0}, {130, 34}, 18, TextAnchor::MiddleRight);
     TextAt("Arrow", row, {0, 0.5f}, {384, 0}, {50, 34}, 18, TextAnchor::MiddleCenter)->SetText("->");
     line->NextStatValue = TextAt("NextStatValue", row, {0, 0.5f}, {436, 0}, {130, 34}, 18, TextAnchor::MiddleRight);
-    line->NextStatValue->SetColor(GoldColor);
+    line->NextStatValue->SetColor(Theme::PrimaryButton);
     return line;
 }
 
@@ -238,16 +238,16 @@ void BuildRebirthTab(GameObject& root)
     TextAt("Arrow", normal, {0, 1}, {230, -70}, {80, 50}, 30, TextAnchor::MiddleCenter)->SetText("->");
     tab->NextCharacter = CardAt("NextCharacter", normal, {0, 1}, {320, -20});
     GameObject* material = Placed("Material", normal, {1, 1}, {-20, -30}, {130, 140});
-    Fill(material, InnerColor);
+    Fill(material, Theme::InnerPanel);
     tab->Material = RewardAt(material, {36, 16});
     tab->MaterialCount = AmountAt("MaterialCount", material, {36, -44});
 
     auto* button = ButtonAt<UICharacterInfo_Upgrade_Button_Rebirth>("Button_Rebirth", normal, {1, 0}, {-20, 20},
-                                                                      {220, 80}, GoldColor);
+                                                                      {220, 80}, Theme::PrimaryButton);
     TextAt("Label", &button->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 60}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_rebirth_button"));
     button->Disable = Stretched("Disable", &button->GameObject());
-    Fill(button->Disable.Get(), DimColor);
+    Fill(button->Disable.Get(), Theme::Dim);
     button->Disable->SetActive(false);
 
     GameObject* max = Stretched("Max", &root);
@@ -261,12 +261,12 @@ void BuildRebirthTab(GameObject& root)
     for (int i = 0; i < 5; ++i)
         tab->Stats.emplace_back(StatLine(stats, i, -42.0f * i));
     tab->RebirthNoticeBox = Placed("RebirthNoticeBox", &root, {0, 0}, {20, 110}, {380, 60});
-    Fill(tab->RebirthNoticeBox.Get(), SlateColor);
+    Fill(tab->RebirthNoticeBox.Get(), Theme::Slate);
     tab->RebirthNotice = TextAt("RebirthNotice", tab->RebirthNoticeBox.Get(), {0.5f, 0.5f}, {0, 0}, {360, 56}, 17);
 
     auto* info = ButtonAt<UICharacterInfo_Upgrade_Rebirth_Button_Info>("Button_Info", &root, {0, 0}, {20, 30},
                                                                        {180, 56});
-    Look("Look", &info->GameObject(), SlateColor, Text("ui_rebirth_info"));
+    Look("Look", &info->GameObject(), Theme::Slate, Text("ui_rebirth_info"));
 }
 
 void BuildRebirthInfo(GameObject& root)
@@ -286,7 +286,7 @@ void BuildRebirthResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     auto* result = root.AddComponent<UICharacterInfo_Upgrade_RebirthResultValkyrieInfo>();
     root.AddComponent<UICharacterInfo_Upgrade_RebirthResult_PlayFxSound>();
     GameObject* illust = Placed("Illust", &root, {0, 0.5f}, {60, 0}, {480, 640});
@@ -298,13 +298,13 @@ void BuildRebirthResult(GameObject& root)
     result->RebirthAnimator = StarAnimator(panel, {0, -116});
     TextAt("PowerTitle", panel, {0, 1}, {30, -170}, {200, 40}, 20)->SetText(Text("ui_power"));
     result->Power = TextAt("Power", panel, {0, 1}, {230, -170}, {300, 40}, 26);
-    result->Power->SetColor(GoldColor);
+    result->Power->SetColor(Theme::PrimaryButton);
     GameObject* stats = Placed("Stats", panel, {0, 1}, {10, -220}, {600, 220});
     for (int i = 0; i < 5; ++i)
         result->Stats.emplace_back(StatLine(stats, i, -42.0f * i));
     auto* notice = panel->AddComponent<UICharacterInfo_Upgrade_RebirthResult_Info>();
     notice->NoticeBox = Placed("NoticeBox", panel, {0.5f, 0}, {0, 90}, {560, 50});
-    Fill(notice->NoticeBox.Get(), SlateColor);
+    Fill(notice->NoticeBox.Get(), Theme::Slate);
     notice->Notice1 = TextAt("Notice1", notice->NoticeBox.Get(), {0.5f, 0.5f}, {0, 0}, {540, 46}, 17);
     CloseButton<UICharacterInfo_Upgrade_RebirthResult_Button_Close>(panel, {0.5f, 0}, {-90, 20}, Text("ui_ok"));
 }

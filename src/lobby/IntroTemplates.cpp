@@ -18,8 +18,9 @@
 #include "lobby/UISingIn.h"
 #include "lobby/UITermsOfService.h"
 #include "lobby/TutorialTemplates.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -36,7 +37,6 @@ using ui_template::PushButton;
 using ui_template::Stretched;
 
 constexpr engine::Color TitleBackdrop = engine::Color::FromBytes(18, 22, 40);
-constexpr engine::Color TitleWordsColor = engine::Color::FromBytes(242, 212, 138);
 // The title's picture behind everything and its emblem above the game's name.
 constexpr const char* TitleBackground = "UIResource/title_bg";
 constexpr const char* TitleEmblem = "Sprites/logo";
@@ -69,7 +69,7 @@ engine::skeleton::Animator* TitleClip(GameObject* parent, const char* state)
     engine::ui::Text* words =
         Label(Placed("Words", o, {0.5f, 0.0f}, {0, 0}, {640, 64}), "Text", 56, TextAnchor::MiddleCenter);
     words->SetText("GAME CLIENT");
-    words->SetColor(TitleWordsColor);
+    words->SetColor(Theme::TitleWords);
     auto* animator = o->AddComponent<engine::skeleton::Animator>();
     animator->AddState(state, engine::skeleton::AnimationClip{state, TitleClipSeconds, false, {}});
     return animator;
@@ -152,7 +152,7 @@ void BuildIntro(GameObject& root)
 
     // The whole screen is the touch button; its prompt blinks above the bottom edge.
     GameObject* touch = Stretched("TouchToStart", &root);
-    Panel(touch, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Panel(touch, engine::Color::Clear());
     auto* touchButton = touch->AddComponent<engine::ui::Button>();
     touch->AddComponent<UIIntroTouchToStartButton>()->Button = touchButton;
     GameObject* prompt = Placed("Prompt", touch, {0.5f, 0.0f}, {0, 120}, {600, 48});

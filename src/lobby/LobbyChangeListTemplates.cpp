@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "lobby/UILobbyChangeBackGroundList.h"
 #include "lobby/UILobbyChangeMusicList.h"
 #include "lobby/UILobbyChangeValkyrieList.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonCharacterSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -34,9 +34,6 @@ constexpr const char* ValkyrieItemTemplate = "UI/CommonUI/UILobbyChangeValkyrieL
 constexpr const char* BackGroundItemTemplate = "UI/CommonUI/UILobbyChangeBackGround_ListItem";
 constexpr const char* MusicItemTemplate = "UI/CommonUI/UILobbyChangeMusic_ListItem";
 
-constexpr engine::Color TabSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color TabGold = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color TabInner = engine::Color::FromBytes(48, 58, 80);
 
 /// The tab window's list area below its bar of buttons.
 constexpr Vector2 ListSize{524, 470};
@@ -65,7 +62,7 @@ void BuildValkyrieItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({104, 104});
     auto* item = root.AddComponent<UILobbyChangeValkyrieListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, engine::Color(0, 0, 0, 0), true);
+    Fill(&root, engine::Color::Clear(), true);
     GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", &root);
     if (cell != nullptr)
     {
@@ -78,30 +75,30 @@ void BuildValkyrieItem(GameObject& root)
 void BuildValkyrieWindow(GameObject& root)
 {
     GameObject* bar = WindowRoot(root);
-    auto* sort = heroine_template::ButtonAt<UILobbyChange_Button_SortType>("Button_SortType", bar, {0, 0.5f},
+    auto* sort = kit::ButtonAt<UILobbyChange_Button_SortType>("Button_SortType", bar, {0, 0.5f},
                                                                            {0, 0}, {150, 48});
     for (const char* key :
          {"ui_character_sort_grade", "ui_lobby_change_sort_affiliation", "ui_lobby_change_sort_name"})
         sort->SortTypes.emplace_back(
-            heroine_template::Look(key, &sort->GameObject(), TabSlate, heroine_template::Text(key), 20));
-    auto* order = heroine_template::ButtonAt<UILobbyChange_Button_Order>("Button_Order", bar, {0, 0.5f},
+            kit::Look(key, &sort->GameObject(), Theme::Slate, kit::Text(key), 20));
+    auto* order = kit::ButtonAt<UILobbyChange_Button_Order>("Button_Order", bar, {0, 0.5f},
                                                                          {158, 0}, {60, 48});
-    order->Down = heroine_template::Look("Down", &order->GameObject(), TabSlate,
-                                         heroine_template::Text("ui_character_order_down"), 20);
-    order->Up = heroine_template::Look("Up", &order->GameObject(), TabSlate,
-                                       heroine_template::Text("ui_character_order_up"), 20);
-    auto* favorite = heroine_template::ButtonAt<UILobbyChange_Button_Favourit>(
+    order->Down = kit::Look("Down", &order->GameObject(), Theme::Slate,
+                                         kit::Text("ui_character_order_down"), 20);
+    order->Up = kit::Look("Up", &order->GameObject(), Theme::Slate,
+                                       kit::Text("ui_character_order_up"), 20);
+    auto* favorite = kit::ButtonAt<UILobbyChange_Button_Favourit>(
         "Button_Favorite", bar, {0, 0.5f}, {226, 0}, {150, 48});
-    favorite->Off = heroine_template::Look("Off", &favorite->GameObject(), TabSlate,
-                                           heroine_template::Text("ui_character_filter_favorite"), 20);
-    favorite->On = heroine_template::Look("On", &favorite->GameObject(), TabGold,
-                                          heroine_template::Text("ui_character_filter_favorite"), 20);
-    auto* skin = heroine_template::ButtonAt<UILobbyChange_Button_Skin>("Button_Skin", bar, {1, 0.5f}, {0, 0},
+    favorite->Off = kit::Look("Off", &favorite->GameObject(), Theme::Slate,
+                                           kit::Text("ui_character_filter_favorite"), 20);
+    favorite->On = kit::Look("On", &favorite->GameObject(), Theme::Gold,
+                                          kit::Text("ui_character_filter_favorite"), 20);
+    auto* skin = kit::ButtonAt<UILobbyChange_Button_Skin>("Button_Skin", bar, {1, 0.5f}, {0, 0},
                                                                        {136, 48});
-    heroine_template::Look("SkinOff", &skin->GameObject(), TabInner,
-                           heroine_template::Text("ui_character_skin"), 20);
-    skin->SkinOnObj = heroine_template::Look("SkinOnObj", &skin->GameObject(), TabGold,
-                                             heroine_template::Text("ui_character_skin"), 20);
+    kit::Look("SkinOff", &skin->GameObject(), Theme::InnerPanel,
+                           kit::Text("ui_character_skin"), 20);
+    skin->SkinOnObj = kit::Look("SkinOnObj", &skin->GameObject(), Theme::Gold,
+                                             kit::Text("ui_character_skin"), 20);
     skin->SkinOnObj->SetActive(false);
     GameObject* notice = Stretched("NewSkinNotice", &skin->GameObject());
     auto* newSkin = notice->AddComponent<UILobbyChange_NewSkinNotice>();
@@ -119,18 +116,18 @@ void BuildBackGroundItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({208, 148});
     auto* item = root.AddComponent<UILobbyChangeBackGround_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, TabInner, true);
+    Fill(&root, Theme::InnerPanel, true);
     item->FrontImage = Picture(Placed("FrontImage", &root, {0.5f, 1}, {0, -4}, {200, 112}), "");
-    item->Name_Description = heroine_template::TextAt("Name_Description", &root, {0.5f, 0}, {0, 2}, {200, 28},
+    item->Name_Description = kit::TextAt("Name_Description", &root, {0.5f, 0}, {0, 2}, {200, 28},
                                                       18, TextAnchor::MiddleCenter);
     GameObject* panel = Placed("Eventpanel", &root, {0, 1}, {4, -8}, {120, 28});
     Picture(panel, "Sprites/lobby_limited_ribbon");
-    heroine_template::TextAt("Text", panel, {0, 0.5f}, {6, 0}, {100, 28}, 15)
-        ->SetText(heroine_template::Text("ui_lobby_change_limited"));
+    kit::TextAt("Text", panel, {0, 0.5f}, {6, 0}, {100, 28}, 15)
+        ->SetText(kit::Text("ui_lobby_change_limited"));
     panel->SetActive(false);
     item->Eventpanel = panel;
     GameObject* lock = Placed("Lock", &root, {0.5f, 1}, {0, -4}, {200, 112});
-    Fill(lock, engine::Color(0, 0, 0, 0.55f));
+    Fill(lock, Theme::Shade(0.55f));
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 0}, {48, 48}), "Sprites/icon_lock");
     lock->SetActive(false);
     item->Lock = lock;
@@ -140,12 +137,12 @@ void BuildBackGroundItem(GameObject& root)
 void BuildBackGroundWindow(GameObject& root)
 {
     GameObject* bar = WindowRoot(root);
-    auto* order = heroine_template::ButtonAt<UILobbyChange_Button_BgOrder>("Button_BgOrder", bar, {0, 0.5f},
+    auto* order = kit::ButtonAt<UILobbyChange_Button_BgOrder>("Button_BgOrder", bar, {0, 0.5f},
                                                                            {0, 0}, {60, 48});
-    order->Down = heroine_template::Look("Down", &order->GameObject(), TabSlate,
-                                         heroine_template::Text("ui_character_order_down"), 20);
-    order->Up = heroine_template::Look("Up", &order->GameObject(), TabSlate,
-                                       heroine_template::Text("ui_character_order_up"), 20);
+    order->Down = kit::Look("Down", &order->GameObject(), Theme::Slate,
+                                         kit::Text("ui_character_order_down"), 20);
+    order->Up = kit::Look("Up", &order->GameObject(), Theme::Slate,
+                                       kit::Text("ui_character_order_up"), 20);
     ui_template::VerticalListView<UILobbyChangeBackGroundList>("List", &root, {0.5f, 0}, {0, 0}, ListSize,
                                                                BackGroundItemTemplate, 3);
 }
@@ -158,7 +155,7 @@ void BuildMusicItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({450, 100});
     auto* item = root.AddComponent<UILobbyChangeMusic_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, TabInner, true);
+    Fill(&root, Theme::InnerPanel, true);
     GameObject* selection = Stretched("SelectionMark", &root);
     Picture(selection, "Sprites/frame_selection");
     selection->SetActive(false);
@@ -166,20 +163,20 @@ void BuildMusicItem(GameObject& root)
     GameObject* disc = Placed("DOcdobj", &root, {0, 0.5f}, {10, 0}, {80, 80});
     Picture(disc, "Sprites/lobby_music_disc");
     item->DOcdobj = disc->AddComponent<UILobbyChangeMusic_Spin>();
-    item->Bgm_Name = heroine_template::TextAt("Bgm_Name", &root, {0, 0.5f}, {104, 0}, {220, 40}, 22);
+    item->Bgm_Name = kit::TextAt("Bgm_Name", &root, {0, 0.5f}, {104, 0}, {220, 40}, 22);
     GameObject* on = Placed("BgmOn", &root, {1, 0.5f}, {-12, 0}, {100, 44});
-    Fill(on, TabSlate);
-    heroine_template::TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
-        ->SetText(heroine_template::Text("ui_lobby_change_play"));
+    Fill(on, Theme::Slate);
+    kit::TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
+        ->SetText(kit::Text("ui_lobby_change_play"));
     item->BgmOn = on;
     GameObject* off = Placed("BgmOff", &root, {1, 0.5f}, {-12, 0}, {100, 44});
-    Fill(off, TabGold);
-    heroine_template::TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
-        ->SetText(heroine_template::Text("ui_lobby_change_playing"));
+    Fill(off, Theme::Gold);
+    kit::TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
+        ->SetText(kit::Text("ui_lobby_change_playing"));
     off->SetActive(false);
     item->BgmOff = off;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, engine::Color(0, 0, 0, 0.55f));
+    Fill(lock, Theme::Shade(0.55f));
     lock->SetActive(false);
     item->Lock = lock;
     item->NoticeMark = NewMark("NoticeMark", &root);
@@ -200,24 +197,24 @@ void BuildRewardWallpaper(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    Fill(&root, Theme::Shade(0.7f), true);
     Picture(Placed("Glow", &root, {0.5f, 0.5f}, {0, 30}, {420, 420}), "Sprites/lobby_reward_glow");
-    heroine_template::TextAt("Title", &root, {0.5f, 0.5f}, {0, 190}, {600, 48}, 32, TextAnchor::MiddleCenter)
-        ->SetText(heroine_template::Text("ui_reward_wallpaper_title"));
+    kit::TextAt("Title", &root, {0.5f, 0.5f}, {0, 190}, {600, 48}, 32, TextAnchor::MiddleCenter)
+        ->SetText(kit::Text("ui_reward_wallpaper_title"));
     GameObject* thumb = Placed("Thumbnail", &root, {0.5f, 0.5f}, {0, 30}, {400, 224});
     thumb->AddComponent<engine::ui::Image>();
     // The wallpaper the exchange hands out.
     thumb->AddComponent<UILobbyBackgroundThumbnail>()->IconName = "thumb_wallpaper_starlight";
-    auto* use = heroine_template::ButtonAt<UILobbyBackgroundRewardPopup_Button_Use>(
-        "Button_Use", &root, {0.5f, 0.5f}, {-110, -150}, {200, 56}, TabGold);
-    heroine_template::TextAt("Text", &use->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
+    auto* use = kit::ButtonAt<UILobbyBackgroundRewardPopup_Button_Use>(
+        "Button_Use", &root, {0.5f, 0.5f}, {-110, -150}, {200, 56}, Theme::Gold);
+    kit::TextAt("Text", &use->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
                              TextAnchor::MiddleCenter)
-        ->SetText(heroine_template::Text("ui_reward_wallpaper_use"));
-    auto* close = heroine_template::ButtonAt<UIButtonExit>("Button_Close", &root, {0.5f, 0.5f}, {110, -150},
-                                                           {200, 56}, TabSlate);
-    heroine_template::TextAt("Text", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
+        ->SetText(kit::Text("ui_reward_wallpaper_use"));
+    auto* close = kit::ButtonAt<UIButtonExit>("Button_Close", &root, {0.5f, 0.5f}, {110, -150},
+                                                           {200, 56}, Theme::Slate);
+    kit::TextAt("Text", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
                              TextAnchor::MiddleCenter)
-        ->SetText(heroine_template::Text("ui_reward_wallpaper_close"));
+        ->SetText(kit::Text("ui_reward_wallpaper_close"));
 }
 
 } // namespace

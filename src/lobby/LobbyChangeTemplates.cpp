@@ -15,7 +15,8 @@
 #include "lobby/UILobbyChangeTap.h"
 #include "lobby/UILobbyChange_Buttons.h"
 #include "lobby/UILobbyChange_Manager.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -29,8 +30,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr engine::Color ChangeSlate = engine::Color::FromBytes(72, 82, 104);
-constexpr engine::Color ChangeGold = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color ChangePanel = engine::Color::FromBytes(38, 44, 62);
 
 std::string ChangeText(const char* key)
 {
@@ -58,7 +57,7 @@ void ChangeTabButton(GameObject* parent, UILobbyChangeTap::Tap tap, float x, con
     button->Tap = tap;
     GameObject* o = &button->GameObject();
     GameObject* selection = Placed("Selection", o, {0.5f, 0.0f}, {0, 0}, {170, 6});
-    Fill(selection, ChangeGold);
+    Fill(selection, Theme::Gold);
     selection->SetActive(false);
     button->Selection = selection;
     GameObject* unselection = Placed("Unselection", o, {0.5f, 0.0f}, {0, 0}, {170, 2});
@@ -78,12 +77,12 @@ void BuildLobbyChange(GameObject& root)
 
     // The area over the lobby heroine: a press there starts a drag.
     GameObject* dragArea = Placed("DragArea", &root, {0.0f, 0.5f}, {0, 0}, {700, 720});
-    Fill(dragArea, engine::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
+    Fill(dragArea, engine::Color::Clear(), true);
     auto* trigger = dragArea->AddComponent<engine::ui::EventTrigger>();
 
     // The panel of tabs on the right.
     GameObject* right = Placed("Right", &root, {1.0f, 0.5f}, {-16, 20}, {540, 620});
-    Fill(right, ChangePanel, true);
+    Fill(right, Theme::Frame, true);
     auto* tapHost = right->AddComponent<UILobbyChangeTap>();
     GameObject* tabs = Placed("Tabs", right, {0.0f, 1.0f}, {8, -8}, {524, 56});
     ChangeTabButton(tabs, UILobbyChangeTap::Tap::TavrinList, 0, "ui_lobby_change_tab_heroine");
@@ -99,7 +98,7 @@ void BuildLobbyChange(GameObject& root)
 
     // The heroine's name, grade and voice credit, top left.
     GameObject* info = Placed("ValkyrieInfo", &root, {0.0f, 1.0f}, {16, -16}, {420, 96});
-    Fill(info, ChangePanel);
+    Fill(info, Theme::Frame);
     GameObject* grade = Placed("ValkyrieGrade", info, {0.0f, 0.5f}, {10, 0}, {72, 72});
     auto* gradeImage = grade->AddComponent<engine::ui::Image>();
     grade->SetActive(false);
@@ -122,7 +121,7 @@ void BuildLobbyChange(GameObject& root)
             ->Size = size;
         x += 138.0f;
     }
-    ChangeButton<UILobbyChange_Button_Close>("Button_Close", &root, {1.0f, 0.0f}, {-16, 16}, {160, 56}, ChangeGold,
+    ChangeButton<UILobbyChange_Button_Close>("Button_Close", &root, {1.0f, 0.0f}, {-16, 16}, {160, 56}, Theme::Gold,
                                        "ui_lobby_change_close");
 
     // The two-finger hint, shown for a moment when the heroine is handed over.

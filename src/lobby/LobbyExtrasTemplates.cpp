@@ -19,12 +19,13 @@
 #include "lobby/UILobby_GameEvent_List.h"
 #include "lobby/UILobby_TradePopup.h"
 #include "resources/BundleAsset.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -42,8 +43,6 @@ constexpr const char* NaviTemplate = "UI/CommonUI/UILobby_BannerNavi";
 constexpr const char* GameEventItemTemplate = "UI/CommonUI/UILobby_GameEvent_List_Item";
 constexpr const char* PromotionItemTemplate = "UI/CommonUI/UILobbyPromotion_List_Item";
 constexpr engine::Color ExtrasSlate = engine::Color::FromBytes(72, 82, 104);
-constexpr engine::Color ExtrasGold = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color ExtrasDim = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
 
 std::string ExtrasText(const char* key)
 {
@@ -161,7 +160,7 @@ void BuildTradePopup(GameObject& root)
     popup->Slot_ButtonCost = SlotAt(tradeObject, {-60, 0}, {44, 44});
     popup->TMP_CostValue = TextAt("TMP_CostValue", tradeObject, {0.5f, 0.5f}, {24, 0}, {110, 40}, 22);
     GameObject* dim = Stretched("ButtonDim", frame);
-    Panel(dim, ExtrasDim);
+    Panel(dim, Theme::Dim);
     dim->SetActive(false);
     popup->ButtonDim = dim;
 }
@@ -186,12 +185,12 @@ void BuildPromotionItem(GameObject& root)
     root.AddComponent<engine::ui::Button>();
     auto* item = root.AddComponent<UILobbyPromotion_List_Item>();
     GameObject* icon = Placed("Image_Icon", &root, {0, 0.5f}, {12, 0}, {108, 108});
-    Panel(icon, engine::Color(0, 0, 0, 0.3f));
+    Panel(icon, Theme::Shade(0.3f));
     item->Image_Icon = icon;
     item->TMP_Name = TextAt("TMP_Name", &root, {0, 1}, {132, -8}, {380, 32}, 22, TextAnchor::MiddleLeft);
     item->TMP_Explain = TextAt("TMP_Explain", &root, {0, 0.5f}, {132, -10}, {400, 56}, 16, TextAnchor::MiddleLeft);
     item->TMP_LeftTime = TextAt("TMP_LeftTime", &root, {1, 1}, {-140, -8}, {110, 48}, 16);
-    item->Reward = Mark("Reward", &root, ExtrasGold, ExtrasText("ui_daily_payments_claim"));
+    item->Reward = Mark("Reward", &root, Theme::Gold, ExtrasText("ui_daily_payments_claim"));
     item->Locker = Mark("Locker", &root, ExtrasSlate, ExtrasText("ui_daily_payments_storage"));
     item->Complete = Mark("Complete", &root, ui_template::NoColor, ExtrasText("ui_daily_payments_claimed"));
     item->Shop = Mark("Shop", &root, ui_template::YesColor, ExtrasText("ui_daily_payments_shop"));
@@ -221,7 +220,7 @@ void BuildBannerNavi(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({12, 12});
     auto* navi = root.AddComponent<UILobby_BannerNavi>();
     GameObject* on = Stretched("On", &root);
-    Panel(on, ExtrasGold);
+    Panel(on, Theme::Gold);
     GameObject* off = Stretched("Off", &root);
     Panel(off, ExtrasSlate);
     navi->On = on;
@@ -245,7 +244,7 @@ void BuildLobbyExtras(GameObject& root)
 {
     // The banner strip, on the right above the world button.
     GameObject* strip = Placed("Banner", &root, {1.0f, 0.0f}, {-24, 216}, {300, 132});
-    Panel(strip, engine::Color(0, 0, 0, 0.35f));
+    Panel(strip, Theme::Shade(0.35f));
     strip->AddComponent<engine::ui::Mask>();
     auto* banner = strip->AddComponent<UILobby_Banner>();
     banner->Sprites_Banner = {"Sprites/lobby_banner_1", "Sprites/lobby_banner_2", "Sprites/lobby_banner_3"};
@@ -311,7 +310,7 @@ void BuildLobbyExtras(GameObject& root)
     GameObject* first = Placed("FirstPurchase", &root, {1.0f, 0.0f}, {-340, 90}, {140, 64});
     auto* firstPurchase = first->AddComponent<UILobby_FirstPurchase>();
     GameObject* firstButton = Stretched("FirstButton", first);
-    Panel(firstButton, ExtrasGold);
+    Panel(firstButton, Theme::Gold);
     firstPurchase->FirstButton = firstButton;
     firstPurchase->Button_First = firstButton->AddComponent<engine::ui::Button>();
     firstPurchase->TMP_Time = TextAt("TMP_Time", firstButton, {0.5f, 0.5f}, {0, 0}, {130, 40}, 20);

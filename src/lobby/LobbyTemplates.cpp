@@ -34,12 +34,13 @@
 #include "missions/UIUserCurrency.h"
 #include "modes/ModeSeasonChecker.h"
 #include "pvp/BattlePvPSeasonChecker.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Button_OwnWindow.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UILoader.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -54,11 +55,7 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 // Clear: the lobby scene's wallpaper, drawn by its own camera, shows through.
-constexpr engine::Color Backdrop = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
-constexpr engine::Color HudPanel = engine::Color::FromBytes(38, 44, 62);
-constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
-constexpr engine::Color DimColor = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
 
 std::string LobbyText(const char* key)
 {
@@ -103,7 +100,7 @@ T* IconButton(const char* name, GameObject* topRight, Vector2 position, const ch
 void BuildUserInfo(GameObject* topLeft)
 {
     GameObject* panel = Placed("UserInfo", topLeft, {0.0f, 1.0f}, {0, 0}, {420, 110});
-    Panel(panel, HudPanel);
+    Panel(panel, Theme::Frame);
     auto* open = panel->AddComponent<engine::ui::Button>();
     panel->AddComponent<UILobby_Button_UserInfo>()->Button = open;
     auto* info = panel->AddComponent<UILobbyUserInfo>();
@@ -123,7 +120,7 @@ void BuildUserInfo(GameObject* topLeft)
     GameObject* exp = Placed("ExpBar", panel, {0.0f, 0.0f}, {100, 12}, {300, 14});
     Panel(exp, engine::Color::FromBytes(16, 18, 26))->SetRaycastTarget(false);
     GameObject* fill = Stretched("Fill", exp);
-    Panel(fill, Gold)->SetRaycastTarget(false);
+    Panel(fill, Theme::Gold)->SetRaycastTarget(false);
     auto* scrollbar = exp->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -138,7 +135,7 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
 {
     // The currency bar; the controller of the bars shows it when the opening has played.
     GameObject* currency = Placed("UserCurrency", topRight, {1.0f, 1.0f}, {-100, 0}, {420, 56});
-    Panel(currency, HudPanel)->SetRaycastTarget(false);
+    Panel(currency, Theme::Frame)->SetRaycastTarget(false);
     BuildUserCurrency(*currency);
     // The mailbox and achievement buttons left of the currency bar, in the same row, each its
     // picture over its name.
@@ -154,7 +151,7 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     auto* eventInfo = topRight->AddComponent<UILobby_EventInfo>();
     eventInfo->EventUI = eventUI;
     auto* eventButton = eventUI->AddComponent<engine::ui::Button>();
-    Panel(eventUI, HudPanel);
+    Panel(eventUI, Theme::Frame);
     eventInfo->EventButtons.push_back(eventButton);
     for (int type = 1; type <= 10; ++type)
     {
@@ -172,7 +169,7 @@ GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<e
                         float conditionHeight = 80.0f)
 {
     GameObject* lock = Stretched("ContentsLock", button);
-    Panel(lock, DimColor);
+    Panel(lock, Theme::Dim);
     ui_template::Picture(Placed("LockIcon", lock, {0.0f, 0.5f}, {30, 0}, {40, 40}), "Sprites/icon_lock");
     condition = Label(Placed("Condition", lock, {0.5f, 0.5f}, {24, 0}, {190, conditionHeight}), "Text", 16,
                       TextAnchor::MiddleCenter);
@@ -194,7 +191,7 @@ void BuildArenaButtons(GameObject* left)
                                 ->GameObject();
     arenaInfo->GradeIcon = Placed("GradeIcon", arena, {0.0f, 0.5f}, {8, 0}, {56, 56});
     GameObject* dim = Stretched("Dim", arena);
-    Panel(dim, DimColor);
+    Panel(dim, Theme::Dim);
     arenaInfo->DimButton = dim->AddComponent<engine::ui::Button>();
     arenaInfo->Dim = dim;
     dim->SetActive(false);
@@ -246,7 +243,7 @@ void BuildMegaMenu(GameObject& root)
     GameObject* menu = Stretched("MegaMenu", &root);
     auto* mega = menu->AddComponent<UIMegaMenu>();
     GameObject* window = Stretched("Window", menu);
-    Panel(window, engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    Panel(window, Theme::Shade(0.75f));
     mega->Window = window;
     // Our content's navigation targets, in menu order.
     const std::pair<const char*, Type_Navigation> entries[] = {
@@ -283,7 +280,7 @@ void BuildMegaMenu(GameObject& root)
         }
         ++index;
     }
-    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Gold,
+    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Theme::Gold,
                                  "ui_lobby_menu_close", 24)
         ->Type = UIMegaMenu_Button::ButtonType::Close;
 }
@@ -292,7 +289,7 @@ void BuildLobby(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     GameObject* background = Stretched("Background", &root);
-    Panel(background, Backdrop)->SetRaycastTarget(false);
+    Panel(background, engine::Color::Clear())->SetRaycastTarget(false);
 
     auto* direction = root.AddComponent<UIDirection_Lobby>();
     // Answers the arena button's season questions.
@@ -313,7 +310,7 @@ void BuildLobby(GameObject& root)
 
     // The world button is the right-hand group; scripts press it by its name.
     GameObject* world = Placed("Button_World", &root, {1.0f, 0.0f}, {-24, 24}, {300, 180});
-    Panel(world, Gold);
+    Panel(world, Theme::Gold);
     KeyText(world, "ui_lobby_world", 36);
     auto* worldArea = world->AddComponent<UILobbyWorldAreaButtons>();
     engine::Ref<UILobbyWorldAreaButtons> area = worldArea;

@@ -16,8 +16,8 @@
 #include "net/ErrorCode.h"
 #include "net/Packet_Guest.h"
 #include "net/Packet_Name.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "user/UserController.h"
 
 namespace

@@ -17,9 +17,10 @@
 #include "ui/UIWindowBackButton.h"
 #include "lobby/UINoticePopup.h"
 #include "lobby/UINotice_UniWeb.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -100,7 +101,7 @@ template <class List> void BuildTabPanel(GameObject* parent, const char* name, c
     GameObject* panel = Stretched(name, parent);
     const engine::Vector2 listSize{270, 560};
     GameObject* view = Placed("List", panel, {0, 1}, {20, -20}, listSize);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.25f));
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);

@@ -15,7 +15,8 @@
 #include "lobby/UITutorial.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -31,7 +32,6 @@ using ui_template::Stretched;
 
 constexpr engine::Color TutorialShade{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr engine::Color TutorialClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr engine::Color TutorialGold = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color TutorialGoldButton = engine::Color::FromBytes(196, 146, 52);
 constexpr engine::Color TutorialBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
@@ -104,10 +104,10 @@ void TutorialSpot(GameObject* tutorials, const char* group, const char* name, Ve
     GameObject* step = TutorialStep(parent, name);
     // A gold ring around the spot; the screen below shows through it.
     GameObject* trim = Placed("Highlight", step, anchor, position, {size.x + 12, size.y + 12});
-    Fill(Placed("Top", trim, {0.5f, 1.0f}, {0, 0}, {size.x + 12, 6}), TutorialGold);
-    Fill(Placed("Bottom", trim, {0.5f, 0.0f}, {0, 0}, {size.x + 12, 6}), TutorialGold);
-    Fill(Placed("Left", trim, {0.0f, 0.5f}, {0, 0}, {6, size.y + 12}), TutorialGold);
-    Fill(Placed("Right", trim, {1.0f, 0.5f}, {0, 0}, {6, size.y + 12}), TutorialGold);
+    Fill(Placed("Top", trim, {0.5f, 1.0f}, {0, 0}, {size.x + 12, 6}), Theme::Gold);
+    Fill(Placed("Bottom", trim, {0.5f, 0.0f}, {0, 0}, {size.x + 12, 6}), Theme::Gold);
+    Fill(Placed("Left", trim, {0.0f, 0.5f}, {0, 0}, {6, size.y + 12}), Theme::Gold);
+    Fill(Placed("Right", trim, {1.0f, 0.5f}, {0, 0}, {6, size.y + 12}), Theme::Gold);
     GameObject* hole = Placed("Button", trim, {0.5f, 0.5f}, {0, 0}, size);
     Fill(hole, TutorialClear, true);
     NextButtonOn(hole);

@@ -13,17 +13,7 @@
 #include "tables/Table_Background_img_info.h"
 #include "tables/Table_Manager.h"
 #include "ui/UISprite.h"
-
-namespace
-{
-
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-} // namespace
+#include "ui/kit/Helpers.h"
 
 // ---- wallpaper list ----
 
@@ -119,16 +109,16 @@ void UILobbyChangeBackGround_ListItem::UpdateInfo()
     const Table_Background_img_info& row = *_currentInfo->Img_Info;
     if (FrontImage)
         ui_sprite::Apply(*FrontImage, ResourceLoad::GetLobbyBackgroundThumbnail(row.thumbnail));
-    ShowObject(Lock, !_currentInfo->isHas);
+    kit::Show(Lock, !_currentInfo->isHas);
     if (Name_Description)
         Name_Description->SetText(TextManager::Instance().GetText(row.name));
-    ShowObject(Eventpanel, row.limited == 1);
+    kit::Show(Eventpanel, row.limited == 1);
     DrawMark();
 }
 
 void UILobbyChangeBackGround_ListItem::DrawMark()
 {
-    ShowObject(NoticeMark, _currentInfo && _currentInfo->Img_Info && _currentInfo->isHas &&
+    kit::Show(NoticeMark, _currentInfo && _currentInfo->Img_Info && _currentInfo->isHas &&
                                IsUnseen(_currentInfo->Img_Info->index));
 }
 
@@ -157,8 +147,8 @@ void UILobbyChangeBackGround_ListItem::OnClickImpl()
 void UILobbyChange_Button_BgOrder::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    ShowObject(Down, true);
-    ShowObject(Up, false);
+    kit::Show(Down, true);
+    kit::Show(Up, false);
 }
 
 void UILobbyChange_Button_BgOrder::AddMessageListener()
@@ -174,8 +164,8 @@ void UILobbyChange_Button_BgOrder::OnMessage(MessageID msgID, MessageListener* s
     if (msgID == MessageID::Event_LobbyChangeBG_ChangeOrder)
         if (const auto* order = data.As<UILobbyChangeBackGroundList::Type_Order>())
         {
-            ShowObject(Down, *order == UILobbyChangeBackGroundList::Type_Order::Down);
-            ShowObject(Up, *order == UILobbyChangeBackGroundList::Type_Order::Up);
+            kit::Show(Down, *order == UILobbyChangeBackGroundList::Type_Order::Down);
+            kit::Show(Up, *order == UILobbyChangeBackGroundList::Type_Order::Up);
         }
 }
 

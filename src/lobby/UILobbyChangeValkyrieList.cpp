@@ -10,6 +10,7 @@
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "heroine/UI_CharacterInfo_Skin_NewNotice.h"
 #include "lobby/LobbyNameCollation.h"
@@ -31,7 +32,7 @@ int SignOf(int64_t value)
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
 {
-    heroine_view::Show(object, shown);
+    kit::Show(object, shown);
 }
 
 } // namespace

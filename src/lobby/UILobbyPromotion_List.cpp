@@ -11,7 +11,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "core/Msg_Popup_Reward.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"
 #include "net/Packet_UserSubscriptions.h"
@@ -31,12 +32,6 @@ std::shared_ptr<const Table_Repeat_goods> GoodsOf(int32_t id)
         if (row->id == id)
             return row;
     return nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on)
-{
-    if (object)
-        object->SetActive(on);
 }
 
 } // namespace
@@ -136,7 +131,7 @@ void UILobbyPromotion_List_Item::UpdateInfo()
         _icon->Destroy();
     _icon = nullptr;
     const auto asset = ResourceLoad::GetUIBundleObject(std::string(IconFolder) + goods.image_file);
-    SetActive(Image_Icon, asset != nullptr);
+    kit::Show(Image_Icon, asset != nullptr);
     if (asset && Image_Icon)
         if (engine::GameObject* icon = asset->Instantiate(Image_Icon.Get()))
         {
@@ -146,7 +141,7 @@ void UILobbyPromotion_List_Item::UpdateInfo()
         }
 
     if (TMP_Name)
-        TMP_Name->SetText(reward_text::Text(goods.name));
+        TMP_Name->SetText(kit::Text(goods.name));
     if (TMP_Explain)
     {
         const struct
@@ -157,7 +152,7 @@ void UILobbyPromotion_List_Item::UpdateInfo()
                        {goods.repeat_goods_type2, goods.repeat_goods_id2, goods.repeat_goods_count2}};
         // A goods row fills the rewards it has from the first: an empty one (no count) names
         // nothing, so it is left out instead of adding a bare ", 0" to the line.
-        std::string text = reward_text::Text("ui_daily_payments") + " : ";
+        std::string text = kit::Text("ui_daily_payments") + " : ";
         bool first = true;
         for (const auto& reward : rewards)
         {
@@ -173,17 +168,17 @@ void UILobbyPromotion_List_Item::UpdateInfo()
     {
         TMP_LeftTime->GameObject().SetActive(_info->SubsInfo.has_value());
         if (_info->SubsInfo)
-            TMP_LeftTime->SetText(reward_text::Text("ui_left_time") + "\n" +
-                                  reward_text::Format("ui_time_day", DaysLeft(_info->SubsInfo->expires)));
+            TMP_LeftTime->SetText(kit::Text("ui_left_time") + "\n" +
+                                  kit::Format("ui_time_day", DaysLeft(_info->SubsInfo->expires)));
     }
     for (const auto* mark : {&Reward, &Locker, &Complete, &Shop})
-        SetActive(*mark, false);
+        kit::Show(*mark, false);
     if (_info->IsUnAcquiredLocker)
-        SetActive(Locker, true);
+        kit::Show(Locker, true);
     else if (_info->SubsInfo)
-        SetActive(_info->SubsInfo->has_reward ? Reward : Complete, true);
+        kit::Show(_info->SubsInfo->has_reward ? Reward : Complete, true);
     else
-        SetActive(Shop, true);
+        kit::Show(Shop, true);
 }
 
 void UILobbyPromotion_List_Item::OnClickImpl()

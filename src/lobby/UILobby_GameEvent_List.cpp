@@ -5,7 +5,7 @@
 
 #include "core/Type_GameEvent.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/ModelTime.h"
 
 namespace
@@ -95,9 +95,9 @@ void UILobby_GameEvent_List_Item::UpdateInfo()
     if (const GameEventTexts* texts = TextsOf(event.type))
     {
         if (TMP_Name)
-            TMP_Name->SetText(reward_text::Text(texts->name));
+            TMP_Name->SetText(kit::Text(texts->name));
         if (TMP_Content)
-            TMP_Content->SetText(reward_text::Format(texts->desc, event.value + texts->add));
+            TMP_Content->SetText(kit::Format(texts->desc, event.value + texts->add));
     }
     if (TMP_Time)
         TMP_Time->SetText(PeriodText(event.from) + " - " + PeriodText(event.until));

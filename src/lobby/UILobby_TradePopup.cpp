@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "missions/UICurrencyTrade.h"
 #include "model/Data_User.h"
 #include "net/Packet_ShopExchange.h"
@@ -30,12 +30,6 @@ namespace
 
 constexpr int32_t RewardWallpaper = 16;
 constexpr const char* NumberPadName = "UINumberPad";
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 
 void ShowText(const engine::Ref<engine::ui::Text>& text, bool on)
 {
@@ -165,13 +159,13 @@ void UILobby_TradePopup::SetTradeInfo(PopupType type)
     _curType = type;
     if (type == PopupType::Meteor)
     {
-        SetText(TMP_Title, reward_text::Text("ui_exchange_meteor_title"));
-        SetText(TMP_Notice, reward_text::Text("ui_exchange_meteor_notice"));
+        kit::SetText(TMP_Title, kit::Text("ui_exchange_meteor_title"));
+        kit::SetText(TMP_Notice, kit::Text("ui_exchange_meteor_notice"));
         ShowText(TMP_TradeAbleCount, false);
-        SetText(TMP_CostName, GameUtil::GetRewardName(ID_Currency::CashDiamond, 0));
+        kit::SetText(TMP_CostName, GameUtil::GetRewardName(ID_Currency::CashDiamond, 0));
         for (const auto& name : TMP_ProductionName)
-            SetText(name, GameUtil::GetRewardName(ID_Currency::Diamond, 0));
-        SetText(TMP_MaxQuantity, "Max " + std::to_string(_userData ? _userData->PDiamond() : 0));
+            kit::SetText(name, GameUtil::GetRewardName(ID_Currency::Diamond, 0));
+        kit::SetText(TMP_MaxQuantity, "Max " + std::to_string(_userData ? _userData->PDiamond() : 0));
         UpdateCost();
         if (Slot_ButtonCost)
             Slot_ButtonCost->Set(ID_Currency::CashDiamond, 0, 0, false, true);
@@ -184,8 +178,8 @@ void UILobby_TradePopup::SetTradeInfo(PopupType type)
     }
     if (type != PopupType::Active && type != PopupType::Gold)
         return;
-    SetText(TMP_Title, reward_text::Text("ui_exchange_stamina_title"));
-    SetText(TMP_Notice, reward_text::Text("ui_exchange_stamina_notice"));
+    kit::SetText(TMP_Title, kit::Text("ui_exchange_stamina_title"));
+    kit::SetText(TMP_Notice, kit::Text("ui_exchange_stamina_notice"));
     const int32_t goodsType = type == PopupType::Active ? ID_Currency::Heart : ID_Currency::Gold;
     _table.reset();
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop_exchange>())
@@ -196,19 +190,19 @@ void UILobby_TradePopup::SetTradeInfo(PopupType type)
         }
     if (!_table)
         return;
-    SetText(TMP_CostName, GameUtil::GetRewardName(ID_Currency::Diamond, 0));
+    kit::SetText(TMP_CostName, GameUtil::GetRewardName(ID_Currency::Diamond, 0));
     const int32_t bought = _userData ? _userData->GetExchangeShopPurchaseCount(_table->id) : 0;
     if (type == PopupType::Active)
         // The counter names the period the row's limit comes back by (`sell_type`), as the
         // server resets it: the stamina row's weekly limit reads as this week's.
-        SetText(TMP_TradeAbleCount, shop_goods::LimitText(_table->sell_type, bought, _table->sell_count));
+        kit::SetText(TMP_TradeAbleCount, shop_goods::LimitText(_table->sell_type, bought, _table->sell_count));
     else
-        SetText(TMP_TradeAbleCount, std::string());
+        kit::SetText(TMP_TradeAbleCount, std::string());
     const std::string goods = GameUtil::GetRewardName(_table->goods_type, _table->goods_id) + " x" +
                               GameUtil::ToNumberText(_table->goods_count);
     for (const auto& name : TMP_ProductionName)
-        SetText(name, goods);
-    SetText(TMP_MaxQuantity, "Max " + std::to_string(_table->sell_count - bought));
+        kit::SetText(name, goods);
+    kit::SetText(TMP_MaxQuantity, "Max " + std::to_string(_table->sell_count - bought));
     ShowText(TMP_MaxQuantity, _table->sell_count != 0);
     UpdateCost();
     if (Slot_ButtonCost)
@@ -244,8 +238,8 @@ int32_t UILobby_TradePopup::InputCheck(int32_t input) const
 void UILobby_TradePopup::UpdateCost()
 {
     const int32_t cost = _curType == PopupType::Meteor ? _purchaseCount : _purchaseCount * PriceCount();
-    SetText(TMP_CostValue, GameUtil::ToNumberText(cost));
-    SetText(TMP_Quantity, std::to_string(_purchaseCount));
+    kit::SetText(TMP_CostValue, GameUtil::ToNumberText(cost));
+    kit::SetText(TMP_Quantity, std::to_string(_purchaseCount));
 }
 
 void UILobby_TradePopup::PlayButtonSound()
@@ -305,7 +299,7 @@ void UILobby_TradePopup::OnClickTrade()
     {
         if (pdiamonds < _purchaseCount)
         {
-            SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_popup_lackpdia"));
+            SendMessage(MessageID::Call_Popup_ShowToast, kit::Text("ui_popup_lackpdia"));
             return;
         }
         auto packet = std::make_shared<Network::Packet_ShopPCashToCash>();
@@ -319,7 +313,7 @@ void UILobby_TradePopup::OnClickTrade()
     // Both kinds cost the row's price per unit.
     if (static_cast<int64_t>(diamonds) < static_cast<int64_t>(_purchaseCount) * _table->price_count)
     {
-        SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_popup_lackdia"));
+        SendMessage(MessageID::Call_Popup_ShowToast, kit::Text("ui_popup_lackdia"));
         return;
     }
     auto packet = std::make_shared<Network::Packet_ShopExchange>(_table->id);

@@ -13,11 +13,12 @@
 #include "engine/ui/Text.h"
 #include "events/EventTemplateParts.h"
 #include "missions/ProfileTemplates.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "missions/UIAccountReward.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -33,10 +34,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr const char* AccountRewardNode = "UI/CommonUI/UIAccountReward_Reward";
-constexpr engine::Color RewardInner = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color RewardSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color RewardTrack = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color RewardViolet = engine::Color::FromBytes(120, 90, 170);
 constexpr engine::Color RewardGlow = engine::Color(1.0f, 0.85f, 0.35f, 0.45f);
 constexpr engine::Color RewardTaken = engine::Color(0.1f, 0.3f, 0.15f, 0.75f);
@@ -69,11 +66,11 @@ AccountRewardBox AccountRewardBoxAt(const char* name, GameObject* parent, Vector
     b.box = Placed(name, parent, {0.5f, 0.5f}, position, {100, 100});
     Fill(b.box, frame);
     GameObject* inner = Placed("Inner", b.box, {0.5f, 0.5f}, {0, 0}, {92, 92});
-    Fill(inner, RewardInner);
+    Fill(inner, Theme::InnerPanel);
     b.icon = Picture(Placed("Icon", b.box, {0.5f, 0.5f}, {0, 8}, {64, 64}), "");
     b.count = AccountRewardText("Count", b.box, {0.5f, 0}, {0, 4}, {96, 24}, 18);
     GameObject* click = Stretched("Button", b.box);
-    Fill(click, engine::Color(0, 0, 0, 0), true);
+    Fill(click, engine::Color::Clear(), true);
     b.button = click->AddComponent<engine::ui::Button>();
     b.badge = Stretched("GetBadge", b.box);
     Fill(b.badge, RewardTaken);
@@ -88,7 +85,7 @@ void BuildAccountRewardNode(GameObject& root)
     RectTransform::Of(root).SetPivot({0.5f, 0.12f});
     auto* node = root.AddComponent<UIAccountReward_Reward>();
     const AccountRewardBox package = AccountRewardBoxAt("PackageReward", &root, {0, 70}, RewardViolet);
-    const AccountRewardBox free = AccountRewardBoxAt("NormalReward", &root, {0, -50}, RewardSlate);
+    const AccountRewardBox free = AccountRewardBoxAt("NormalReward", &root, {0, -50}, Theme::Slate);
     node->PackageReward = package.box;
     node->SpRewardFX = package.glow;
     node->Image_PackageIcon = package.icon;
@@ -102,7 +99,7 @@ void BuildAccountRewardNode(GameObject& root)
     node->Reward = free.button;
     node->GetBadge = free.badge;
     GameObject* level = Placed("Level", &root, {0.5f, 0}, {0, 0}, {110, 30});
-    Fill(level, RewardTrack);
+    Fill(level, Theme::Track);
     node->Text_rewardLevel = Label(level, "Text", 18, TextAnchor::MiddleCenter);
     node->EnableColor = {engine::Color(0.45f, 0.45f, 0.5f, 1)};
 }
@@ -111,7 +108,7 @@ void BuildAccountRewardNode(GameObject& root)
 UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 position, float width)
 {
     GameObject* view = Placed("ProgressScrollView", parent, {0, 1}, position, {width, AccountRewardTrackHeight});
-    Fill(view, RewardTrack, true);
+    Fill(view, Theme::Track, true);
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetVertical(false);
@@ -128,13 +125,13 @@ UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 posi
     trackRect.SetPivot({0, 0.5f});
     trackRect.SetSizeDelta({0, 12});
     trackRect.SetAnchoredPosition({0, -110});
-    Fill(track, RewardInner);
+    Fill(track, Theme::InnerPanel);
     GameObject* front = GameObject::Create("ProgressbarFront", track);
     RectTransform& frontRect = RectTransform::Of(*front);
     frontRect.SetAnchors({0, 0.5f}, {0, 0.5f});
     frontRect.SetPivot({0, 0.5f});
     frontRect.SetSizeDelta({0, 12});
-    Fill(front, RewardGold);
+    Fill(front, Theme::PrimaryButton);
     auto* bar = track->AddComponent<UIAccountReward_ProgressBar>();
     bar->PrefebReward = AccountRewardNode;
     bar->ProgressbarFront = &frontRect;
@@ -148,8 +145,8 @@ UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 posi
         rect.SetPivot({0, 1});
         rect.SetAnchoredPosition(at);
         rect.SetSizeDelta({200, 48});
-        Fill(o, RewardSlate, true);
-        Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(reward_text::Text(key));
+        Fill(o, Theme::Slate, true);
+        Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text(key));
         button->Button = o->AddComponent<engine::ui::Button>();
         button->ScrollView = scroll;
         button->ProgressbarFront = &frontRect;
@@ -167,7 +164,7 @@ UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 posi
 UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 position, Vector2 size)
 {
     GameObject* panel = Placed("GoodsList", parent, {0, 1}, position, size);
-    Fill(panel, RewardInner);
+    Fill(panel, Theme::InnerPanel);
     auto* list = panel->AddComponent<UIAccountReward_GoodsList>();
     GameObject* goods = Placed("GoodsInfo", panel, {0.5f, 0.5f}, {0, 0}, {size.x - 120, size.y - 16});
     auto* info = goods->AddComponent<UIAccountReward_GoodsInfo>();
@@ -177,13 +174,13 @@ UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 positi
     info->TMP_Explain = AccountRewardText("Explain", goods, {0, 0}, {116, 8}, {320, 70}, 17);
     info->TMP_Explain->SetAlignment(TextAnchor::UpperLeft);
     GameObject* buy = Placed("Button_Buy", goods, {1, 0.5f}, {-8, 0}, {150, 56});
-    Fill(buy, RewardGold, true);
+    Fill(buy, Theme::PrimaryButton, true);
     info->TMP_Cost = Label(buy, "Text", 22, TextAnchor::MiddleCenter);
     info->Button_Buy = buy->AddComponent<engine::ui::Button>();
     list->GoodsInfo = info;
     const auto arrow = [&](const char* name, Vector2 anchor, float x, const char* label) {
         GameObject* o = Placed(name, panel, anchor, {x, 0}, {44, 72});
-        Fill(o, RewardSlate, true);
+        Fill(o, Theme::Slate, true);
         Label(o, "Text", 28, TextAnchor::MiddleCenter)->SetText(label);
         return o;
     };
@@ -194,7 +191,7 @@ UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 positi
     list->Button_Pre = pre->AddComponent<engine::ui::Button>();
     list->Button_Next = next->AddComponent<engine::ui::Button>();
     GameObject* all = Stretched("AllBuy", panel);
-    Label(all, "Text", 24, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_account_reward_all_bought"));
+    Label(all, "Text", 24, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_account_reward_all_bought"));
     all->SetActive(false);
     list->AllBuy = all;
     return list;
@@ -204,8 +201,8 @@ void BuildAccountRewardPanel(GameObject& root)
 {
     auto* panel = event_template::PanelRoot(root)->AddComponent<UIEventPanel_LevelReward>();
     const float width = event_template::PanelSize.x - 40;
-    AccountRewardText("Title", &root, {0, 1}, {20, -12}, {400, 44}, 28)->SetText(reward_text::Text("ui_account_reward"));
-    AccountRewardText("Caption", &root, {1, 1}, {-140, -12}, {200, 44}, 22)->SetText(reward_text::Text("ui_account_level"));
+    AccountRewardText("Title", &root, {0, 1}, {20, -12}, {400, 44}, 28)->SetText(kit::Text("ui_account_reward"));
+    AccountRewardText("Caption", &root, {1, 1}, {-140, -12}, {200, 44}, 22)->SetText(kit::Text("ui_account_level"));
     panel->TMP_Level = AccountRewardText("TMP_Level", &root, {1, 1}, {-20, -12}, {110, 44}, 28);
     panel->ProgressBar = AccountRewardTrack(&root, {20, -64}, width);
     panel->GoodsList = AccountRewardGoods(&root, {20, -436}, {width, 164});

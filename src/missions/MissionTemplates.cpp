@@ -31,9 +31,10 @@
 #include "missions/UIAchievement_ListItem.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -49,13 +50,6 @@ using ui_template::Frame;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color DoneColor = engine::Color::FromBytes(96, 160, 110);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr const char* EntryTemplate = "UI/CommonUI/UIAchievement_ListItem";
 constexpr const char* MissionEntryTemplate = "UI/CommonUI/UIAchievementMission_ListItem";
 constexpr float EntryWidth = 940.0f;
@@ -89,7 +83,7 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({EntryWidth, EntryHeight});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     entry.Button = root.AddComponent<engine::ui::Button>();
     GameObject* icon = Placed("Icon", &root, {0, 0.5f}, {12, 0}, {72, 72});
     entry.Icon = Picture(icon, "");
@@ -98,7 +92,7 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
     entry.Name = TextAt("Name", &root, {0, 1}, {132, -8}, {460, 30}, 22);
     entry.Explanation = TextAt("Explanation", &root, {0, 1}, {132, -38}, {460, 24}, 16);
     GameObject* track = Placed("GageTrack", &root, {0, 0}, {132, 12}, {420, 20});
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {420, 20});
     entry.GageSprite_Normal = "Sprites/bar_fill";
     entry.GageSprite_Complete = "Sprites/achieve_gage_complete";
@@ -116,9 +110,9 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
         entry.RewardInfo = reward->GetComponent<UICommonRewardSlot>();
     }
     GameObject* states = Placed("State", &root, {1, 0.5f}, {-16, 0}, {168, 56});
-    entry.Receive = Look("Receive", states, GoldColor, Text("ui_achievement_receive"));
-    entry.Shortcut = Look("Shortcut", states, SlateColor, Text(goLabelKey));
-    entry.Complete = Look("Complete", states, DoneColor, Text("ui_achievement_complete"));
+    entry.Receive = Look("Receive", states, Theme::PrimaryButton, Text("ui_achievement_receive"));
+    entry.Shortcut = Look("Shortcut", states, Theme::Slate, Text(goLabelKey));
+    entry.Complete = Look("Complete", states, Theme::GreenSoft, Text("ui_achievement_complete"));
 }
 
 void BuildEntry(GameObject& root)
@@ -153,7 +147,7 @@ template <class L> L* ListView(GameObject* page, const char* slotTemplate)
 {
     GameObject* view = Placed("List", page, {0, 1}, {0, -8}, {986, 540});
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("Content", view);
@@ -173,10 +167,10 @@ template <class L> L* ListView(GameObject* page, const char* slotTemplate)
 template <class B> B* GetAllButton(GameObject* page)
 {
     GameObject* o = Placed("Button_GetAll", page, {1, 0}, {-16, 16}, {200, 64});
-    Fill(o, Clear, true);
+    Fill(o, engine::Color::Clear(), true);
     auto* button = o->AddComponent<B>();
-    button->Enable = Look("Enable", o, GoldColor, Text("ui_achievement_receive_all"));
-    button->Disable = Look("Disable", o, SlateColor, Text("ui_achievement_receive_all"));
+    button->Enable = Look("Enable", o, Theme::PrimaryButton, Text("ui_achievement_receive_all"));
+    button->Disable = Look("Disable", o, Theme::Slate, Text("ui_achievement_receive_all"));
     button->Disable->SetActive(false);
     button->Button = o->AddComponent<engine::ui::Button>();
     return button;
@@ -201,7 +195,7 @@ void BuildTrophy(GameObject* page)
     trophy->Trophy = Picture(picture, "");
     trophy->TorphyName = TextAt("TorphyName", panel, {0, 1}, {78, -8}, {134, 40}, 18, TextAnchor::MiddleLeft);
     GameObject* bar = Placed("ProgressBar", panel, {0, 1}, {78, -52}, {100, 14});
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
     Picture(fill, "Sprites/bar_fill");
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
@@ -227,7 +221,7 @@ void BuildWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color::FromBytes(20, 24, 36), true);
+    Fill(&root, Theme::Backdrop, true);
     GameObject* window = Stretched("Window", &root);
     auto* controller = root.AddComponent<UIAchievement>();
     controller->Window = window;
@@ -253,18 +247,18 @@ void BuildWindow(GameObject& root)
     for (const auto& tab : tabRows)
     {
         GameObject* o = Placed(tab.name, tabs, {0, 1}, {0, y}, {220, 68});
-        Fill(o, Clear, true);
+        Fill(o, engine::Color::Clear(), true);
         auto* button = o->AddComponent<UIAchievement_Button_Tap>();
         button->Tap = tab.tap;
-        button->Normal = Look("Normal", o, SlateColor, Text(tab.key));
-        button->Enable = Look("Enable", o, GoldColor, Text(tab.key));
+        button->Normal = Look("Normal", o, Theme::Slate, Text(tab.key));
+        button->Enable = Look("Enable", o, Theme::PrimaryButton, Text(tab.key));
         button->Enable->SetActive(false);
         button->Button = o->AddComponent<engine::ui::Button>();
         y -= 76;
     }
 
     GameObject* pages = Placed("Pages", window, {1, 1}, {-20, -80}, {1000, 620});
-    Fill(pages, PanelColor);
+    Fill(pages, Theme::Panel);
     GameObject* stage = Page(pages, UIAchievementTap::Tap1_Mission, "Page_Mission");
     ListView<UIAchievementMission_List>(stage, MissionEntryTemplate);
     GetAllButton<UIAchievement_Button_MissionGetAll>(stage);
@@ -280,7 +274,7 @@ void BuildWindow(GameObject& root)
     GetAllButton<UIAchievement_Button_WeeklyGetAll>(weekly);
 
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

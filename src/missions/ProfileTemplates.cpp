@@ -12,13 +12,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "missions/UIAccountLink.h"
 #include "missions/UIUserInfo.h"
 #include "missions/UIUserInfo_ChangeName.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -32,11 +33,6 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color ProfileInner = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color ProfileSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color ProfileTrack = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color ProfileGold = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color ProfileGreen = engine::Color::FromBytes(96, 160, 110);
 constexpr const char* TabOnSprite = "Sprites/ui_option_tab_on";
 constexpr const char* TabOffSprite = "Sprites/ui_option_tab";
 
@@ -62,7 +58,7 @@ template <class B> B* ProfileButton(const char* name, GameObject* parent, Vector
 engine::ui::Image* ProfileGauge(const char* name, GameObject* parent, Vector2 position, Vector2 size, engine::Color color)
 {
     GameObject* track = Placed(name, parent, {0, 1}, position, size);
-    Fill(track, ProfileTrack);
+    Fill(track, Theme::Track);
     engine::ui::Image* front = Fill(Stretched("Front", track), color);
     front->SetType(engine::ui::ImageType::Filled);
     front->SetFillAmount(0);
@@ -74,15 +70,15 @@ GameObject* BuildProfilePanel(GameObject* pages)
     GameObject* page = Stretched("Profile", pages);
     auto* profile = page->AddComponent<UIUserInfo_Profile>();
     GameObject* portraitBox = Placed("PortraitBox", page, {0, 1}, {24, -24}, {300, 440});
-    Fill(portraitBox, ProfileInner);
+    Fill(portraitBox, Theme::InnerPanel);
     profile->Illustration = Picture(Stretched("Illustration", portraitBox), "");
     GameObject* portraitFrame = Placed("PortraitFrame", page, {0, 1}, {350, -24}, {120, 120});
-    Fill(portraitFrame, ProfileInner);
+    Fill(portraitFrame, Theme::InnerPanel);
     profile->Portrait = Picture(Stretched("Portrait", portraitFrame), "");
     profile->Level = ProfileText("Level", page, {490, -24}, {140, 44}, 30);
     profile->Name = ProfileText("Name", page, {630, -24}, {300, 44}, 30);
     profile->ExpRatio = ProfileText("ExpRatio", page, {490, -72}, {440, 30}, 18, TextAnchor::MiddleRight);
-    profile->ExpProgress = ProfileGauge("ExpProgress", page, {490, -106}, {440, 16}, ProfileGreen);
+    profile->ExpProgress = ProfileGauge("ExpProgress", page, {490, -106}, {440, 16}, Theme::GreenSoft);
     const struct
     {
         const char* caption;
@@ -96,26 +92,26 @@ GameObject* BuildProfilePanel(GameObject* pages)
     float y = -160;
     for (const auto& row : rows)
     {
-        ProfileText("Caption", page, {350, y}, {180, 40}, 20)->SetText(reward_text::Text(row.caption));
+        ProfileText("Caption", page, {350, y}, {180, 40}, 20)->SetText(kit::Text(row.caption));
         profile->*row.field = ProfileText(row.name, page, {530, y}, {400, 40}, 22);
         y -= 48;
     }
     auto* copy = ProfileButton<UIUserInfo_Button_CopyGameID>("Button_CopyGameID", page, {0, 1}, {940, -256},
-                                                             {120, 40}, ProfileSlate,
-                                                             reward_text::Text("ui_userinfo_copy"));
+                                                             {120, 40}, Theme::Slate,
+                                                             kit::Text("ui_userinfo_copy"));
     copy->gameId = profile->GameID;
     GameObject* greeting = Placed("Greeting", page, {0, 1}, {350, -320}, {710, 96});
-    Fill(greeting, ProfileInner);
+    Fill(greeting, Theme::InnerPanel);
     profile->GreetingText = Label(greeting, "GreetingText", 20, TextAnchor::MiddleLeft);
     ProfileButton<UIUserInfo_Button_ChangeGreeting>("Button_ChangeGreeting", page, {0, 1}, {940, -424}, {120, 40},
-                                                    ProfileSlate, reward_text::Text("ui_userinfo_change"));
+                                                    Theme::Slate, kit::Text("ui_userinfo_change"));
     ProfileButton<UIUserProfile_Botton_ChangeUserName>("Button_ChangeName", page, {0, 1}, {940, -24}, {120, 44},
-                                                       ProfileSlate, reward_text::Text("ui_userinfo_change_name"));
+                                                       Theme::Slate, kit::Text("ui_userinfo_change_name"));
     ProfileButton<UIUserProfile_Button_ChangePortrait>("Button_ChangePortrait", page, {0, 1}, {24, -476},
-                                                       {300, 48}, ProfileSlate,
-                                                       reward_text::Text("ui_userinfo_change_portrait"));
+                                                       {300, 48}, Theme::Slate,
+                                                       kit::Text("ui_userinfo_change_portrait"));
     ProfileButton<UIUserProfile_Button_RewardLevel>("Button_RewardLevel", page, {0, 1}, {350, -476}, {300, 48},
-                                                    ProfileGold, reward_text::Text("ui_userinfo_level_reward"));
+                                                    Theme::PrimaryButton, kit::Text("ui_userinfo_level_reward"));
     return page;
 }
 
@@ -127,7 +123,7 @@ GameObject* BuildHistoryPanel(GameObject* pages)
         history->AccountMark.push_back("Sprites/mark_grade_" + std::to_string(g));
     GameObject* mark = Placed("AccountGradeMark", page, {0, 1}, {24, -24}, {48, 48});
     history->AccountGradeMark.emplace_back(Picture(mark, history->AccountMark.front()));
-    ProfileText("Caption", page, {84, -24}, {240, 48}, 20)->SetText(reward_text::Text("ui_userinfo_created"));
+    ProfileText("Caption", page, {84, -24}, {240, 48}, 20)->SetText(kit::Text("ui_userinfo_created"));
     history->AccountCreateDate = ProfileText("AccountCreateDate", page, {324, -24}, {460, 48}, 22);
 
     // The best grades and ranks: the power ranking and the two arenas.
@@ -149,7 +145,7 @@ GameObject* BuildHistoryPanel(GameObject* pages)
     float y = -96;
     for (const auto& best : bests)
     {
-        ProfileText("Caption", page, {24, y}, {300, 40}, 20)->SetText(reward_text::Text(best.caption));
+        ProfileText("Caption", page, {24, y}, {300, 40}, 20)->SetText(kit::Text(best.caption));
         history->*best.grade = ProfileText(best.gradeName, page, {324, y}, {260, 40}, 22);
         history->*best.rank = ProfileText(best.rankName, page, {584, y}, {260, 40}, 22);
         y -= 48;
@@ -157,7 +153,7 @@ GameObject* BuildHistoryPanel(GameObject* pages)
 
     // The lifetime counters, in two columns.
     GameObject* statistics = Placed("statistics", page, {0, 1}, {24, -256}, {1040, 200});
-    Fill(statistics, ProfileInner);
+    Fill(statistics, Theme::InnerPanel);
     history->statistics = statistics;
     const struct
     {
@@ -176,18 +172,18 @@ GameObject* BuildHistoryPanel(GameObject* pages)
     {
         const float x = i % 2 == 0 ? 16.0f : 536.0f;
         const float row = -16.0f - 60.0f * static_cast<float>(i / 2);
-        ProfileText("Caption", statistics, {x, row}, {300, 48}, 20)->SetText(reward_text::Text(counters[i].caption));
+        ProfileText("Caption", statistics, {x, row}, {300, 48}, 20)->SetText(kit::Text(counters[i].caption));
         history->*counters[i].field =
             ProfileText(counters[i].name, statistics, {x + 300, row}, {180, 48}, 22, TextAnchor::MiddleRight);
     }
 
-    ProfileText("Caption", page, {24, -476}, {300, 40}, 20)->SetText(reward_text::Text("ui_userinfo_collection"));
+    ProfileText("Caption", page, {24, -476}, {300, 40}, 20)->SetText(kit::Text("ui_userinfo_collection"));
     history->HaveTavrin = ProfileText("HaveTavrin", page, {324, -476}, {160, 40}, 22);
-    history->HaveTavrinRatio = ProfileGauge("HaveTavrinRatio", page, {490, -488}, {440, 16}, ProfileGold);
+    history->HaveTavrinRatio = ProfileGauge("HaveTavrinRatio", page, {490, -488}, {440, 16}, Theme::PrimaryButton);
     ProfileButton<UIUserInfo_Button_Collection>("Button_Collection", page, {0, 1}, {940, -470}, {120, 40},
-                                                ProfileSlate, reward_text::Text("ui_userinfo_open"));
+                                                Theme::Slate, kit::Text("ui_userinfo_open"));
     ProfileButton<UIUserInfo_Button_RewardPower>("Button_RewardPower", page, {0, 1}, {860, -96}, {200, 40},
-                                                 ProfileSlate, reward_text::Text("ui_userinfo_ranking_board"));
+                                                 Theme::Slate, kit::Text("ui_userinfo_ranking_board"));
     return page;
 }
 
@@ -211,7 +207,7 @@ void BuildUserInfoWindow(GameObject& root)
         GameObject* o = Placed(row.name, frame, {0, 1}, {x, -64}, {160, 48});
         tabs->Button.emplace_back(Picture(o, TabOffSprite, true));
         tabs->ButtonText.emplace_back(Label(o, "Text", 20, TextAnchor::MiddleCenter));
-        tabs->ButtonText.back()->SetText(reward_text::Text(row.key));
+        tabs->ButtonText.back()->SetText(kit::Text(row.key));
         auto* button = o->AddComponent<UIUserInfo_Button_Tab>();
         button->Index = row.tap;
         button->Button = o->AddComponent<engine::ui::Button>();
@@ -234,7 +230,7 @@ engine::ui::Button* ChangeNameLayout(GameObject* frame, const char* name, const 
         ->SetText(notice);
     const ui_template::ButtonParts confirm = ui_template::PushButton("ChangeButton", *layout, buttonAt,
                                                                      ui_template::YesColor);
-    confirm.label->SetText(reward_text::Text("ui_ok"));
+    confirm.label->SetText(kit::Text("ui_ok"));
     return confirm.button;
 }
 
@@ -244,9 +240,9 @@ void BuildChangeName(GameObject& root)
     auto* popup = root.AddComponent<UIUserInfo_ChangeName>();
     GameObject* normal = nullptr;
     GameObject* tutorial = nullptr;
-    popup->ChangeButton1 = ChangeNameLayout(frame, "Normal", reward_text::Text("ui_change_name_notice"), {0, 24}, &normal);
+    popup->ChangeButton1 = ChangeNameLayout(frame, "Normal", kit::Text("ui_change_name_notice"), {0, 24}, &normal);
     popup->ChangeButton2 =
-        ChangeNameLayout(frame, "Tutorial", reward_text::Text("ui_change_name_tutorial"), {0, 24}, &tutorial);
+        ChangeNameLayout(frame, "Tutorial", kit::Text("ui_change_name_tutorial"), {0, 24}, &tutorial);
     popup->Normal = normal;
     popup->Tutorial = tutorial;
     GameObject* field = Placed("Input", frame, {0.5f, 0.5f}, {0, -4}, {440, 56});
@@ -257,7 +253,7 @@ void BuildChangeName(GameObject& root)
     inputText->SetRichText(false);
     input->SetTextComponent(inputText);
     engine::ui::Text* placeholder = Label(field, "Placeholder", 24, TextAnchor::MiddleCenter);
-    placeholder->SetColor(engine::Color(1, 1, 1, 0.4f));
+    placeholder->SetColor(Theme::WithAlpha(engine::Color::White(), 0.4f));
     input->SetPlaceholder(placeholder);
     popup->Input = input;
     popup->Placeholder = placeholder;
@@ -269,12 +265,12 @@ void BuildAccountLinkage(GameObject& root)
     GameObject* frame = TitledDialog(root, "ui_account_link_title", {560, 400});
     const Vector2 size{400, 60};
     ProfileButton<UIAccountLink_Button_GoogleBind>("Button_GoogleBind", frame, {0.5f, 1}, {0, -90}, size,
-                                                   ProfileGreen, reward_text::Text("ui_account_link_google"));
+                                                   Theme::GreenSoft, kit::Text("ui_account_link_google"));
     ProfileButton<UIAccountLink_Buton_AppleBind>("Button_AppleBind", frame, {0.5f, 1}, {0, -170}, size,
-                                                 ProfileSlate, reward_text::Text("ui_account_link_apple"));
+                                                 Theme::Slate, kit::Text("ui_account_link_apple"));
     ProfileButton<UIAccountLink_Button_FacebookBind>("Button_FacebookBind", frame, {0.5f, 1}, {0, -250}, size,
                                                      ui_template::YesColor,
-                                                     reward_text::Text("ui_account_link_facebook"));
+                                                     kit::Text("ui_account_link_facebook"));
     DialogClose(frame);
 }
 
@@ -286,7 +282,7 @@ GameObject* TitledDialog(GameObject& root, const char* titleKey, Vector2 size)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, size);
-    title->SetText(reward_text::Text(titleKey));
+    title->SetText(kit::Text(titleKey));
     text->GameObject().SetActive(false);
     return frame;
 }

@@ -15,9 +15,10 @@
 #include "model/ReminingTimeChecker.h"
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Manager.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 void UIAccountLevelUp::AwakeImpl()
 {
@@ -103,7 +104,7 @@ void BuildAccountLevelUp(engine::GameObject& root)
     text->SetFontSize(56);
     popup->Level = text;
     engine::GameObject* fx = Placed("LevelUpFx", frame, {0.5f, 1.0f}, {0, -68}, {520, 4});
-    ui_template::Fill(fx, engine::Color::FromBytes(240, 200, 90));
+    ui_template::Fill(fx, Theme::GoldLight);
     fx->SetActive(false);
     popup->LevelUpFx = fx;
     engine::GameObject* heart = Placed("HeartMax", frame, {0.5f, 0.5f}, {0, 20}, {480, 40});

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"
 #include "net/Packet_LevelReward.h"
@@ -31,6 +31,7 @@
 #include "tables/Table_Package_account_reward.h"
 #include "tables/Table_Shop.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Rewards.h"
 
 namespace
 {
@@ -306,10 +307,10 @@ void UIAccountReward_ProgressBar::OnMessage(MessageID msgID, MessageListener* se
         return;
     auto popup = std::make_shared<Msg_Popup_Reward>();
     if (const auto free = std::dynamic_pointer_cast<Network::Packet_LevelReward>(packet); free && free->ResponseData())
-        reward_text::AddRewards(*popup, free->ResponseData()->rewards);
+        kit::AddRewards(*popup, free->ResponseData()->rewards);
     if (const auto package = std::dynamic_pointer_cast<Network::Packet_UserLevelPremiumReward>(packet);
         package && package->ResponseData())
-        reward_text::AddRewards(*popup, package->ResponseData()->rewards);
+        kit::AddRewards(*popup, package->ResponseData()->rewards);
     SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
     SetRewardData(_userData);
 }
@@ -414,9 +415,9 @@ void UIAccountReward_GoodsInfo::SetGoodsInfo(std::shared_ptr<const Table_Shop> i
     if (!_info)
         return;
     if (TMP_Name)
-        TMP_Name->SetText(reward_text::Text(_info->name));
+        TMP_Name->SetText(kit::Text(_info->name));
     if (TMP_Explain)
-        TMP_Explain->SetText(reward_text::Text(_info->expain));
+        TMP_Explain->SetText(kit::Text(_info->expain));
     if (TMP_Cost)
         TMP_Cost->SetText(_info->currency + _info->amount);
     if (Image_Icon)

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "net/Packet_DungeonReset.h"
@@ -21,9 +21,9 @@
 #include "net/Packet_ShopPCashToCash.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -93,7 +93,7 @@ void UICurrencyTrade::SetInfo(const std::shared_ptr<Msg_CurrencyTradeInfo>& info
     {
         const char* key = TitleKey(type);
         if (Title)
-            Title->SetText(key != nullptr ? reward_text::Text(key) : std::string());
+            Title->SetText(key != nullptr ? kit::Text(key) : std::string());
         UICurrencyTrade_Base* trade = nullptr;
         engine::GameObject& self = GameObject();
         switch (type)
@@ -258,10 +258,10 @@ void UICurrencyTrade_Conversion::SetUIImpl()
     // OK leads to the lack-of-paid-diamonds dialog.
     if (!_userData || _userData->PDiamond() < _checkCurrencyCount)
     {
-        SetNotice(reward_text::Text("ui_popup_lackpdia"));
+        SetNotice(kit::Text("ui_popup_lackpdia"));
         return;
     }
-    SetNotice(reward_text::Format(_noticeKey, GameUtil::NumberToText(_checkCurrencyCount),
+    SetNotice(kit::Format(_noticeKey, GameUtil::NumberToText(_checkCurrencyCount),
                                   GameUtil::NumberToText(diamonds)));
 }
 
@@ -333,7 +333,7 @@ void UICurrencyTrade_MazeRevivalPotion::SetUIImpl()
         return;
     SetFromInfo(row->money_type, 0, row->price);
     SetToInfo(row->goods1_type, row->goods1_id, row->goods1_count);
-    SetNotice(reward_text::Text(InBattle() ? "maze_ingame_potion_change" : "maze_ui_potion_check"));
+    SetNotice(kit::Text(InBattle() ? "maze_ingame_potion_change" : "maze_ui_potion_check"));
 }
 
 void UICurrencyTrade_MazeRevivalPotion::OnMessage(MessageID msgID, MessageListener* sender,
@@ -395,7 +395,7 @@ void UICurrencyTrade_MazeTicket::SetUIImpl()
     const int32_t price = GameDefine::Instance().ServerSetting.dungeon_ticket_cash;
     SetFromInfo(ID_Currency::Diamond, 0, price);
     SetToInfo(Type_ContentResources::MazeTicket, 1, TicketCount);
-    SetNotice(reward_text::Format("maze_ui_ticket_change_expl", GameUtil::NumberToText(price), TicketCount));
+    SetNotice(kit::Format("maze_ui_ticket_change_expl", GameUtil::NumberToText(price), TicketCount));
 }
 
 void UICurrencyTrade_MazeTicket::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -476,10 +476,10 @@ void BuildCurrencyTrade(GameObject& root)
     text->SetFontSize(20);
     popup->Notice = text;
     auto ok = ui_template::PushButton("Button_Ok", frame, {110, 24}, ui_template::YesColor);
-    ok.label->SetText(reward_text::Text("ui_ok"));
+    ok.label->SetText(kit::Text("ui_ok"));
     ok.button->GameObject().AddComponent<UICurrencyTrade_Button_Ok>()->Button = ok.button;
     auto no = ui_template::PushButton("Button_No", frame, {-110, 24}, ui_template::NoColor);
-    no.label->SetText(reward_text::Text("ui_cancel"));
+    no.label->SetText(kit::Text("ui_cancel"));
     no.button->GameObject().AddComponent<UICurrencyTrade_Button_No>()->Button = no.button;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
 #include "net/Packet_GiftList.h"
@@ -20,9 +20,11 @@
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSpeechNPC.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Rewards.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -160,12 +162,12 @@ std::string UIMailMessage::RemainingText(int32_t expires)
 {
     std::string left;
     if (expires > 86400)
-        left = reward_text::Format("ui_time_day_hour", expires / 86400, (expires % 86400) / 3600);
+        left = kit::Format("ui_time_day_hour", expires / 86400, (expires % 86400) / 3600);
     else if (expires > 3600)
-        left = reward_text::Format("ui_time_hour", expires / 3600);
+        left = kit::Format("ui_time_hour", expires / 3600);
     else
-        left = reward_text::Format("ui_time_hour", 1);
-    return reward_text::Text("ui_time_remaining") + " " + left;
+        left = kit::Format("ui_time_hour", 1);
+    return kit::Text("ui_time_remaining") + " " + left;
 }
 
 void UIMailMessage::WriteRemainingTime()
@@ -349,7 +351,7 @@ void UIMailMessageList::OnReceiveReply(const std::shared_ptr<Network::Packet_Bas
     const std::string deleted = reply ? reply->deleted_gift_id : std::string();
     RemoveRow(deleted);
     if (reply)
-        reward_text::AddRewards(*_rewardMsg, reply->rewards);
+        kit::AddRewards(*_rewardMsg, reply->rewards);
     const bool granted = reply && std::any_of(reply->rewards.begin(), reply->rewards.end(),
                                               [](const Network::RewardInfo& reward) { return reward.amount != 0; });
     if (!_allReceiveMode)
@@ -479,10 +481,6 @@ constexpr float RewardScale = 0.6f; // of the 110-wide common cell
 constexpr float RewardPitch = 72.0f;
 constexpr float GuideScale = 0.46f;
 constexpr float ListWidth = 760.0f;
-constexpr engine::Color RowColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color ReceiveColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 
 engine::ui::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
                          engine::Vector2 size, int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
@@ -496,7 +494,7 @@ void BuildRow(GameObject& root)
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot({0, 1});
     rect.SetSizeDelta({ListWidth, UIMailMessageList::MailBoxHeight - 8});
-    Fill(&root, RowColor);
+    Fill(&root, Theme::InnerPanel);
     auto* row = root.AddComponent<UIMailMessage>();
     // One line, cut at the box's edge: a long subject (raw markup included, shown as typed)
     // would otherwise wrap over the content line below.
@@ -522,8 +520,8 @@ void BuildRow(GameObject& root)
         row->RewardInfos.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     GameObject* receive = Placed("ReceiveButton", &root, {1, 0.5f}, {-12, 0}, {130, 56});
-    Fill(receive, ReceiveColor, true);
-    Label(receive, "Text", 20, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_mail_receive"));
+    Fill(receive, Theme::PrimaryButton, true);
+    Label(receive, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_receive"));
     row->ReceiveButton = receive->AddComponent<engine::ui::Button>();
 }
 
@@ -541,7 +539,7 @@ void BuildMail(GameObject& root)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {1140, 620});
-    title->SetText(reward_text::Text("ui_mail_title"));
+    title->SetText(kit::Text("ui_mail_title"));
     text->GameObject().SetActive(false);
     auto* window = root.AddComponent<UIMailWindow>();
 
@@ -559,7 +557,7 @@ void BuildMail(GameObject& root)
         at.SetAnchoredPosition({0, 0});
     }
     GameObject* speech = Placed("Speech", guide, {0.5f, 0}, {0, 0}, {300, 90});
-    Fill(speech, engine::Color(0, 0, 0, 0.6f));
+    Fill(speech, Theme::Dim);
     auto* npc = guide->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = UIMailWindow::GuideIllust;
     npc->TMP_Speech = Label(speech, "Text", 18, TextAnchor::MiddleCenter);
@@ -569,7 +567,7 @@ void BuildMail(GameObject& root)
     // The list on the right.
     GameObject* view = Placed("MailList", frame, {1, 1}, {-20, -76}, {ListWidth, 460});
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("MailListContent", view);
@@ -580,17 +578,17 @@ void BuildMail(GameObject& root)
     scroll->SetContent(&contentRect);
     scroll->SetViewport(&RectTransform::Of(*view));
     GameObject* noMail = Stretched("NoMail", view);
-    Label(noMail, "Text", 24, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_mail_empty"));
+    Label(noMail, "Text", 24, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_empty"));
     auto* list = view->AddComponent<UIMailMessageList>();
     list->MailMessageObject = RowTemplate;
     list->MailListContent = &contentRect;
     list->NoMail = noMail;
 
     GameObject* all = Placed("Button_AllReceive", frame, {1, 0}, {-20, 16}, {220, 60});
-    Fill(all, Clear, true);
+    Fill(all, engine::Color::Clear(), true);
     auto* button = all->AddComponent<UIMail_Button_AllReceive>();
-    button->Enable = Look("Enable", all, ReceiveColor, reward_text::Text("ui_mail_receive_all"));
-    button->Disable = Look("Disable", all, SlateColor, reward_text::Text("ui_mail_receive_all"));
+    button->Enable = Look("Enable", all, Theme::PrimaryButton, kit::Text("ui_mail_receive_all"));
+    button->Disable = Look("Disable", all, Theme::Slate, kit::Text("ui_mail_receive_all"));
     button->Disable->SetActive(false);
     button->Button = all->AddComponent<engine::ui::Button>();
 

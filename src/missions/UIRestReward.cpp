@@ -12,14 +12,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/Packet_UserWalcomBackReward.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Rest_reward.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Rewards.h"
+#include "ui/kit/Theme.h"
 
 using Tag = UIRestReward::RewardTag;
 
@@ -52,7 +54,7 @@ void UIRestReward::SetUserData(std::shared_ptr<Data_User> userData)
         return;
     const int32_t days = _userData->WelcomeBackReward();
     if (TMP_RestDays)
-        TMP_RestDays->SetText(reward_text::Format("ui_rest_days", days));
+        TMP_RestDays->SetText(kit::Format("ui_rest_days", days));
     const auto rows = Table_Manager::Instance().GetDataList<Table_Rest_reward>();
     const int32_t index = RowIndexOf(days, static_cast<int32_t>(rows.size()));
     if (index < 0)
@@ -82,7 +84,7 @@ void UIRestReward::OnMessage(MessageID msgID, MessageListener* sender, const eng
         return;
     auto popup = std::make_shared<Msg_Popup_Reward>();
     if (const auto reply = packet->ResponseData())
-        reward_text::AddRewards(*popup, reply->rewards);
+        kit::AddRewards(*popup, reply->rewards);
     SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
     for (auto& reward : SelectRewards)
         if (reward && reward->Disable)
@@ -144,13 +146,11 @@ using engine::GameObject;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-constexpr engine::Color ItemColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color TakenColor = engine::Color(0, 0, 0, 0.65f);
 
 UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Vector2 position, bool button)
 {
     GameObject* o = ui_template::Placed(name, parent, {0.5f, 0.5f}, position, {150, 170});
-    ui_template::Fill(o, ItemColor, button);
+    ui_template::Fill(o, Theme::InnerPanel, button);
     GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", o);
     UICommonRewardSlot* slotComponent = nullptr;
     if (slot != nullptr)
@@ -171,8 +171,8 @@ UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Ve
     if (button)
     {
         taken = ui_template::Stretched("Disable", o);
-        ui_template::Fill(taken, TakenColor);
-        ui_template::Label(taken, "Text", 22, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_rest_taken"));
+        ui_template::Fill(taken, Theme::Shade(0.65f));
+        ui_template::Label(taken, "Text", 22, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_rest_taken"));
     }
     auto* item = o->AddComponent<UIRestReward_Reward>();
     item->Slot = slotComponent;
@@ -188,7 +188,7 @@ void BuildRestReward(GameObject& root)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {820, 520});
-    title->SetText(reward_text::Text("ui_rest_title"));
+    title->SetText(kit::Text("ui_rest_title"));
     auto* popup = root.AddComponent<UIRestReward>();
     // The dialog's text box becomes the days-away line under the title.
     RectTransform& days = RectTransform::Of(*text->GameObject().Parent());
@@ -198,11 +198,11 @@ void BuildRestReward(GameObject& root)
     popup->TMP_RestDays = text;
     ui_template::Label(ui_template::Placed("DefaultLabel", frame, {0.5f, 0.5f}, {-300, 110}, {180, 30}), "Text", 18,
                        TextAnchor::MiddleCenter)
-        ->SetText(reward_text::Text("ui_rest_default"));
+        ->SetText(kit::Text("ui_rest_default"));
     popup->DefaultReward = RewardItem("DefaultReward", frame, {-300, -10}, false);
     ui_template::Label(ui_template::Placed("SelectLabel", frame, {0.5f, 0.5f}, {90, 110}, {480, 30}), "Text", 18,
                        TextAnchor::MiddleCenter)
-        ->SetText(reward_text::Text("ui_rest_select"));
+        ->SetText(kit::Text("ui_rest_select"));
     const char* names[] = {"SelectReward_Gold", "SelectReward_Ticket", "SelectReward_Piece"};
     for (int i = 0; i < 3; ++i)
         popup->SelectRewards.emplace_back(

@@ -25,17 +25,12 @@
 #include "net/NetworkController.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UserCurrencyBar.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
-
-void Show(const engine::Ref<engine::GameObject>& group, bool shown)
-{
-    if (group)
-        group->SetActive(shown);
-}
 
 void Write(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
@@ -53,11 +48,11 @@ void UIUserCurrency::AwakeImpl()
         Write(*text, std::string());
     for (auto* group : {&GoldWindow, &DiamondWindow, &PDiamondWindow, &ActivePointWindow, &PvPTicketWindow,
                         &PvP3vs3TicketWindow, &MazeTicketWindow, &FrontWindow})
-        Show(*group, false);
+        kit::Show(*group, false);
 #ifdef GC_DEV_TOOLS
-    Show(OnlyDev, GameDefine::Instance().ServerType == NetworkController::ServerType_Alpha);
+    kit::Show(OnlyDev, GameDefine::Instance().ServerType == NetworkController::ServerType_Alpha);
 #else
-    Show(OnlyDev, false);
+    kit::Show(OnlyDev, false);
 #endif
 }
 
@@ -147,22 +142,22 @@ void UIUserCurrency::UpdateUI()
     case Type::Guildraid: row = {false, true, false, false, false, false, false, true}; break;
     default: break;
     }
-    Show(GoldWindow, row.gold);
-    Show(DiamondWindow, row.diamond);
-    Show(PDiamondWindow, row.pdiamond);
-    Show(ActivePointWindow, row.stamina);
-    Show(PvPTicketWindow, row.pvp);
-    Show(PvP3vs3TicketWindow, row.pvp3);
-    Show(MazeTicketWindow, row.maze);
-    Show(FrontWindow, row.front);
+    kit::Show(GoldWindow, row.gold);
+    kit::Show(DiamondWindow, row.diamond);
+    kit::Show(PDiamondWindow, row.pdiamond);
+    kit::Show(ActivePointWindow, row.stamina);
+    kit::Show(PvPTicketWindow, row.pvp);
+    kit::Show(PvP3vs3TicketWindow, row.pvp3);
+    kit::Show(MazeTicketWindow, row.maze);
+    kit::Show(FrontWindow, row.front);
     if (_type == Type::Astron || _type == Type::Guild || _type == Type::Guildraid)
     {
-        Show(AstronWindow, _type == Type::Astron);
-        Show(GuildWindow, _type != Type::Astron);
+        kit::Show(AstronWindow, _type == Type::Astron);
+        kit::Show(GuildWindow, _type != Type::Astron);
     }
     const bool raid = _type == Type::Guildraid;
-    Show(GuildRaidEnter1, raid);
-    Show(GuildRaidEnter2, raid);
+    kit::Show(GuildRaidEnter1, raid);
+    kit::Show(GuildRaidEnter2, raid);
 }
 
 void UIUserCurrency::SetUserData(std::shared_ptr<Data_User> userData)
@@ -312,7 +307,7 @@ UIUserCurrency* BuildUserCurrency(GameObject& bar)
     // The whole bar is the shortcut's tap area, over the entries: a button of its own beside
     // the bar would cover the screens' buttons next to it.
     GameObject* dev = ui_template::Stretched("OnlyDev", &bar);
-    ui_template::Fill(dev, engine::Color(0, 0, 0, 0), true);
+    ui_template::Fill(dev, engine::Color::Clear(), true);
     engine::Ref<UIUserCurrency> self = currency;
     dev->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
         if (self)

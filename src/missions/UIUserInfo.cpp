@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "missions/UIUserInfo_ChangeName.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_PvP.h"
@@ -150,7 +150,7 @@ void UIUserInfo_Profile::OnMessage(MessageID msgID, MessageListener* sender, con
     else if (packet->PacketID == PacketID::ProfileMessage)
     {
         SetProfile();
-        SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_change_greeting"));
+        SendMessage(MessageID::Call_Popup_ShowToast, kit::Text("ui_change_greeting"));
     }
 }
 
@@ -167,7 +167,7 @@ void UIUserInfo_Profile::SetProfile()
     }
     UserInfoText(Level, "Lv" + std::to_string(user.Level()));
     UserInfoText(Name, user.UserName());
-    UserInfoText(Guild, user.GuildName().empty() ? reward_text::Text("ui_guild_no_affiliation") : user.GuildName());
+    UserInfoText(Guild, user.GuildName().empty() ? kit::Text("ui_guild_no_affiliation") : user.GuildName());
     UserInfoText(AccoutPower, GameUtil::ToNumberText(user.Power()));
     UserInfoText(GameID, Data_User::UserId());
     const int32_t maxExp = user.MaxExp();
@@ -238,7 +238,7 @@ std::string UIUserInfo_History::CreationText(int64_t seconds)
     std::tm local{};
     if (localtime_r(&time, &local) == nullptr)
         return {};
-    return reward_text::Format("ui_time_year_month_day_hour_min", local.tm_year + 1900, local.tm_mon + 1,
+    return kit::Format("ui_time_year_month_day_hour_min", local.tm_year + 1900, local.tm_mon + 1,
                                local.tm_mday) +
            fmt::format(" {:02} : {:02}", local.tm_hour, local.tm_min);
 }
@@ -263,7 +263,7 @@ void UIUserInfo_History::SetHistory()
     const auto& group = user.PvP3vs3Data();
     UserInfoText(RankBestGrade, GameUtil::PvPGradeToText(group ? group->BestGrade : 0));
     const int32_t groupRank = group ? group->BestRank : 0;
-    UserInfoText(RankBestRanking, groupRank < 1 ? reward_text::Text("ui_pvp_norank") : rank_text::RankText(groupRank));
+    UserInfoText(RankBestRanking, groupRank < 1 ? kit::Text("ui_pvp_norank") : rank_text::RankText(groupRank));
 
     const auto lifetime = [&user](Type_Achievement type) {
         const auto info = user.GetAchievementInfo(static_cast<int32_t>(type));
@@ -312,7 +312,7 @@ void UIUserInfo_History::SetArenaRecord()
     const auto& season = _userData->PvPSeasonInfo();
     if (season && season->IsMaintenance())
     {
-        const std::string text = reward_text::Text("arena_1vs1_ui_season_last_expl");
+        const std::string text = kit::Text("arena_1vs1_ui_season_last_expl");
         UserInfoText(ArenaBestGrade, text);
         UserInfoText(ArenaBestRanking, text);
         return;
@@ -320,7 +320,7 @@ void UIUserInfo_History::SetArenaRecord()
     const auto& pvp = _userData->PvPData();
     UserInfoText(ArenaBestGrade, GameUtil::PvPGradeToText(pvp ? pvp->BeforeGrade : 0));
     const int32_t rating = pvp ? pvp->BeforeRating : 0;
-    UserInfoText(ArenaBestRanking, rating > 0 ? GameUtil::ToPvPRatingText(rating) : reward_text::Text("ui_pvp_norank"));
+    UserInfoText(ArenaBestRanking, rating > 0 ? GameUtil::ToPvPRatingText(rating) : kit::Text("ui_pvp_norank"));
 }
 
 // Buttons --------------------------------------------------------------------------------------
@@ -354,7 +354,7 @@ void UIUserInfo_Button_CopyGameID::OnClickImpl()
     if (!gameId)
         return;
     platform::Clipboard::Current().SetText(Data_User::UserId());
-    SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_copied_game_id"));
+    SendMessage(MessageID::Call_Popup_ShowToast, kit::Text("ui_copied_game_id"));
 }
 
 void UIUserInfo_Button_RewardPower::OnClickImpl()

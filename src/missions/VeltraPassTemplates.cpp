@@ -16,12 +16,13 @@
 #include "missions/UIVeltraPassMission.h"
 #include "missions/UIVeltraPassReward.h"
 #include "missions/UIVeltraPassReward_List.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -39,12 +40,7 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color Backdrop = engine::Color::FromBytes(20, 24, 36);
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
 constexpr engine::Color Shade = engine::Color(0.05f, 0.06f, 0.1f, 0.72f);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 
 constexpr const char* StepTemplate = "UI/CommonUI/UIVeltraPassReward_ListItem";
 constexpr const char* MissionTemplate = "UI/CommonUI/UIVeltraPassAchievement_Item";
@@ -166,7 +162,7 @@ GameObject* BuildTrack(GameObject* page, UIVeltraPassReward& reward)
 {
     const Vector2 size{PageWidth - TrackX - 10, TrackHeight};
     GameObject* view = Placed("ListWindow", page, {0, 1}, {TrackX, TrackTop}, size);
-    Fill(view, engine::Color(0, 0, 0, 0.25f), true);
+    Fill(view, Theme::Shade(0.25f), true);
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetVertical(false);
@@ -244,13 +240,13 @@ void BuildRewardContent(GameObject& root)
     BuildTrack(&root, *reward);
 
     GameObject* buy = Placed("Button_Buy", &root, {1, 0}, {-16, 6}, {300, 60});
-    Fill(buy, Clear, true);
+    Fill(buy, engine::Color::Clear(), true);
     auto* button = buy->AddComponent<UIVeltraPassReward_Button_Buy>();
     GameObject* active = Stretched("Active", buy);
     Picture(active, "Sprites/event_marker_receive");
     GameObject* dim = Stretched("Dim", buy);
     Picture(dim, "Sprites/event_marker_shortcut");
-    Fill(Stretched("Shade", dim), engine::Color(0, 0, 0, 0.35f));
+    Fill(Stretched("Shade", dim), Theme::Shade(0.35f));
     button->Dim = dim;
     TextAt("Label", buy, {0, 0.5f}, {14, 0}, {150, 60}, 22)->SetText(Text("ui_season_pass_buy"));
     button->Price = TextAt("Price", buy, {1, 0.5f}, {-14, 0}, {130, 60}, 22, TextAnchor::MiddleRight);
@@ -270,7 +266,7 @@ void BuildMissionRow(GameObject& root)
     row->Name = TextAt("Name", &root, {0, 1}, {100, -8}, {500, 30}, 22);
     row->Explanation = TextAt("Explanation", &root, {0, 1}, {100, -38}, {500, 24}, 16);
     GameObject* track = Placed("GageTrack", &root, {0, 0}, {100, 12}, {400, 20});
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {400, 20});
     row->GageSprite_Normal = "Sprites/bar_fill";
     row->GageSprite_Complete = "Sprites/achieve_gage_complete";
@@ -295,14 +291,14 @@ template <class L, class B> void BuildMissionContent(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     ui_template::VerticalListView<L>("List", &root, {0, 1}, {20, -8}, {1200, 460}, MissionTemplate, 5,
-                                     engine::Color(0, 0, 0, 0.2f));
+                                     Theme::Shade(0.2f));
     GameObject* o = Placed("Button_ReceiveAll", &root, {1, 0}, {-20, 14}, {220, 64});
-    Fill(o, Clear, true);
+    Fill(o, engine::Color::Clear(), true);
     auto* button = o->AddComponent<B>();
     Look("Enable", o, "Sprites/event_marker_receive", Text("ui_achievement_receive_all"), 22);
     GameObject* disable =
         Look("Disable", o, "Sprites/event_marker_shortcut", Text("ui_achievement_receive_all"), 22);
-    Fill(Stretched("Shade", disable), engine::Color(0, 0, 0, 0.35f));
+    Fill(Stretched("Shade", disable), Theme::Shade(0.35f));
     button->Disable = disable;
     button->Button = o->AddComponent<engine::ui::Button>();
 }
@@ -313,7 +309,7 @@ void BuildWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     root.AddComponent<UIVeltraPass>();
 
     GameObject* title = Frame("Title", &root, {0, 1}, {20, -12}, {360, 52});
@@ -333,13 +329,13 @@ void BuildWindow(GameObject& root)
     };
     GameObject* buttons = Placed("Tabs", &root, {0, 1}, {400, -14}, {660, 52});
     GameObject* pages = Placed("Pages", &root, {0.5f, 1}, {0, -76}, {PageWidth, PageHeight});
-    Fill(pages, PanelColor);
+    Fill(pages, Theme::Panel);
     float x = 0;
     for (const auto& tab : tabs)
     {
         const std::string buttonName = std::string("Button_") + tab.name;
         GameObject* o = Placed(buttonName.c_str(), buttons, {0, 0.5f}, {x, 0}, {200, 52});
-        Fill(o, Clear, true);
+        Fill(o, engine::Color::Clear(), true);
         auto* button = o->AddComponent<UIVeltraPass_Button_Tap>();
         button->ButtonTap = tab.tap;
         button->Normal = Look("Normal", o, "Sprites/pass_tab_off", Text(tab.key), 22);
@@ -355,7 +351,7 @@ void BuildWindow(GameObject& root)
     }
 
     GameObject* back = Placed("Button_Back", &root, {1, 1}, {-20, -12}, {120, 52});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

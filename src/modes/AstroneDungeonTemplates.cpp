@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "modes/UIAstroneDungeon.h"
 #include "modes/UIAstroneDungeon_BackGround.h"
 #include "modes/UIAstroneDungeon_Button_Tab.h"
@@ -22,7 +22,7 @@
 #include "stage/UICommonSDReadyBattle.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -39,7 +39,7 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* ItemTemplate = "UI/CommonUI/UIAstroneDungeon_List_Item";
 constexpr const char* LobbyBackground = "UIResource/stage_lobby_bg_world_02";
@@ -63,12 +63,12 @@ void BuildItem(GameObject& root)
     RectTransform& rect = RectTransform::Of(root);
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetSizeDelta(ItemSize);
-    Fill(&root, PanelColor, true);
+    Fill(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIAstroneDungeon_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* selected = Stretched("Selected", &root);
     Fill(selected, SelectedColor);
-    Fill(Placed("Marker", selected, {0, 0.5f}, {0, 0}, {6, 100}), GoldColor);
+    Fill(Placed("Marker", selected, {0, 0.5f}, {0, 0}, {6, 100}), Theme::PrimaryButton);
     selected->SetActive(false);
     item->Selected = selected;
     item->Sprites_Icon = {"Sprites/icon_lock", "UIResource/astron_icon_mine", "UIResource/astron_icon_treasure",
@@ -76,7 +76,7 @@ void BuildItem(GameObject& root)
     item->Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {14, 0}, {72, 72}), item->Sprites_Icon[1]);
     item->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {100, -10}, {266, 40}, 22);
     item->TMP_Difficulty = TextAt("TMP_Difficulty", &root, {0, 0}, {100, 10}, {266, 34}, 18);
-    item->Colors_Difficulty = {engine::Color::FromBytes(140, 210, 140), engine::Color::FromBytes(240, 200, 90),
+    item->Colors_Difficulty = {engine::Color::FromBytes(140, 210, 140), Theme::GoldLight,
                                engine::Color::FromBytes(230, 110, 110)};
 }
 
@@ -85,16 +85,16 @@ void BuildTab(GameObject* lobby, TapAstrone tab, float x, const char* label)
 {
     const std::string name = "Button_Tab_" + std::string(EnumToString(tab));
     auto* button = ButtonAt<UIAstroneDungeon_Button_Tab>(name.c_str(), lobby, {0.5f, 0.5f}, {x, 50}, {360, 400},
-                                                         GoldColor);
+                                                         Theme::PrimaryButton);
     button->TapIndex = tab;
     GameObject* face = Placed("Face", &button->GameObject(), {0.5f, 0.5f}, {0, 0}, {352, 392});
-    Fill(face, PanelColor);
+    Fill(face, Theme::Panel);
     const std::string picture = std::string(UIAstroneDungeon_BackGround::StoryBackgroundFolder) +
                                 UIAstroneDungeon_BackGround::StoryBackgrounds[static_cast<int>(tab) - 1];
     Picture(Placed("Picture", face, {0.5f, 1}, {0, -8}, {336, 189}), picture);
     TextAt("Name", face, {0.5f, 0}, {0, 130}, {336, 44}, 28, TextAnchor::MiddleCenter)->SetText(Text(label));
     button->CurrentFloor = TextAt("CurrentFloor", face, {0.5f, 0}, {0, 80}, {336, 36}, 22, TextAnchor::MiddleCenter);
-    Fill(Placed("Rule", face, {0.5f, 0}, {0, 70}, {300, 2}), GoldColor);
+    Fill(Placed("Rule", face, {0.5f, 0}, {0, 70}, {300, 2}), Theme::PrimaryButton);
     TextAt("Enter", face, {0.5f, 0}, {0, 20}, {336, 40}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_stage_start"));
 }
 
@@ -146,18 +146,18 @@ void BuildReward(DungeonWidgets& w, GameObject* lobby)
     w.RewardGauge = StageProgressBar("RewardGauge", block, {0, 0.5f}, {104, 10}, {300, 22});
     w.TMP_RewardPercent = TextAt("TMP_RewardPercent", block, {0, 0.5f}, {104, -22}, {300, 30}, 20);
     GameObject* reward = Placed("Button_Reward", block, {1, 0.5f}, {-16, 0}, {190, 60});
-    Fill(reward, GoldColor, true);
+    Fill(reward, Theme::PrimaryButton, true);
     Label(reward, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_reward"));
     w.Button_Reward = reward->AddComponent<engine::ui::Button>();
     // Over the face while the gauge is short of full, so a button that takes no tap looks it.
     w.Button_Reward_Dim = Stretched("Dim", reward);
-    Fill(w.Button_Reward_Dim, DimColor);
+    Fill(w.Button_Reward_Dim, Theme::Dim);
 }
 
 GameObject* CornerButton(const char* name, GameObject& root)
 {
     GameObject* o = Placed(name, &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(o, SlateColor, true);
+    Fill(o, Theme::Slate, true);
     Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     o->AddComponent<engine::ui::Button>();
     return o;
@@ -232,7 +232,7 @@ void BuildPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {600, 340});
     auto* popup = root.AddComponent<UIAstroneDungeon_Popup>();
     TextAt("Title", window, {0.5f, 1}, {0, -14}, {560, 44}, 26, TextAnchor::MiddleCenter)->SetText(Text("item_name_2000"));
@@ -240,7 +240,7 @@ void BuildPopup(GameObject& root)
     popup->TMP_Amount = TextAt("TMP_Amount", window, {0.5f, 0.5f}, {0, -36}, {560, 64}, 22, TextAnchor::MiddleCenter);
     engine::Ref<UIAstroneDungeon_Popup> self = popup;
     auto* cancel = Placed("ButtonCancle", window, {0.5f, 0}, {-120, 22}, {200, 60});
-    Fill(cancel, SlateColor, true);
+    Fill(cancel, Theme::Slate, true);
     Label(cancel, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_cancel"));
     popup->ButtonCancle = cancel->AddComponent<engine::ui::Button>();
     popup->ButtonCancle->OnClick().AddListener([self] {
@@ -248,7 +248,7 @@ void BuildPopup(GameObject& root)
             self->OnClickCancel();
     });
     auto* ok = Placed("ButtonOK", window, {0.5f, 0}, {120, 22}, {200, 60});
-    Fill(ok, GoldColor, true);
+    Fill(ok, Theme::PrimaryButton, true);
     Label(ok, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     popup->ButtonOK = ok->AddComponent<engine::ui::Button>();
     popup->ButtonOK->OnClick().AddListener([self] {

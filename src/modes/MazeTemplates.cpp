@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "modes/UIMazeMode.h"
 #include "modes/UIMazeMode_Buttons.h"
 #include "modes/UIMazeMode_CharacterList.h"
@@ -21,10 +21,10 @@
 #include "modes/UIMazeMode_PlacementList.h"
 #include "modes/UISeasonFlowText.h"
 #include "team/UITeamSortButtons.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIMaterialString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -40,7 +40,7 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* SlotTemplate = "UI/SubUI/UIMazeMode_CharacterList_Slot";
 constexpr const char* BuffItemTemplate = "UI/SubUI/UIMazeBuff_Item";
@@ -70,7 +70,7 @@ void BuildListSlot(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({180, 105});
     auto* slot = root.AddComponent<UIMazeMode_CharacterList_Slot>();
     slot->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     GameObject* panel = Stretched("Panel", &root);
     slot->Panel = panel;
     slot->GradeFrame = Picture(Stretched("GradeFrame", panel), "");
@@ -87,7 +87,7 @@ void BuildListSlot(GameObject& root)
     slot->Power = TextAt("Power", panel, {0, 0}, {100, 26}, {74, 22}, 13);
     slot->Rebirth = Stars(panel, {0, 0}, {100, 8}, 12);
     GameObject* number = Placed("TeamNumber", panel, {0, 1}, {64, -6}, {28, 28});
-    Fill(number, GoldColor);
+    Fill(number, Theme::PrimaryButton);
     slot->TeamNumber = number;
     slot->TeamNumberText = TextAt("TeamNumberText", number, {0.5f, 0.5f}, {0, 0}, {28, 28}, 16, TextAnchor::MiddleCenter);
     GameObject* selected = Stretched("Selected", panel);
@@ -95,10 +95,10 @@ void BuildListSlot(GameObject& root)
     selected->SetActive(false);
     slot->Selected = selected;
     GameObject* dim = Stretched("Dim", &root);
-    Fill(dim, DimColor);
+    Fill(dim, Theme::Dim);
     slot->Dim = dim;
     slot->DetailButton = Placed("DetailButton", &root, {1, 0}, {-4, 4}, {40, 28});
-    Fill(slot->DetailButton.Get(), SlateColor);
+    Fill(slot->DetailButton.Get(), Theme::Slate);
     slot->SlotNumber = TextAt("SlotNumber", &root, {0.5f, 0.5f}, {0, 0}, {60, 40}, 24, TextAnchor::MiddleCenter);
 }
 
@@ -116,7 +116,7 @@ void BuildPlacement(GameObject* root, UIMazeMode_PlacementList* list)
         TextAt("EmptyNumber", item->Empty.Get(), {0.5f, 0.5f}, {0, 0}, {60, 40}, 28, TextAnchor::MiddleCenter)
             ->SetText(std::to_string(i + 1));
         item->Filled = Stretched("Filled", o);
-        Fill(item->Filled.Get(), InnerColor);
+        Fill(item->Filled.Get(), Theme::InnerPanel);
         GameObject* figure = Placed("SD", o, {0.5f, 0}, {0, 30}, {140, 160});
         item->SDImage = figure->AddComponent<UICommonSDImage>();
         item->SDImage->Window = figure;
@@ -129,14 +129,14 @@ void BuildPlacement(GameObject* root, UIMazeMode_PlacementList* list)
         change->SetActive(false);
         item->Change = change;
         item->SelectionButton = CallButton("SelectionButton", o, {0.5f, 0.5f}, {0, 0}, PlacementSize,
-                                           engine::Color(1, 1, 1, 0.08f), "", item,
+                                           Theme::WithAlpha(engine::Color::White(), 0.08f), "", item,
                                            [](UIMazeMode_PlacementList_Item& s) { s.OnClickSelection(); });
-        item->EditButton = CallButton("EditButton", o, {0.5f, 0.5f}, {0, 0}, PlacementSize, Clear, "", item,
+        item->EditButton = CallButton("EditButton", o, {0.5f, 0.5f}, {0, 0}, PlacementSize, engine::Color::Clear(), "", item,
                                       [](UIMazeMode_PlacementList_Item& s) { s.OnClickEdit(); });
         list->Items.emplace_back(item);
     }
     GameObject* menu = Placed("EditMenu", area, {0, 1}, {0, 0}, PlacementSize);
-    Fill(menu, PanelColor, true);
+    Fill(menu, Theme::Panel, true);
     list->EditMenu = menu;
     const std::pair<UIMazeMode_TeamEdit_Button::Kind, const char*> kinds[] = {
         {UIMazeMode_TeamEdit_Button::Kind::Change, "maze_ui_team_change"},
@@ -146,7 +146,7 @@ void BuildPlacement(GameObject* root, UIMazeMode_PlacementList* list)
     float y = -8;
     for (const auto& [kind, key] : kinds)
     {
-        auto* button = LabelButton<UIMazeMode_TeamEdit_Button>(key, menu, {0.5f, 1}, {0, y}, {134, 40}, SlateColor,
+        auto* button = LabelButton<UIMazeMode_TeamEdit_Button>(key, menu, {0.5f, 1}, {0, y}, {134, 40}, Theme::Slate,
                                                                Text(key), 16);
         button->Type = kind;
         button->List = list;
@@ -197,14 +197,14 @@ void BuildMaze(GameObject& root)
     // The heroine list on the right, with its sort and filter above and its counts below.
     GameObject* side = Frame("ListPanel", &root, {1, 1}, {-16, -12}, {410, 620});
     GameObject* row = Placed("SortRow", side, {0, 1}, {0, -6}, {400, 40});
-    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {10, 0}, {150, 34}, SlateColor);
+    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {10, 0}, {150, 34}, Theme::Slate);
     for (const char* key : {"ui_team_sort_grade", "ui_team_sort_level", "ui_team_sort_power", "ui_team_sort_rebirth"})
     {
         GameObject* look = Stretched(key, &sort->GameObject());
         Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text(key));
         sort->SortTypes.emplace_back(look);
     }
-    auto* favorite = ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {170, 0}, {60, 34}, SlateColor);
+    auto* favorite = ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {170, 0}, {60, 34}, Theme::Slate);
     favorite->On = Stretched("On", &favorite->GameObject());
     Picture(favorite->On.Get(), "Sprites/icon_favorite_on");
     favorite->Off = Stretched("Off", &favorite->GameObject());
@@ -217,7 +217,7 @@ void BuildMaze(GameObject& root)
     list->SlotObject = SlotTemplate;
     list->ScrollableMaxItemCount = 5;
     GameObject* listDim = Placed("ListDim", side, {0, 1}, {10, -52}, {390, 500});
-    Fill(listDim, DimColor, true);
+    Fill(listDim, Theme::Dim, true);
     engine::Ref<UIMazeMode_CharacterList> listRef(list);
     listDim->AddComponent<engine::ui::Button>()->OnClick().AddListener([listRef] {
         if (auto* l = listRef.Get())
@@ -225,7 +225,7 @@ void BuildMaze(GameObject& root)
     });
     listDim->SetActive(false);
     list->Dim = listDim;
-    list->InfoButton = CallButton("InfoButton", side, {1, 1}, {-10, -8}, {150, 34}, GoldColor,
+    list->InfoButton = CallButton("InfoButton", side, {1, 1}, {-10, -8}, {150, 34}, Theme::PrimaryButton,
                                   Text("maze_ui_team_detail"), list,
                                   [](UIMazeMode_CharacterList& l) { l.OnClickInfo(); });
     list->InfoButton->SetActive(false);
@@ -239,7 +239,7 @@ void BuildMaze(GameObject& root)
     GameObject* dimBottom = Placed("DimBottom", &root, {0, 0}, {0, 0}, {860, 90});
     for (GameObject* dim : {dimRight, dimBottom})
     {
-        Fill(dim, DimColor, true);
+        Fill(dim, Theme::Dim, true);
         engine::Ref<UIMazeMode_PlacementList> ref(placement);
         dim->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref] {
             if (auto* p = ref.Get())
@@ -250,9 +250,9 @@ void BuildMaze(GameObject& root)
     placement->DimBottom = dimBottom;
 
     // The bottom bar.
-    LabelButton<UIMazeMode_AutoSelect>("Button_AutoSelect", &root, {0, 0}, {160, 20}, {200, 56}, SlateColor,
+    LabelButton<UIMazeMode_AutoSelect>("Button_AutoSelect", &root, {0, 0}, {160, 20}, {200, 56}, Theme::Slate,
                                        Text("maze_ui_auto"), 20);
-    auto* start = ButtonAt<UIMazeMode_StartMaze>("Button_Start", &root, {1, 0}, {-440, 20}, {240, 80}, GoldColor);
+    auto* start = ButtonAt<UIMazeMode_StartMaze>("Button_Start", &root, {1, 0}, {-440, 20}, {240, 80}, Theme::PrimaryButton);
     GameObject* normal = Stretched("Normal", &start->GameObject());
     start->NormalFace = normal;
     TextAt("StartText", normal, {0.5f, 1}, {0, -6}, {220, 34}, 24, TextAnchor::MiddleCenter)->SetText(Text("maze_ui_start"));
@@ -267,25 +267,25 @@ void BuildMaze(GameObject& root)
     ticket->SetText(Text("maze_ui_ticket_cost"));
     start->TicketCost = &ticket->GameObject();
     GameObject* startDim = Stretched("Dim", &start->GameObject());
-    Fill(startDim, DimColor);
+    Fill(startDim, Theme::Dim);
     startDim->SetActive(false);
     start->Dim = startDim;
 
     // The run's buffs, the revival, the floor rewards and the season grade, under the ticker.
     GameObject* tools = Placed("Tools", &root, {0, 1}, {370, -58}, {480, 56});
-    LabelButton<UIMazeMode_BuffButton>("Button_Buff", tools, {0, 0.5f}, {0, 0}, {100, 50}, SlateColor,
+    LabelButton<UIMazeMode_BuffButton>("Button_Buff", tools, {0, 0.5f}, {0, 0}, {100, 50}, Theme::Slate,
                                        Text("maze_ui_buff"), 18);
     auto* revival = ButtonAt<UIMazeMode_RecoveryButton>("Button_Revival", tools, {0, 0.5f}, {108, 0}, {100, 50},
-                                                        SlateColor);
+                                                        Theme::Slate);
     TextAt("Text", &revival->GameObject(), {0.5f, 1}, {0, -2}, {100, 26}, 16, TextAnchor::MiddleCenter)
         ->SetText(Text("maze_ui_revival"));
     revival->PotionCount = AmountAt("PotionCount", &revival->GameObject(), {10, -12});
     GameObject* revivalDim = Stretched("Dim", &revival->GameObject());
-    Fill(revivalDim, DimColor);
+    Fill(revivalDim, Theme::Dim);
     revival->Dim = revivalDim;
-    LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {216, 0}, {110, 50}, SlateColor,
+    LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {216, 0}, {110, 50}, Theme::Slate,
                                          Text("maze_ui_reward_floor"), 16);
-    auto* season = ButtonAt<UIMazeMode_SeasonButton>("Button_Season", tools, {0, 0.5f}, {334, 0}, {146, 50}, GoldColor);
+    auto* season = ButtonAt<UIMazeMode_SeasonButton>("Button_Season", tools, {0, 0.5f}, {334, 0}, {146, 50}, Theme::PrimaryButton);
     season->Icon = Picture(Placed("Icon", &season->GameObject(), {0, 0.5f}, {4, 0}, {42, 42}), "");
     season->Title = TextAt("Title", &season->GameObject(), {0, 0.5f}, {48, 0}, {96, 46}, 14);
 
@@ -299,7 +299,7 @@ GameObject* PopupFrame(GameObject& root, const char* titleKey, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(Stretched("Shade", &root), DimColor, true);
+    Fill(Stretched("Shade", &root), Theme::Dim, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
     TextAt("Title", frame, {0.5f, 1}, {0, -8}, {size.x - 120, 40}, 24, TextAnchor::MiddleCenter)->SetText(Text(titleKey));
     ui_template::CloseButton(frame)->OnClick().AddListener([] { MessageManager::SendMessage(MessageID::Call_UI_Pop); });
@@ -310,7 +310,7 @@ void BuildBuffItem(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({600, 64});
     auto* item = root.AddComponent<UIMazeBuff_Item>();
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {8, 0}, {52, 52}), "");
     item->Text = TextAt("Text", &root, {0, 0.5f}, {70, 0}, {520, 56}, 18);
 }
@@ -334,11 +334,11 @@ void BuildFloorItem(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({900, 100});
     auto* item = root.AddComponent<UIMazeMode_Popup_InfoList_Item>();
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     item->TMP_Floor = TextAt("TMP_Floor", &root, {0, 0.5f}, {20, 0}, {160, 60}, 26);
     item->RewardParent = Placed("Rewards", &root, {0, 0.5f}, {200, 0}, {560, 80});
     GameObject* current = Placed("Current", &root, {1, 0.5f}, {-16, 0}, {120, 40});
-    Fill(current, GoldColor);
+    Fill(current, Theme::PrimaryButton);
     TextAt("Text", current, {0.5f, 0.5f}, {0, 0}, {120, 40}, 16, TextAnchor::MiddleCenter)->SetText(Text("maze_ui_current"));
     item->Current = current;
 }
@@ -360,7 +360,7 @@ void BuildGradeItem(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({480, 100});
     auto* item = root.AddComponent<UIMazeMode_Popup_SeasonInfoList_Item>();
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     item->GradeIcon = Picture(Placed("GradeIcon", &root, {0, 0.5f}, {8, 0}, {72, 72}), "");
     // The name and the condition end before the diamond (238), so neither runs under it.
     item->Name = TextAt("Name", &root, {0, 1}, {84, -6}, {146, 30}, 15);
@@ -373,15 +373,15 @@ void BuildGradeItem(GameObject& root)
         if (auto* i = ref.Get())
             i->OnClickBox();
     });
-    auto* claim = ButtonAt<UIButtonBase>("ClaimButton", &root, {1, 0.5f}, {-8, 0}, {110, 64}, SlateColor);
+    auto* claim = ButtonAt<UIButtonBase>("ClaimButton", &root, {1, 0.5f}, {-8, 0}, {110, 64}, Theme::Slate);
     claim->Button->OnClick().AddListener([ref] {
         if (auto* i = ref.Get())
             i->OnClickClaim();
     });
     item->ClaimButton = claim;
-    for (auto [name, key, color] : {std::tuple{"Receive", "maze_ui_reward_receive", GoldColor},
-                                    std::tuple{"Complete", "maze_ui_reward_complete", PanelColor},
-                                    std::tuple{"Shortcut", "maze_ui_reward_shortcut", SlateColor}})
+    for (auto [name, key, color] : {std::tuple{"Receive", "maze_ui_reward_receive", Theme::PrimaryButton},
+                                    std::tuple{"Complete", "maze_ui_reward_complete", Theme::Panel},
+                                    std::tuple{"Shortcut", "maze_ui_reward_shortcut", Theme::Slate}})
     {
         GameObject* face = Stretched(name, &claim->GameObject());
         Fill(face, color);

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "modes/AstroneDungeonTemplates.h"
 #include "modes/MazeTemplates.h"
 #include "modes/SearchTemplates.h"
@@ -16,7 +16,7 @@
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
 #include "modes/WorldTemplates.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr Vector2 PictureSize{256, 144};
 
@@ -44,7 +44,7 @@ UIPhotoBook_Item* BuildItem(GameObject* page, int index)
     item->Image_ECG = Picture(picture, "", true);
     item->Button_ECG = picture->AddComponent<engine::ui::Button>();
     GameObject* dim = Stretched("Dim", picture);
-    Fill(dim, DimColor);
+    Fill(dim, Theme::Dim);
     Picture(Placed("Lock", dim, {0.5f, 0.5f}, {0, 0}, {56, 56}), "Sprites/icon_lock");
     dim->SetActive(false);
     item->Dim = dim;
@@ -56,7 +56,7 @@ engine::ui::Button* PageButton(const char* name, GameObject* page, Vector2 ancho
                                const char* label)
 {
     GameObject* o = Placed(name, page, anchor, position, {64, 120});
-    Fill(o, SlateColor, true);
+    Fill(o, Theme::Slate, true);
     ui_template::Label(o, "Text", 36, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }

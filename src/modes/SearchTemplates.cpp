@@ -9,19 +9,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "modes/SearchParty.h"
 #include "modes/UISearch.h"
 #include "modes/UISearchReward.h"
 #include "modes/UISearchRewardLobby.h"
 #include "modes/UISearchStatus_List_World.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -37,7 +37,7 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* PortraitTemplate = "UI/CommonUI/UISearch_Portrait_ListItem";
 constexpr const char* StatusRowTemplate = "UI/CommonUI/UISearchStatus_List_WorldItem";
@@ -78,12 +78,12 @@ void BuildPortrait(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({96, 96});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* item = root.AddComponent<UISearch_Portrait_ListItem>();
     item->CharacterSlot = Widget<UICommonCharacterSlot>("UI/CommonUI/UICommonCharacterSlot", &root, {0.5f, 0.5f},
                                                         {0, 0}, {92, 92});
     GameObject* mark = Stretched("EnrolledMark", &root);
-    Fill(mark, DimColor);
+    Fill(mark, Theme::Dim);
     TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {92, 30}, 16, TextAnchor::MiddleCenter)->SetText(Text("ui_search_enrolled"));
     mark->SetActive(false);
     item->EnrolledMark = mark;
@@ -93,7 +93,7 @@ void BuildPortrait(GameObject& root)
 engine::ui::Image* Gauge(const char* name, GameObject* parent, float x)
 {
     GameObject* track = Placed(name, parent, {0, 0}, {x, 16}, {210, 18});
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     engine::ui::Image* fill = Fill(Stretched("Fill", track), GaugeColor);
     fill->SetType(engine::ui::ImageType::Filled);
     fill->SetFillAmount(0);
@@ -103,7 +103,7 @@ engine::ui::Image* Gauge(const char* name, GameObject* parent, float x)
 UISearch_SearchInfo* BuildInfo(GameObject* frame)
 {
     GameObject* o = Placed("SearchInfo", frame, {0, 1}, {20, -20}, {680, 260});
-    Fill(o, TrackColor);
+    Fill(o, Theme::Track);
     auto* info = o->AddComponent<UISearch_SearchInfo>();
     info->Image_Background = Picture(Stretched("Image_Background", o), "");
     GameObject* band = Placed("Band", o, {0, 0}, {0, 0}, {680, 116});
@@ -125,7 +125,7 @@ void BuildParty(GameObject* frame, GameObject* partyRoot, UISearch_SearchMember*
         const std::string name = "SearchMember_" + std::to_string(i);
         auto* slot = ButtonAt<UISearch_Button_SearchMember>(name.c_str(), frame, {0, 1},
                                                             {20.0f + 230.0f * static_cast<float>(i), -300}, {220, 220},
-                                                            InnerColor);
+                                                            Theme::InnerPanel);
         slot->Index = i;
         slot->MemberGroup = partyRoot;
         GameObject* empty = Stretched("EmptySlot", &slot->GameObject());
@@ -152,7 +152,7 @@ UISearch_Portrait_List* BuildList(GameObject* frame)
     auto* list = ui_template::VerticalListView<UISearch_Portrait_List>("Portrait_List", side, {0, 1}, {0, -56},
                                                                         {430, 470}, PortraitTemplate, 5);
     list->TMP_SearchCount = TextAt("TMP_SearchCount", side, {0, 1}, {0, -6}, {216, 40}, 17);
-    GameObject* sort = Action("Button_Sort", side, {1, 1}, {-64, -6}, {150, 40}, SlateColor, "", list,
+    GameObject* sort = Action("Button_Sort", side, {1, 1}, {-64, -6}, {150, 40}, Theme::Slate, "", list,
                               &UISearch_Portrait_List::StepSort);
     for (const char* key : {"ui_sort_grade", "ui_sort_power", "ui_sort_level"})
     {
@@ -160,7 +160,7 @@ UISearch_Portrait_List* BuildList(GameObject* frame)
         Label(label, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(key));
         list->SortTexts.emplace_back(label);
     }
-    GameObject* order = Action("Button_Order", side, {1, 1}, {0, -6}, {56, 40}, SlateColor, "", list,
+    GameObject* order = Action("Button_Order", side, {1, 1}, {0, -6}, {56, 40}, Theme::Slate, "", list,
                                &UISearch_Portrait_List::FlipOrder);
     GameObject* less = Stretched("Less", order);
     Label(less, "Text", 20, TextAnchor::MiddleCenter)->SetText("▼");
@@ -181,7 +181,7 @@ void BuildSearch(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1180, 650});
     UISearch_SearchInfo* info = BuildInfo(frame);
 
@@ -189,15 +189,15 @@ void BuildSearch(GameObject& root)
     auto* party = partyRoot->AddComponent<UISearch_SearchMember>();
     party->SearchInfo = info;
     BuildParty(frame, partyRoot, party);
-    GameObject* start = Action("StartSearchButton", partyRoot, {1, 0.5f}, {0, 0}, {300, 64}, GoldColor,
+    GameObject* start = Action("StartSearchButton", partyRoot, {1, 0.5f}, {0, 0}, {300, 64}, Theme::PrimaryButton,
                                Text("ui_search_start"), party, &UISearch_SearchMember::StartSearch);
     party->StartSearchButton = start->GetComponent<engine::ui::Button>();
 
     UISearch_Portrait_List* list = BuildList(frame);
     auto* autoForming = LabelButton<UISearch_Button_AutoForming>("Button_AutoForming", partyRoot, {0, 0.5f}, {0, 0},
-                                                                 {300, 64}, SlateColor, Text("ui_auto_forming"), 22);
+                                                                 {300, 64}, Theme::Slate, Text("ui_auto_forming"), 22);
     autoForming->List = list;
-    LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, SlateColor, "X", 24);
+    LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, Theme::Slate, "X", 24);
 }
 
 void BuildStatusRow(GameObject& root)
@@ -205,7 +205,7 @@ void BuildStatusRow(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({170, 170});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* row = root.AddComponent<UISearchStatus_List_WorldItem>();
     row->LocalName = TextAt("LocalName", &root, {0.5f, 1}, {0, -8}, {160, 30}, 18, TextAnchor::MiddleCenter);
     row->LocalPower = TextAt("LocalPower", &root, {0.5f, 1}, {0, -42}, {160, 28}, 18, TextAnchor::MiddleCenter);
@@ -218,7 +218,7 @@ void BuildStatusRow(GameObject& root)
 UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject* track = Placed(name, parent, anchor, position, size);
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* fill = Stretched("Fill", track);
     Fill(fill, GaugeColor);
     auto* scrollbar = track->AddComponent<engine::ui::Scrollbar>();
@@ -242,10 +242,10 @@ void BuildLobbyBuilding(GameObject* parent, int index)
     panel->TMP_Explain = TextAt("TMP_Explain", o, {0.5f, 1}, {0, -262}, {250, 80}, 17, TextAnchor::UpperLeft);
     GameObject* button = Placed("Button_Reward", o, {0.5f, 0}, {0, 14}, {240, 60});
     GameObject* active = Stretched("ActiveButton", button);
-    Fill(active, GoldColor, true);
+    Fill(active, Theme::PrimaryButton, true);
     Label(active, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_article_gain"));
     GameObject* inactive = Stretched("InActiveButton", button);
-    Fill(inactive, SlateColor, true);
+    Fill(inactive, Theme::Slate, true);
     Label(inactive, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_article_complete"));
     inactive->SetActive(false);
     panel->ActiveButton = active;
@@ -274,7 +274,7 @@ void BuildRewardLobby(GameObject& root)
     TextAt("KeyLabel", box, {0, 0.5f}, {16, 0}, {160, 40}, 20)->SetText(Text("ui_box_key_value"));
     list->TMP_KeyValue = TextAt("TMP_KeyValue", box, {1, 0.5f}, {-12, 0}, {100, 40}, 22, TextAnchor::MiddleRight);
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
@@ -305,7 +305,7 @@ void BuildStatusBuilding(GameObject* parent, int index)
     });
     panel->ButtonGain = button;
     GameObject* dim = Stretched("Dim", o);
-    panel->Dim = Fill(dim, DimColor);
+    panel->Dim = Fill(dim, Theme::Dim);
     dim->SetActive(false);
 }
 
@@ -327,7 +327,7 @@ void BuildChest(GameObject* parent, UISearchReward* /*popup*/, int index)
                           {110, 110});
     auto* chest = o->AddComponent<UISearchReward_AttainmentReward>();
     chest->Index = index;
-    chest->Image_Background = Fill(o, InnerColor, true);
+    chest->Image_Background = Fill(o, Theme::InnerPanel, true);
     GameObject* box = Placed("ChestImage", o, {0.5f, 0.5f}, {0, 8}, {80, 80});
     chest->ChestImage = box;
     chest->Image_Box = Picture(box, "UIResource/stage_box_reward");
@@ -346,7 +346,7 @@ void BuildSearchReward(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1120, 640});
     auto* popup = frame->AddComponent<UISearchReward>();
 
@@ -367,7 +367,7 @@ void BuildSearchReward(GameObject& root)
 
     // The rewards: the box and the first reward, then the buildings' points.
     GameObject* rewards = Placed("Rewards", frame, {0, 1}, {20, -236}, {420, 300});
-    Fill(rewards, InnerColor);
+    Fill(rewards, Theme::InnerPanel);
     popup->RewardBox = Picture(Placed("RewardBox", rewards, {0, 1}, {16, -16}, {120, 120}), "");
     popup->RewardSlot = Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", rewards, {0, 1}, {160, -26},
                                                    {100, 100});
@@ -379,7 +379,7 @@ void BuildSearchReward(GameObject& root)
         auto* count = icon->GameObject().AddComponent<UISearchReward_Building>();
         count->Count = TextAt("Count", cell, {0.5f, 0}, {0, 0}, {120, 32}, 20, TextAnchor::MiddleCenter);
         GameObject* dim = Stretched("Dim", cell);
-        Fill(dim, DimColor);
+        Fill(dim, Theme::Dim);
         dim->SetActive(false);
         count->Dim = dim;
         popup->Buildings.emplace_back(icon);
@@ -387,7 +387,7 @@ void BuildSearchReward(GameObject& root)
 
     // The heroines that went.
     GameObject* party = Placed("Characters", frame, {1, 1}, {-20, -236}, {640, 300});
-    Fill(party, InnerColor);
+    Fill(party, Theme::InnerPanel);
     for (int i = 0; i < search_party::FigureSlots; ++i)
     {
         const std::string name = "Character_" + std::to_string(i);
@@ -407,15 +407,15 @@ void BuildSearchReward(GameObject& root)
     }
 
     GameObject* buttons = Placed("Buttons", frame, {0.5f, 0}, {0, 20}, {1080, 64});
-    GameObject* again = Action("ReSearchButton", buttons, {1, 0.5f}, {0, 0}, {320, 64}, GoldColor, "", popup,
+    GameObject* again = Action("ReSearchButton", buttons, {1, 0.5f}, {0, 0}, {320, 64}, Theme::PrimaryButton, "", popup,
                                &UISearchReward::OnClickReSearch);
     TextAt("Label", again, {0.5f, 1}, {0, -4}, {300, 30}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_research"));
     popup->ReSearchTime = TextAt("ReSearchTime", again, {0.5f, 0}, {0, 4}, {300, 26}, 16, TextAnchor::MiddleCenter);
     popup->ReSearchButton = again->GetComponent<engine::ui::Button>();
-    GameObject* newTeam = Action("Button_NewTeam", buttons, {1, 0.5f}, {-340, 0}, {240, 64}, SlateColor,
+    GameObject* newTeam = Action("Button_NewTeam", buttons, {1, 0.5f}, {-340, 0}, {240, 64}, Theme::Slate,
                                  Text("ui_new_team"), popup, &UISearchReward::OnClickNewTeam);
     popup->Button_NewTeam = newTeam->GetComponent<engine::ui::Button>();
-    LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, SlateColor, "X", 24);
+    LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, Theme::Slate, "X", 24);
 
     // The box opening over everything, out of sight until it plays.
     GameObject* direction = Stretched("DirectionWindow", &root);

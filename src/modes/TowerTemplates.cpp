@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "modes/ModeSeasonChecker.h"
 #include "modes/UIPhantomTower_DecorationMove.h"
 #include "modes/UIPhantomTower_List.h"
@@ -22,7 +22,7 @@
 #include "stage/StageTemplates.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "ui/UIMaterialString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -38,7 +38,7 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* ItemTemplate = "UI/CommonUI/UIPhantom_Lobby_ListItem";
 constexpr Vector2 ItemSize{300, 470};
@@ -50,7 +50,7 @@ constexpr engine::Color LadderColor = engine::Color::FromBytes(58, 50, 44);
 GameObject* Outline(GameObject* parent)
 {
     GameObject* outline = Stretched("Selected", parent);
-    Fill(outline, GoldColor);
+    Fill(outline, Theme::PrimaryButton);
     outline->SetAsFirstSibling();
     return outline;
 }
@@ -60,10 +60,10 @@ GameObject* Outline(GameObject* parent)
 void BuildTowerItem(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta(ItemSize);
-    Fill(&root, GoldColor, true);
+    Fill(&root, Theme::PrimaryButton, true);
     GameObject* body = Stretched("Body", &root);
     RectTransform::Of(*body).SetSizeDelta({-4, -4});
-    Fill(body, PanelColor);
+    Fill(body, Theme::Panel);
     auto* item = root.AddComponent<UIPhantom_Lobby_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->TMP_Name = TextAt("TMP_Name", body, {0.5f, 1}, {0, -12}, {280, 36}, 24, TextAnchor::MiddleCenter);
@@ -76,12 +76,12 @@ void BuildTowerItem(GameObject& root)
     item->TMP_HighPower = TextAt("TMP_HighPower", power, {1, 0}, {-10, 0}, {120, 30}, 20, TextAnchor::MiddleLeft);
     // The cleared mark sits on the picture's foot; the lock cover over everything.
     GameObject* clear = Placed("Clear", body, {0.5f, 1}, {0, -300}, {200, 44});
-    Fill(clear, GoldColor);
+    Fill(clear, Theme::PrimaryButton);
     Label(clear, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("areaoftower_ui_clear"));
     clear->SetActive(false);
     item->Clear = clear;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, DimColor);
+    Fill(lock, Theme::Dim);
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 30}, {96, 96}), "Sprites/icon_lock");
     lock->SetActive(false);
     item->Lock = lock;
@@ -129,7 +129,7 @@ void BuildLobbyPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {680, 440});
     auto* popup = root.AddComponent<UIPhantomTower_LobbyPopup>();
     // Two lines for the paid step's longer question.
@@ -144,7 +144,7 @@ void BuildLobbyPopup(GameObject& root)
     popup->RewardList = rewards;
 
     GameObject* paid = Placed("Paid", frame, {0.5f, 0.5f}, {0, -8}, {620, 150});
-    Fill(Placed("Back", paid, {0.5f, 0.5f}, {0, 0}, {300, 80}), InnerColor);
+    Fill(Placed("Back", paid, {0.5f, 0.5f}, {0, 0}, {300, 80}), Theme::InnerPanel);
     Picture(Placed("Icon", paid, {0.5f, 0.5f}, {-90, 0}, {56, 56}), "Sprites/icon_diamond");
     GameObject* cost = Placed("Cost", paid, {0.5f, 0.5f}, {30, 0}, {180, 44});
     Label(cost, "Text", 26, TextAnchor::MiddleLeft);
@@ -152,9 +152,9 @@ void BuildLobbyPopup(GameObject& root)
     paid->SetActive(false);
     popup->Paid = paid;
 
-    LabelButton<UIPhantom_Popup_NoButton>("Button_No", frame, {0.5f, 0}, {-130, 28}, {220, 60}, SlateColor,
+    LabelButton<UIPhantom_Popup_NoButton>("Button_No", frame, {0.5f, 0}, {-130, 28}, {220, 60}, Theme::Slate,
                                           Text("ui_cancel"), 22);
-    LabelButton<UIPhantom_Popup_YesButton>("Button_Yes", frame, {0.5f, 0}, {130, 28}, {220, 60}, GoldColor,
+    LabelButton<UIPhantom_Popup_YesButton>("Button_Yes", frame, {0.5f, 0}, {130, 28}, {220, 60}, Theme::PrimaryButton,
                                            Text("ui_ok"), 22);
 }
 
@@ -172,7 +172,7 @@ UIPhantomTower_Stage* BuildFloor(GameObject* content, int32_t index)
     // The body leaves a margin in which the selected frame shows.
     GameObject* body = Stretched("Body", o);
     RectTransform::Of(*body).SetSizeDelta({-12, -12});
-    Fill(body, PanelColor, true);
+    Fill(body, Theme::Panel, true);
     engine::Ref<UIPhantomTower_Stage> self = stage;
     body->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
         if (self)
@@ -190,7 +190,7 @@ UIPhantomTower_Stage* BuildFloor(GameObject* content, int32_t index)
             self->OnClickFirstReward();
     });
     GameObject* dim = Stretched("Dim", o);
-    Fill(dim, DimColor);
+    Fill(dim, Theme::Dim);
     stage->Dim = dim;
     return stage;
 }

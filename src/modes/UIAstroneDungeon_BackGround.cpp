@@ -39,7 +39,7 @@ void UIAstroneDungeon_BackGround::OnMessage(MessageID msgID, MessageListener* se
         {
             ShowEntry(static_cast<int32_t>(*tab));
             if (msgID == MessageID::Event_AstroneDungeon_ChangedTap_Immedi && _image_Back)
-                _image_Back->SetColor(engine::Color(1, 1, 1, 1));
+                _image_Back->SetColor(engine::Color::White());
         }
         break;
     case MessageID::Event_AstroneDungeon_Lobby: ShowEntry(0); break;

@@ -7,7 +7,7 @@
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "model/EventController.h"
@@ -21,7 +21,7 @@ namespace
 
 using ID = MessageID;
 using modes_text::SetText;
-using heroine_view::Show;
+using kit::Show;
 
 } // namespace
 
@@ -147,4 +147,4 @@ void UIMazeTeamBackground::OnMessage(MessageID msgID, MessageListener* sender, c
     }
 }
 
-void UIMazeTeamBackground::Show(bool show) { heroine_view::Show(Cover, show); }
+void UIMazeTeamBackground::Show(bool show) { kit::Show(Cover, show); }

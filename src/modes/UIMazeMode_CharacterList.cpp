@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterManagement_List.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
@@ -31,7 +32,7 @@ using modes_text::SetText;
 void UIMazeMode_CharacterList_Slot::AwakeImpl()
 {
     UIListItemBase::AwakeImpl();
-    heroine_view::Show(Dim, false);
+    kit::Show(Dim, false);
 }
 
 void UIMazeMode_CharacterList_Slot::UpdateInfo()
@@ -45,11 +46,11 @@ void UIMazeMode_CharacterList_Slot::ResetImpl() { _info.reset(); }
 void UIMazeMode_CharacterList_Slot::SetItemInfo(const SlotInfo& info)
 {
     _info = info.valkyrie;
-    heroine_view::Show(Panel, true);
-    heroine_view::Show(Awaken, false);
-    heroine_view::Show(TeamNumber, false);
-    heroine_view::Show(DetailButton, false);
-    heroine_view::Show(SlotNumber, false);
+    kit::Show(Panel, true);
+    kit::Show(Awaken, false);
+    kit::Show(TeamNumber, false);
+    kit::Show(DetailButton, false);
+    kit::Show(SlotNumber, false);
     if (!_info || !_info->Valkrire)
         return;
     const Data_Character_Valkyrie& v = *_info->Valkrire;
@@ -58,31 +59,31 @@ void UIMazeMode_CharacterList_Slot::SetItemInfo(const SlotInfo& info)
     SetText(Power, GameUtil::ToPowerText(v.Power));
     SetText(Name, v.Name());
     const int grade = static_cast<int>(v.Grade());
-    heroine_view::SetSpriteEntry(GradeMark, GradeMarks, grade - 1, "grade mark", owner);
-    heroine_view::SetSpriteEntry(GradeFrame, GradeFrames, grade - 1, "grade frame", owner);
+    kit::SetSpriteEntry(GradeMark, GradeMarks, grade - 1, "grade mark", owner);
+    kit::SetSpriteEntry(GradeFrame, GradeFrames, grade - 1, "grade frame", owner);
     if (auto* portrait = Portrait.Get())
         ui_sprite::Apply(*portrait, ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
     if (auto* faction = Affiliation.Get())
         ui_sprite::Apply(*faction, ResourceLoad::GetIcon(v.Icon_Faction().value_or("")));
-    heroine_view::Show(Dim, _info->Dead);
+    kit::Show(Dim, _info->Dead);
     heroine_view::SetRebirthAndAwaken(Rebirth, Awaken, AwakenMarks, v, owner);
     if (_info->Index >= 0 && !_info->Dead)
     {
-        heroine_view::Show(TeamNumber, true);
+        kit::Show(TeamNumber, true);
         SetText(TeamNumberText, std::to_string(_info->Index + 1));
     }
-    heroine_view::Show(Selected, _info->ListSelected);
+    kit::Show(Selected, _info->ListSelected);
 }
 
 void UIMazeMode_CharacterList_Slot::SetEmpty(int32_t index)
 {
     _info.reset();
-    heroine_view::Show(Panel, false);
-    heroine_view::Show(SlotNumber, true);
+    kit::Show(Panel, false);
+    kit::Show(SlotNumber, true);
     SetText(SlotNumber, GameUtil::NumberToText(index + 1));
 }
 
-void UIMazeMode_CharacterList_Slot::ShowDetailButton(bool show) { heroine_view::Show(DetailButton, show); }
+void UIMazeMode_CharacterList_Slot::ShowDetailButton(bool show) { kit::Show(DetailButton, show); }
 
 void UIMazeMode_CharacterList_Slot::OnClickImpl()
 {
@@ -161,12 +162,12 @@ void UIMazeMode_CharacterList::OnMessage(MessageID msgID, MessageListener* sende
     case ID::Event_Maze_SelectCharacter:
         if (const auto slot = data.As<engine::Ref<UIMazeMode_CharacterList_Slot>>())
             _selectSlot = *slot;
-        heroine_view::Show(InfoButton, true);
-        heroine_view::Show(Dim, true);
+        kit::Show(InfoButton, true);
+        kit::Show(Dim, true);
         break;
     case ID::Event_Maze_UnselectionCharacter:
-        heroine_view::Show(Dim, false);
-        heroine_view::Show(InfoButton, false);
+        kit::Show(Dim, false);
+        kit::Show(InfoButton, false);
         if (auto* slot = _selectSlot.Get())
             slot->ShowDetailButton(false);
         _selectSlot = {};
@@ -259,7 +260,7 @@ void UIMazeMode_CharacterList::OfferRevival()
 void UIMazeMode_CharacterList::OnClickDim()
 {
     SendMessage(ID::Event_Maze_UnselectionCharacter);
-    heroine_view::Show(Dim, false);
+    kit::Show(Dim, false);
 }
 
 std::shared_ptr<Data_Character_Valkyrie> UIMazeMode_CharacterList::TakeDetail()

@@ -18,8 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/WidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "modes/MazeRevival.h"
@@ -139,7 +139,7 @@ void UIMazeMode_RecoveryButton::Redraw()
     if (auto* count = PotionCount.Get())
         count->Set(_userData->GetItemCount(ID_Item::MazeRevivalPotion));
     const bool dead = _userData->MazeData() && !_userData->MazeData()->DeadValkyrieIDs.empty();
-    heroine_view::Show(Dim, !dead);
+    kit::Show(Dim, !dead);
     SetButtonEnable(dead);
 }
 
@@ -168,7 +168,7 @@ void UIMazeMode_Popup_InfoList_Item::UpdateInfo()
         float x = 0;
         for (const auto& row : Tables().GetDataList<Table_Stage_reward>())
             if (row->id == info->rewardTableID)
-                if (auto* slot = heroine_template::RewardAt(parent, {x, 0}))
+                if (auto* slot = kit::RewardAt(parent, {x, 0}))
                 {
                     slot->Transform().SetLocalScale({0.8f, 0.8f, 1.0f});
                     slot->Set(row->reward_type, row->reward_id, row->reward_count, false, true);
@@ -176,7 +176,7 @@ void UIMazeMode_Popup_InfoList_Item::UpdateInfo()
                 }
     }
     const auto& maze = info->user ? info->user->MazeData() : nullptr;
-    heroine_view::Show(Current, maze && info->startFloor <= maze->CurrentLevel && maze->CurrentLevel <= info->endFloor);
+    kit::Show(Current, maze && info->startFloor <= maze->CurrentLevel && maze->CurrentLevel <= info->endFloor);
 }
 
 UIMazeMode_Popup_InfoList::RunList UIMazeMode_Popup_InfoList::Runs()
@@ -273,15 +273,15 @@ void UIMazeMode_Popup_SeasonInfoList_Item::UpdateInfo()
     if (auto* parent = DiamondParent.Get())
     {
         DestroyChildren(parent);
-        if (auto* slot = heroine_template::RewardAt(parent, {0, 0}))
+        if (auto* slot = kit::RewardAt(parent, {0, 0}))
             slot->Set(ID_Currency::Diamond, 0, row.reward_cash_value, false, true);
     }
     const auto& maze = info->data_User ? info->data_User->MazeData() : nullptr;
     _state = maze ? StateOf(*maze, info->TableIdx) : State::NotYet;
     SetIcon(Box, _state == State::Claimed ? row.reward_open_resource : row.reward_resource);
-    heroine_view::Show(Complete, _state == State::Claimed);
-    heroine_view::Show(Receive, _state == State::Claimable);
-    heroine_view::Show(Shortcut, _state == State::NotYet);
+    kit::Show(Complete, _state == State::Claimed);
+    kit::Show(Receive, _state == State::Claimable);
+    kit::Show(Shortcut, _state == State::NotYet);
     if (auto* claim = ClaimButton.Get())
         claim->SetButtonEnable(_state == State::Claimable);
 }

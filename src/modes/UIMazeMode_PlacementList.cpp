@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Maze.h"
 #include "ui/UICommonSDImage.h"
@@ -24,9 +24,9 @@ using ID = MessageID;
 void UIMazeMode_PlacementList_Item::AwakeImpl()
 {
     UIListItemBase::AwakeImpl();
-    heroine_view::Show(SelectionButton, false);
-    heroine_view::Show(EditButton, false);
-    heroine_view::Show(LevelRoot, false);
+    kit::Show(SelectionButton, false);
+    kit::Show(EditButton, false);
+    kit::Show(LevelRoot, false);
 }
 
 void UIMazeMode_PlacementList_Item::SetValkyrie(std::shared_ptr<Data_Character_Valkyrie> valkyrie)
@@ -35,14 +35,14 @@ void UIMazeMode_PlacementList_Item::SetValkyrie(std::shared_ptr<Data_Character_V
     {
         _valkyrie.reset();
         _skin = -1;
-        heroine_view::Show(Filled, false);
-        heroine_view::Show(Empty, true);
+        kit::Show(Filled, false);
+        kit::Show(Empty, true);
         if (auto* sd = SDImage.Get())
         {
             sd->RemoveSDCharacter();
             sd->GameObject().SetActive(false);
         }
-        heroine_view::Show(LevelRoot, false);
+        kit::Show(LevelRoot, false);
         return;
     }
     // The figure reloads only for another heroine or another skin.
@@ -56,18 +56,18 @@ void UIMazeMode_PlacementList_Item::SetValkyrie(std::shared_ptr<Data_Character_V
                                _valkyrie->SDSubResourceName1().value_or(""),
                                _valkyrie->SDSubResourceName2().value_or(""), _valkyrie->Skin);
     }
-    heroine_view::Show(LevelRoot, true);
+    kit::Show(LevelRoot, true);
     if (auto* level = Level.Get())
         level->SetText(GameUtil::NumberToText(_valkyrie->Level));
-    heroine_view::Show(Filled, true);
-    heroine_view::Show(Empty, false);
+    kit::Show(Filled, true);
+    kit::Show(Empty, false);
     _skin = _valkyrie->Skin;
 }
 
 void UIMazeMode_PlacementList_Item::ShowSelection(bool show)
 {
-    heroine_view::Show(SelectionButton, show);
-    heroine_view::Show(EditButton, !show);
+    kit::Show(SelectionButton, show);
+    kit::Show(EditButton, !show);
 }
 
 void UIMazeMode_PlacementList_Item::OnClickSelection()
@@ -88,9 +88,9 @@ void UIMazeMode_PlacementList_Item::OnClickEdit()
 void UIMazeMode_PlacementList::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    heroine_view::Show(EditMenu, false);
-    heroine_view::Show(DimBottom, false);
-    heroine_view::Show(DimRight, false);
+    kit::Show(EditMenu, false);
+    kit::Show(DimBottom, false);
+    kit::Show(DimRight, false);
 }
 
 void UIMazeMode_PlacementList::AddMessageListener()
@@ -114,8 +114,8 @@ void UIMazeMode_PlacementList::OnMessage(MessageID msgID, MessageListener* sende
         break;
     case ID::Event_Maze_UnselectionCharacter:
         ShowChangeMarks(false);
-        heroine_view::Show(DimBottom, false);
-        heroine_view::Show(DimRight, false);
+        kit::Show(DimBottom, false);
+        kit::Show(DimRight, false);
         for (const auto& item : Items)
             if (auto* slot = item.Get())
                 slot->ShowSelection(false);
@@ -139,15 +139,15 @@ void UIMazeMode_PlacementList::OnMessage(MessageID msgID, MessageListener* sende
             if (auto* slot = item.Get())
             {
                 slot->ShowSelection(true);
-                heroine_view::Show(slot->Change, true);
+                kit::Show(slot->Change, true);
             }
-        heroine_view::Show(DimBottom, true);
-        heroine_view::Show(DimRight, true);
+        kit::Show(DimBottom, true);
+        kit::Show(DimRight, true);
         break;
     case ID::Call_Maze_SetPlacement:
         ShowChangeMarks(false);
-        heroine_view::Show(DimBottom, false);
-        heroine_view::Show(DimRight, false);
+        kit::Show(DimBottom, false);
+        kit::Show(DimRight, false);
         break;
     case ID::Event_InfoUpdate_MazeData:
         if (const auto maze = data.As<Data_Maze>())
@@ -174,10 +174,10 @@ void UIMazeMode_PlacementList::ShowChangeMarks(bool show)
 {
     for (const auto& item : Items)
         if (auto* slot = item.Get())
-            heroine_view::Show(slot->Change, show);
+            kit::Show(slot->Change, show);
 }
 
-void UIMazeMode_PlacementList::HideMenu() { heroine_view::Show(EditMenu, false); }
+void UIMazeMode_PlacementList::HideMenu() { kit::Show(EditMenu, false); }
 
 // The edit menu -------------------------------------------------------------------------------
 

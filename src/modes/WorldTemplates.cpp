@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "modes/UIWorldWindow.h"
 #include "stage/UIFastMission.h"
 #include "ui/UICommonNaviation_Button.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -31,9 +31,8 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
-constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color LockedColor = engine::Color(0.05f, 0.06f, 0.09f, 0.78f);
 constexpr int32_t StorySites = 8;
 constexpr int32_t SearchCards = 8;
@@ -58,7 +57,7 @@ Vector2 SitePosition(int32_t k)
 GameObject* SiteFace(const char* name, GameObject* site, UIWorld_Site* component, bool locked)
 {
     GameObject* face = Stretched(name, site);
-    Fill(face, locked ? LockedColor : PanelColor);
+    Fill(face, locked ? LockedColor : Theme::Panel);
     auto* icon = Picture(Placed(locked ? "DisableSiteIcon" : "EnableSiteIcon", face, {0, 0.5f}, {6, 0}, {60, 60}), "");
     if (locked)
         component->DisableSiteIcon = icon;
@@ -75,7 +74,7 @@ void BuildSite(GameObject* group, int32_t k)
     const int32_t worldID = k + 1;
     const std::string name = "World_" + std::to_string(worldID);
     GameObject* o = Placed(name.c_str(), group, {0.5f, 0.5f}, SitePosition(k), SiteSize);
-    Fill(o, TrimColor, true);
+    Fill(o, Theme::Gold, true);
     auto* site = o->AddComponent<UIWorld_Site>();
     site->SiteID = worldID;
     auto* enter = o->AddComponent<UIWorld_Button_Site>();
@@ -94,7 +93,7 @@ void BuildSite(GameObject* group, int32_t k)
     Picture(Placed("Lock", disable, {1, 0}, {-6, 6}, {28, 28}), "Sprites/icon_lock");
     // The locked face takes the taps over the whole site and explains the lock.
     GameObject* lock = Stretched("Button_Lock", disable);
-    Fill(lock, Clear, true);
+    Fill(lock, engine::Color::Clear(), true);
     engine::Ref<UIWorld_Site> ref = site;
     lock->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref] {
         if (ref)
@@ -107,7 +106,7 @@ void BuildSite(GameObject* group, int32_t k)
 GameObject* Marker(GameObject* button)
 {
     GameObject* marker = Placed("Marker", button, {0.5f, 0}, {0, -2}, {180, 6});
-    Fill(marker, TrimColor);
+    Fill(marker, Theme::Gold);
     return marker;
 }
 
@@ -122,15 +121,15 @@ void BuildAdventure(GameObject* root, GameObject* group)
     auto* event = ButtonAt<UIWorld_Button_EventDungeon>("World_100", group, {0.5f, 0.5f}, SitePosition(StorySites),
                                                         SiteSize);
     GameObject* window = Stretched("Window", &event->GameObject());
-    Fill(window, GoldColor);
+    Fill(window, Theme::PrimaryButton);
     Label(window, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("local_name_event_world"));
     event->Window = window;
 
     const auto season = [&](auto* button, const char* label) {
-        Fill(&button->GameObject(), SlateColor, true);
+        Fill(&button->GameObject(), Theme::Slate, true);
         Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(label));
         GameObject* close = Stretched("Close", &button->GameObject());
-        Fill(close, DimColor);
+        Fill(close, Theme::Dim);
         Picture(Placed("Lock", close, {0.5f, 0.5f}, {0, 0}, {32, 32}), "Sprites/icon_lock");
         close->SetActive(false);
         button->Close = close;
@@ -149,7 +148,7 @@ void BuildAdventure(GameObject* root, GameObject* group)
     float x = -300.0f;
     for (const auto& d : dungeons)
     {
-        auto* b = LabelButton<UICommonNaviation_Button>(d.name, group, {0.5f, 0.5f}, {x, -230}, {200, 56}, SlateColor,
+        auto* b = LabelButton<UICommonNaviation_Button>(d.name, group, {0.5f, 0.5f}, {x, -230}, {200, 56}, Theme::Slate,
                                                         Text(d.label), 20);
         b->Navigation = d.target;
         x += 300.0f;
@@ -157,7 +156,7 @@ void BuildAdventure(GameObject* root, GameObject* group)
 
     // The quick battle picker, over the map; closing it comes back here.
     GameObject* picker = Placed("Button_FastMission", root, {1, 0}, {-20, 20}, {220, 56});
-    Fill(picker, GoldColor, true);
+    Fill(picker, Theme::PrimaryButton, true);
     Label(picker, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_fast_mission"));
     engine::Ref<GameObject> self = root;
     picker->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
@@ -189,9 +188,9 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
     GameObject* card = Placed(name.c_str(), group, {0.5f, 0.5f},
                               {-450.0f + 300.0f * static_cast<float>(k % 4), 80.0f - 170.0f * static_cast<float>(k / 4)},
                               {260, 150});
-    Fill(card, TrimColor, true);
+    Fill(card, Theme::Gold, true);
     GameObject* body = Placed("Body", card, {0.5f, 0.5f}, {0, 0}, {256, 146});
-    Fill(body, PanelColor);
+    Fill(body, Theme::Panel);
     auto* site = card->AddComponent<UIWorld_SearchSite>();
     site->Colors_Text = {engine::Color::FromBytes(236, 236, 240), engine::Color::FromBytes(150, 156, 170)};
     for (int32_t faction = 1; faction <= 4; ++faction)
@@ -204,12 +203,12 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
     site->TMP_Percent = TextAt("TMP_Percent", card, {1, 1}, {-8, -6}, {64, 34}, 18, TextAnchor::MiddleRight);
     site->TMP_Status = TextAt("TMP_Status", card, {0.5f, 1}, {0, -44}, {240, 28}, 18, TextAnchor::MiddleCenter);
     site->TMP_Time = TextAt("TMP_Time", card, {0.5f, 1}, {0, -72}, {240, 28}, 20, TextAnchor::MiddleCenter);
-    site->Search = CardFace("Search", card, site, &UIWorld_SearchSite::OnClickSearch, SlateColor, "ui_search_card_search");
-    site->ImmediComplete = CardFace("ImmediComplete", card, site, &UIWorld_SearchSite::OnClickImmediComplete, GoldColor,
+    site->Search = CardFace("Search", card, site, &UIWorld_SearchSite::OnClickSearch, Theme::Slate, "ui_search_card_search");
+    site->ImmediComplete = CardFace("ImmediComplete", card, site, &UIWorld_SearchSite::OnClickImmediComplete, Theme::PrimaryButton,
                                     "ui_immediate_commit");
-    site->Complete = CardFace("Complete", card, site, &UIWorld_SearchSite::OnClickComplete, GoldColor,
+    site->Complete = CardFace("Complete", card, site, &UIWorld_SearchSite::OnClickComplete, Theme::PrimaryButton,
                               "ui_search_card_complete");
-    GameObject* lock = CardFace("Lock", card, site, &UIWorld_SearchSite::OnClickLock, DimColor, "ui_search_impossible");
+    GameObject* lock = CardFace("Lock", card, site, &UIWorld_SearchSite::OnClickLock, Theme::Dim, "ui_search_impossible");
     Picture(Placed("Icon", lock, {0, 0.5f}, {8, 0}, {26, 26}), "Sprites/icon_lock");
     site->Lock = lock;
     // A world without Beginner stages is never drawn past its name: it stays on this face.
@@ -227,7 +226,7 @@ void BuildSearch(UIWorld_TabControl* tabs, GameObject* group)
                                    TextAnchor::MiddleCenter);
     for (int32_t k = 0; k < SearchCards; ++k)
         tabs->Sites.emplace_back(BuildSearchCard(group, k));
-    LabelButton<UIWorld_Button_Reward>("Button_Reward", group, {1, 0}, {-130, 40}, {220, 56}, GoldColor,
+    LabelButton<UIWorld_Button_Reward>("Button_Reward", group, {1, 0}, {-130, 40}, {220, 56}, Theme::PrimaryButton,
                                        Text("ui_search_reward"), 20);
 }
 
@@ -246,10 +245,10 @@ void BuildWorld(GameObject& root)
     tabs->SearchGroup = searchGroup;
     BuildSearch(tabs, searchGroup);
     auto* adventure = LabelButton<UIWorld_Button_Adventure>("Button_Adventure", &root, {0.5f, 1}, {-110, -40},
-                                                            {200, 56}, SlateColor, Text("ui_battle"), 22);
+                                                            {200, 56}, Theme::Slate, Text("ui_battle"), 22);
     tabs->Stage = Marker(&adventure->GameObject());
     auto* search = LabelButton<UIWorld_Button_SearchStatus>("Button_SearchStatus", &root, {0.5f, 1}, {110, -40},
-                                                            {200, 56}, SlateColor, Text("ui_search"), 22);
+                                                            {200, 56}, Theme::Slate, Text("ui_search"), 22);
     tabs->Search = Marker(&search->GameObject());
 
     // The adventure face comes first.
@@ -257,7 +256,7 @@ void BuildWorld(GameObject& root)
     searchGroup->SetActive(false);
 
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPvP3vs3BattleResult.h"
 #include "pvp/UIPvPBattleResult.h"
@@ -18,7 +18,7 @@
 #include "stage/UIBattleStistics.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -33,14 +33,8 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
-constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
-constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
-constexpr engine::Color StartColor = engine::Color::FromBytes(190, 70, 60);
-constexpr engine::Color LobbyColor = engine::Color::FromBytes(70, 130, 210);
-constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
-constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
 constexpr float RowStep = 105.0f; // the rows' rest places: 105, 0, -105
 constexpr float TeamScale = 0.5f;
 
@@ -77,7 +71,7 @@ GameObject* TeamRow(GameObject* parent, const std::string& name, int index, Vect
                     engine::Ref<UICommonTeamInfo>& team, engine::Ref<engine::ui::Text>& power)
 {
     GameObject* row = Placed(name.c_str(), parent, {0.5f, 0.5f}, position, size);
-    Fill(row, InnerColor, true);
+    Fill(row, Theme::InnerPanel, true);
     TextAt("TeamNumber", row, {0, 1}, {8, -4}, {160, 22}, 15)->SetText(Numbered("ui_team_number", index + 1));
     team = TeamWidget(row, {0, 0}, {6, 4}, TeamScale);
     Picture(Placed("PowerIcon", row, {1, 0.5f}, {-120, 0}, {22, 22}), "Sprites/icon_power");
@@ -92,7 +86,7 @@ void BuildReadySide(GameObject* window, int32_t side, UIReadyPvP3vs3TeamSlotCont
     const bool ally = side == 0;
     GameObject* panel = Frame(ally ? "AllyInfo" : "EnemyInfo", window, {ally ? 0.0f : 1.0f, 1},
                               {ally ? 16.0f : -16.0f, -64}, {560, 560});
-    Fill(panel, ally ? AllyColor : EnemyColor);
+    Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIReadyPvP3vs3TeamInfo>();
     info->UIType = side;
     const float edge = ally ? 1.0f : -1.0f;
@@ -104,12 +98,12 @@ void BuildReadySide(GameObject* window, int32_t side, UIReadyPvP3vs3TeamSlotCont
     info->TeamPowerValue = TextAt("TeamPowerValue", panel, corner, {86 * edge, -70}, {300, 34}, 24, align);
     const Vector2 portraitAnchor = ally ? Vector2{1, 1} : Vector2{0, 1};
     GameObject* portraitBack = Placed("PortraitBack", panel, portraitAnchor, {-12 * edge, -12}, {92, 92});
-    Fill(portraitBack, InnerColor);
+    Fill(portraitBack, Theme::InnerPanel);
     info->Portrait = Picture(Stretched("Portrait", portraitBack), "");
 
     GameObject* firstBlock = Placed(ally ? "AllyFirstAttack" : "EnemyFirstAttack", panel, {0.5f, 1}, {0, -112},
                                     {536, 44});
-    Fill(firstBlock, InnerColor);
+    Fill(firstBlock, Theme::InnerPanel);
     auto* first = firstBlock->AddComponent<UIReadyPvP3vs3FirstAttack>();
     first->UIType = side;
     first->AddFontSize = 6;
@@ -146,12 +140,12 @@ void BuildReady(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* panel = root.AddComponent<UIReadyPvP3vs3>();
-    panel->OffenceColor = engine::Color::FromBytes(70, 130, 210);
+    panel->OffenceColor = Theme::Blue;
     panel->DeffenseColor = engine::Color::FromBytes(200, 70, 70);
     GameObject* window = Stretched("Window", &root);
-    Fill(window, Backdrop);
+    Fill(window, Theme::Backdrop);
     TextAt("Title", window, {0.5f, 1}, {0, -12}, {500, 44}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_pvp3vs3_title"));
     auto* controller = window->AddComponent<UIReadyPvP3vs3TeamSlotController>();
@@ -169,10 +163,10 @@ void BuildReady(GameObject& root)
         ui_template::Label(&back->GameObject(), "Number", 34, TextAnchor::MiddleCenter)->SetText(std::to_string(i + 1));
     }
     LabelButton<UIReadyPvP3vs3_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64},
-                                                   SlateColor, Text("ui_team_edit"), 20);
+                                                   Theme::Slate, Text("ui_team_edit"), 20);
     LabelButton<UIReadyPvP3vs3_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64},
-                                                   StartColor, Text("ui_stage_start"), 24);
-    LabelButton<UIReadyPvP3vs3_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, SlateColor, "X", 24);
+                                                   Theme::Fight, Text("ui_stage_start"), 24);
+    LabelButton<UIReadyPvP3vs3_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, Theme::Slate, "X", 24);
 }
 
 // The result screens ------------------------------------------------------------------------------
@@ -208,7 +202,7 @@ void BuildTeamPanel(GameObject* window, int32_t side)
     const bool ally = side == 0;
     GameObject* panel = Frame(ally ? "AllyTeams" : "EnemyTeams", window, {ally ? 0.0f : 1.0f, 1},
                               {ally ? 20.0f : -20.0f, -150}, {520, 456});
-    Fill(panel, ally ? AllyColor : EnemyColor);
+    Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIPvP3vs3BattleTeamInfo>();
     info->UIType = side;
     info->UserName = TextAt("UserName", panel, {0, 1}, {12, -8}, {300, 32}, 22);
@@ -228,7 +222,7 @@ template <class Screen> Screen* BuildResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* screen = root.AddComponent<Screen>();
     GameObject* window = Stretched("Window", &root);
     screen->Window = window;
@@ -240,15 +234,15 @@ template <class Screen> Screen* BuildResult(GameObject& root)
     Picture(eventIcon, "Sprites/pvp_event_mark");
     screen->EventIcon = eventIcon;
     GameObject* statistics = Placed("StatisticsButton", window, {0, 0}, {20, 20}, {260, 64});
-    LabelButton<UIBattleStistics_Button>("UIBattleStistics_Button", statistics, {0, 0}, {0, 0}, {260, 64}, SlateColor,
+    LabelButton<UIBattleStistics_Button>("UIBattleStistics_Button", statistics, {0, 0}, {0, 0}, {260, 64}, Theme::Slate,
                                          Text("ui_battle_staistics"), 20);
     screen->StatisticsButton = statistics;
     GameObject* bottom = Placed("BottomInfo", window, {1, 0}, {-20, 20}, {560, 64});
     screen->BottomInfo = bottom;
-    LabelButton<UIPvP3vs3BattleResult_Button_GotoLobby>("LobbyButton", bottom, {1, 0}, {0, 0}, {240, 64}, LobbyColor,
+    LabelButton<UIPvP3vs3BattleResult_Button_GotoLobby>("LobbyButton", bottom, {1, 0}, {0, 0}, {240, 64}, Theme::Blue,
                                                         Text("ui_pvp3vs3_goto_lobby"), 22);
     auto* revenge = LabelButton<UIPvP3vs3BattleResult_Button_Revenge>("RevengeButton", bottom, {0, 0}, {0, 0},
-                                                                      {280, 64}, StartColor, Text("ui_revenge"), 20);
+                                                                      {280, 64}, Theme::Fight, Text("ui_revenge"), 20);
     Picture(Placed("CostIcon", &revenge->GameObject(), {1, 0.5f}, {-70, 0}, {22, 22}), "Sprites/icon_diamond");
     revenge->Cost = TextAt("Cost", &revenge->GameObject(), {1, 0.5f}, {-6, 0}, {60, 26}, 16, TextAnchor::MiddleRight);
     return screen;
@@ -257,20 +251,20 @@ template <class Screen> Screen* BuildResult(GameObject& root)
 void BuildWin(GameObject& root)
 {
     auto* screen = BuildResult<UIPvP3vs3BattleResultSuccess>(root);
-    screen->WinText = BigText(root, "WinText", "ui_result_victory", VictoryColor);
+    screen->WinText = BigText(root, "WinText", "ui_result_victory", Theme::GoldLight);
 }
 
 void BuildLoss(GameObject& root)
 {
     auto* screen = BuildResult<UIPvP3vs3BattleResultFailure>(root);
-    screen->FailText = BigText(root, "FailText", "ui_result_defeat", DefeatColor);
+    screen->FailText = BigText(root, "FailText", "ui_result_defeat", Theme::Defeat);
 }
 
 GameObject* PopupFrame(GameObject& root, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     return Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
 }
 
@@ -308,7 +302,7 @@ void BuildGradePopup(GameObject& root)
     cell->Transform().SetLocalScale({0.9f, 0.9f, 1.0f});
     popup->GradeItem = RewardCell(cell);
     LabelButton<UIPvP3vs3BattleResultInfo_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
-                                                        LobbyColor, Text("ui_ok"), 22);
+                                                        Theme::Blue, Text("ui_ok"), 22);
 }
 
 void BuildWeeklyPopup(GameObject& root)
@@ -334,7 +328,7 @@ void BuildWeeklyPopup(GameObject& root)
     GameObject* prototype = Hidden(Placed("RewardObject", frame, {0.5f, 0}, {0, 96}, {110, 110}));
     RewardCell(prototype);
     popup->RewardObject = prototype;
-    LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56}, LobbyColor,
+    LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56}, Theme::Blue,
                                                 Text("ui_ok"), 22);
 }
 
@@ -349,7 +343,7 @@ void BuildWinInfo(GameObject& root)
     rect.SetSizeDelta({300, 44});
     auto* banner = root.AddComponent<UIPvP3vs3BattleWinInfo>();
     GameObject* window = Hidden(Stretched("Window", &root));
-    Fill(window, engine::Color::FromBytes(20, 24, 36, 180));
+    Fill(window, Theme::WithAlpha(Theme::Backdrop, 180 / 255.0f));
     banner->Window = window;
     for (int side = 0; side < 2; ++side)
     {

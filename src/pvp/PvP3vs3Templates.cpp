@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPvP3vs3Lobby.h"
 #include "pvp/UIPvP3vs3Opponents.h"
@@ -20,12 +20,12 @@
 #include "pvp/UIPvP3vs3TeamSlots.h"
 #include "pvp/UIPvPOpponents.h"
 #include "team/TeamTemplates.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -41,11 +41,9 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* SettlementRowTemplate = "UI/CommonUI/UIPvP3vs3_WeeklyReward_List_Item";
-constexpr engine::Color FightColor = engine::Color::FromBytes(190, 70, 60);
-constexpr engine::Color TeamColor = engine::Color::FromBytes(70, 130, 210);
 
 GameObject* Inactive(GameObject* o)
 {
@@ -93,7 +91,7 @@ void BuildPlayerCard(GameObject* panel)
     card->Window = window->Parent();
     card->RankGradeIcon = Picture(Placed("RankGradeIcon", window, {0, 1}, {12, -12}, {80, 80}), "");
     GameObject* portraitBack = Placed("PortraitBack", window, {0, 1}, {100, -12}, {80, 80});
-    Fill(portraitBack, InnerColor);
+    Fill(portraitBack, Theme::InnerPanel);
     card->Portrait = Picture(Stretched("Portrait", portraitBack), "");
     card->UserName = TextAt("UserName", window, {0, 1}, {192, -10}, {196, 30}, 20);
     TextAt("RankTitle", window, {0, 1}, {192, -42}, {70, 24}, 15)->SetText(Text("ui_pvp_rank"));
@@ -107,7 +105,7 @@ void BuildPlayerCard(GameObject* panel)
         const float y = -128.0f - 96.0f * static_cast<float>(i);
         const std::string row = "Team" + std::to_string(i + 1);
         GameObject* line = Placed(row.c_str(), window, {0, 1}, {8, y}, {384, 92});
-        Fill(line, InnerColor);
+        Fill(line, Theme::InnerPanel);
         auto* title = TextAt("TeamNumber", line, {0, 1}, {6, -2}, {200, 20}, 14);
         std::string label = Text("ui_team_number");
         const size_t at = label.find("{0}");
@@ -122,7 +120,7 @@ void BuildPlayerCard(GameObject* panel)
 void BuildDailyRewards(GameObject* panel)
 {
     GameObject* holder = Placed("UIPvP3vs3InfoDailyReward", panel, {0, 1}, {0, 0}, {400, 250});
-    Fill(holder, PanelColor);
+    Fill(holder, Theme::Panel);
     TextAt("Title", holder, {0, 1}, {10, -6}, {260, 28}, 18)->SetText(Text("ui_pvp3vs3_daily_reward"));
     auto* daily = holder->AddComponent<UIPvP3vs3InfoDailyReward>();
     daily->CheckCount = TextAt("CheckCount", holder, {1, 1}, {-10, -6}, {110, 28}, 18, TextAnchor::MiddleRight);
@@ -130,7 +128,7 @@ void BuildDailyRewards(GameObject* panel)
     {
         const std::string name = "UIPvP3vs3InfoDailyRewardSlot" + std::to_string(i);
         GameObject* step = Placed(name.c_str(), holder, {0, 1}, {8.0f + 130.0f * static_cast<float>(i), -40}, {124, 202});
-        Fill(step, InnerColor);
+        Fill(step, Theme::InnerPanel);
         auto* slot = step->AddComponent<UIPvP3vs3InfoDailyRewardSlot>();
         daily->RewardSlots.emplace_back(slot);
         TextAt("ChallengeTitle", step, {0.5f, 1}, {0, -4}, {118, 20}, 13, TextAnchor::MiddleCenter)
@@ -143,7 +141,7 @@ void BuildDailyRewards(GameObject* panel)
                                                                              step, {0.5f, 0}, {0, 8}, {112, 40});
         acquire->Slot = slot;
         const std::pair<const char*, engine::Color> faces[] = {
-            {"ui_pvp3vs3_claim", GoldColor}, {"ui_pvp3vs3_not_reached", SlateColor}, {"ui_pvp3vs3_claimed", TrackColor}};
+            {"ui_pvp3vs3_claim", Theme::PrimaryButton}, {"ui_pvp3vs3_not_reached", Theme::Slate}, {"ui_pvp3vs3_claimed", Theme::Track}};
         engine::Ref<GameObject>* refs[] = {&acquire->Enable, &acquire->Disable, &acquire->Acquired};
         const char* names[] = {"Enable", "Disable", "Acquired"};
         for (int f = 0; f < 3; ++f)
@@ -161,7 +159,7 @@ void BuildWeeklyRewards(GameObject* panel)
     GameObject* holder = Placed("UIPvP3vs3InfoWeeklyReward", panel, {0, 1}, {0, -258}, {400, 250});
     auto* weekly = holder->AddComponent<UIPvP3vs3InfoWeeklyReward>();
     GameObject* window = Stretched("Window", holder);
-    Fill(window, PanelColor);
+    Fill(window, Theme::Panel);
     weekly->Window = window;
     TextAt("Title", window, {0, 1}, {10, -6}, {260, 28}, 18)->SetText(Text("ui_pvp3vs3_weekly_reward"));
     weekly->PvPPoint = TextAt("PvPPoint", window, {1, 1}, {-10, -6}, {110, 28}, 18, TextAnchor::MiddleRight);
@@ -220,7 +218,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     GameObject* window = Frame("Window", holder, {0, 1}, {0, 0}, {270, 480});
     slot->Window = window->Parent();
     GameObject* illustArea = Placed("IllustArea", window, {0.5f, 1}, {0, -6}, {258, 240});
-    Fill(illustArea, InnerColor);
+    Fill(illustArea, Theme::InnerPanel);
     slot->Illust = Picture(Stretched("Illust", illustArea), "");
     slot->RankGradeIcon = Picture(Placed("RankGradeIcon", window, {0, 1}, {8, -8}, {60, 60}), "");
 
@@ -237,7 +235,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     slot->PvPUserInfo = card;
 
     auto* fight = LabelButton<UIPvP3vs3EnemySlot_Button_Fight>("FightButton", window, {0.5f, 0}, {0, 10}, {240, 52},
-                                                               FightColor, Text("ui_pvp_fight"), 20);
+                                                               Theme::Fight, Text("ui_pvp_fight"), 20);
     fight->Slot = slot;
     fight->Disable = pvp_template::FoughtCover(fight->GameObject(), {240, 52});
     slot->FightButton = &fight->GameObject();
@@ -255,7 +253,7 @@ void BuildButtons(GameObject& root)
         return Vector2{at, 0};
     };
     auto* refresh = ButtonAt<UIPvP3vs3_Button_ReflashButton>("UIPvP3vs3_Button_ReflashButton", row, {0, 0.5f},
-                                                             next(170), {170, 56}, SlateColor);
+                                                             next(170), {170, 56}, Theme::Slate);
     GameObject* refreshObject = &refresh->GameObject();
     TextAt("Title", refreshObject, {0, 1}, {10, -3}, {150, 24}, 16)->SetText(Text("ui_pvp_refresh"));
     refresh->Free = Placed("Free", refreshObject, {0, 0}, {10, 3}, {150, 22});
@@ -264,25 +262,25 @@ void BuildButtons(GameObject& root)
     Picture(Placed("GoldIcon", refresh->Gold.Get(), {0, 0.5f}, {0, 0}, {20, 20}), "Sprites/icon_gold");
     refresh->GoldValue = TextAt("GoldValue", refresh->Gold.Get(), {0, 0.5f}, {26, 0}, {120, 22}, 15);
     refresh->Disable = Inactive(Stretched("Disable", refreshObject));
-    Fill(refresh->Disable.Get(), DimColor, true);
+    Fill(refresh->Disable.Get(), Theme::Dim, true);
 
     LabelButton<UIPvP3vs3_Button_TeamSetting>("UIPvP3vs3_Button_TeamSetting", row, {0, 0.5f}, next(130), {130, 56},
-                                              TeamColor, Text("ui_pvp_team_setting"));
-    LabelButton<UIPvP3vs3_Button_Ranking>("UIPvP3vs3_Button_Ranking", row, {0, 0.5f}, next(100), {100, 56}, SlateColor,
+                                              Theme::Blue, Text("ui_pvp_team_setting"));
+    LabelButton<UIPvP3vs3_Button_Ranking>("UIPvP3vs3_Button_Ranking", row, {0, 0.5f}, next(100), {100, 56}, Theme::Slate,
                                           Text("ui_pvp_ranking"));
-    LabelButton<UIPvP3vs3_Button_History>("UIPvP3vs3_Button_History", row, {0, 0.5f}, next(100), {100, 56}, SlateColor,
+    LabelButton<UIPvP3vs3_Button_History>("UIPvP3vs3_Button_History", row, {0, 0.5f}, next(100), {100, 56}, Theme::Slate,
                                           Text("ui_pvp_history"));
-    LabelButton<UIPvP3vs3_Button_Shop>("UIPvP3vs3_Button_Shop", row, {0, 0.5f}, next(90), {90, 56}, SlateColor,
+    LabelButton<UIPvP3vs3_Button_Shop>("UIPvP3vs3_Button_Shop", row, {0, 0.5f}, next(90), {90, 56}, Theme::Slate,
                                        Text("ui_pvp_shop"));
     LabelButton<UIPvP3vs3_Button_WeeklyRewardInfo>("UIPvP3vs3_Button_WeeklyRewardInfo", row, {0, 0.5f}, next(170),
-                                                   {170, 56}, SlateColor, Text("ui_pvp3vs3_weekly_table"), 16);
+                                                   {170, 56}, Theme::Slate, Text("ui_pvp3vs3_weekly_table"), 16);
 }
 
 void BuildLobby(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     root.AddComponent<UIPvP3vs3Window>();
     GameObject* title = Frame("Title", &root, {0, 1}, {20, -12}, {400, 52});
     TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {380, 48}, 26, TextAnchor::MiddleCenter)
@@ -315,14 +313,14 @@ void BuildRankerTeam(GameObject* parent, int index, UIPvP3vs3_Ranking_EnemyRankI
 {
     const std::string name = "UIPvP3vs3_Ranking_EnemyTeamInfo" + std::to_string(index);
     GameObject* o = Placed(name.c_str(), parent, {0, 1}, {16, -196.0f - 120.0f * static_cast<float>(index)}, {728, 112});
-    Fill(o, InnerColor);
+    Fill(o, Theme::InnerPanel);
     auto* team = o->AddComponent<UIPvP3vs3_Ranking_EnemyTeamInfo>();
     team->Number = TextAt("Number", o, {0, 1}, {8, -6}, {40, 36}, 26, TextAnchor::MiddleCenter);
     team->TeamNumber = TextAt("TeamNumber", o, {0, 1}, {8, -44}, {120, 24}, 15);
     Picture(Placed("PowerIcon", o, {0, 0}, {8, 10}, {20, 20}), "Sprites/icon_power");
     team->Power = TextAt("Power", o, {0, 0}, {32, 8}, {96, 24}, 15);
     GameObject* imageBack = Placed("UserImageBack", o, {0, 0.5f}, {132, 0}, {96, 96});
-    Fill(imageBack, PanelColor);
+    Fill(imageBack, Theme::Panel);
     team->UserImage = Picture(Stretched("UserImage", imageBack), "");
     team->CommonTeamInfo = CommonWidget<UICommonTeamInfo>("UI/CommonUI/UICommonTeamInfo", o, {0, 0.5f}, {240, 0}, 0.76f);
     popup.TeamInfos.emplace_back(team);
@@ -332,7 +330,7 @@ void BuildRankerPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* popup = root.AddComponent<UIPvP3vs3_Ranking_EnemyRankInfo>();
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {760, 580});
     popup->Window = window->Parent();
@@ -367,7 +365,7 @@ void BuildRankerPopup(GameObject& root)
     popup->PvPUserInfo = card;
     for (int i = 0; i < 3; ++i)
         BuildRankerTeam(window, i, *popup);
-    LabelButton<UIPvP3vs3_Ranking_Enemy_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, SlateColor,
+    LabelButton<UIPvP3vs3_Ranking_Enemy_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, Theme::Slate,
                                                       "X", 22);
 }
 
@@ -377,12 +375,12 @@ UIPvP3vs3TeamSlot_Button_Team* BuildTeamButton(GameObject* group, int kind, int 
 {
     const std::string name = "UIPvP3vs3TeamSlot_Button_Team" + std::to_string(slot + 1);
     GameObject* o = Placed(name.c_str(), group, {0.5f, 0.5f}, {0, 55.0f - 55.0f * static_cast<float>(slot)}, {76, 50});
-    Fill(o, Clear, true);
+    Fill(o, engine::Color::Clear(), true);
     auto* button = o->AddComponent<UIPvP3vs3TeamSlot_Button_Team>();
     button->TeamType = kind;
     button->TeamSlot = slot;
     GameObject* off = Stretched("Off", o);
-    Fill(off, InnerColor);
+    Fill(off, Theme::InnerPanel);
     button->TeamName1 = TextAt("TeamName1", off, {0, 1}, {4, -2}, {70, 22}, 13);
     GameObject* on = Inactive(Stretched("On", o));
     Fill(on, engine::Color::FromBytes(96, 84, 48));

@@ -12,7 +12,7 @@
 #include "pvp/UIPvPBattleBattleInfo.h"
 #include "pvp/UIPvPBattleTeamHpBar.h"
 #include "pvp/UIPvPBattleTeamHpInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

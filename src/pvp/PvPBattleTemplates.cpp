@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPVP3vs3Loading.h"
 #include "pvp/UIPvPBattleResult.h"
@@ -22,7 +22,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UIWindowBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -36,10 +36,8 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
-constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
-constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
 constexpr float CurtainClip = 0.6f; // the length of the opening and of the closing clip
 constexpr int OtherFrames = 3;      // frames besides the leader's
 
@@ -67,7 +65,7 @@ UIPVP3vs3Loading_Team* TeamPanel(GameObject* parent, bool ally)
 {
     const Vector2 anchor = ally ? Vector2{0, 0.5f} : Vector2{1, 0.5f};
     GameObject* o = Placed(ally ? "AllyTeam" : "EnemyTeam", parent, anchor, {0, 0}, {560, 600});
-    Fill(o, ally ? AllyColor : EnemyColor);
+    Fill(o, ally ? Theme::Ally : Theme::Enemy);
     auto* team = o->AddComponent<UIPVP3vs3Loading_Team>();
     team->Ally = ally;
     const float side = ally ? 1.0f : -1.0f;
@@ -102,7 +100,7 @@ void BuildLoading(GameObject& root)
 
     GameObject* window = Stretched("Window", &root);
     curtain->Window = window;
-    Fill(window, Backdrop, true);
+    Fill(window, Theme::Backdrop, true);
     Picture(Stretched("Background", window), "Sprites/pvp_loading_back");
     curtain->Teams.emplace_back(TeamPanel(window, true));
     curtain->Teams.emplace_back(TeamPanel(window, false));
@@ -117,14 +115,13 @@ void BuildLoading(GameObject& root)
 
 // The ready panel ---------------------------------------------------------------------------------
 
-constexpr engine::Color StartColor = engine::Color::FromBytes(190, 70, 60);
 
 void BuildReadySide(GameObject* parent, int32_t side)
 {
     const bool ally = side == 0;
     GameObject* panel = Frame(ally ? "AllyInfo" : "EnemyInfo", parent, {ally ? 0.0f : 1.0f, 1},
                               {ally ? 16.0f : -16.0f, -70}, {616, 560});
-    Fill(panel, ally ? AllyColor : EnemyColor);
+    Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIReadyPvPTeamInfo>();
     info->UIType = side;
     info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0, 1}, {12, -12}, {72, 72}), "");
@@ -141,7 +138,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     info->LeaderSkill = TextAt("LeaderSkill", enable, {0, 1}, {0, -30}, {428, 40}, 15);
     GameObject* disable = HiddenAtFirst(Placed("LeaderSkillDisable", panel, {0, 1}, {176, -96}, {428, 70}));
     info->LeaderSkillDisable = disable;
-    Fill(disable, DimColor);
+    Fill(disable, Theme::Dim);
     info->LeaderSkillDisableText = TextAt("LeaderSkillDisableText", disable, {0, 0.5f}, {8, 0}, {412, 40}, 16);
 
     GameObject* formation = Placed("Formation", panel, {0, 1}, {176, -176}, {428, 70});
@@ -159,7 +156,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     }
 
     GameObject* firstBlock = Placed(ally ? "AllyFirstAttack" : "EnemyFirstAttack", panel, {0.5f, 0}, {0, 12}, {590, 120});
-    Fill(firstBlock, InnerColor);
+    Fill(firstBlock, Theme::InnerPanel);
     auto* first = firstBlock->AddComponent<UIReadyPvPFirstAttack>();
     first->UIType = side;
     first->AddFontSize = 8;
@@ -175,28 +172,26 @@ void BuildReady(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* window = Stretched("Window", &root);
-    Fill(window, Backdrop);
+    Fill(window, Theme::Backdrop);
     TextAt("Title", window, {0.5f, 1}, {0, -14}, {400, 44}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_title"));
     BuildReadySide(window, 0);
     BuildReadySide(window, 1);
     // Between the team and start buttons: between the two panels it covered the opponent's
     // formation.
     Picture(Placed("Vs", window, {0.5f, 0}, {0, 10}, {90, 68}), "Sprites/pvp_vs");
-    LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, SlateColor,
+    LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, Theme::Slate,
                                                Text("ui_team_edit"), 20);
-    LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, StartColor,
+    LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, Theme::Fight,
                                                Text("ui_stage_start"), 24);
-    auto* close = LabelButton<UIReadyPvP_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, SlateColor,
+    auto* close = LabelButton<UIReadyPvP_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, Theme::Slate,
                                                        "X", 24);
     (void)close;
 }
 
 // The result screens ------------------------------------------------------------------------------
 
-constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
-constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
 
 GameObject* BigText(GameObject& root, const char* name, const char* key, engine::Color color)
 {
@@ -226,12 +221,12 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* screen = root.AddComponent<Screen>();
     GameObject* window = Stretched("Window", &root);
     // The result stands on its own backdrop, as the 3v3 result does: the arena lobby behind
     // it no longer shows through.
-    Fill(window, Backdrop);
+    Fill(window, Theme::Backdrop);
     screen->Window = window;
     screen->BattleResultCharacterInfos = StageResultCharacterRow(window, {0, 90});
     BuildUserLine(*screen, window);
@@ -239,19 +234,19 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
     Picture(eventIcon, "Sprites/pvp_event_mark");
     screen->EventIcon = eventIcon;
     auto* ok = LabelButton<UIPvPBattleResult_Button_Ok>("OkButton", window, {1, 0}, {-20, 20}, {220, 64},
-                                                        engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 24);
+                                                        Theme::Blue, Text("ui_ok"), 24);
     screen->OkButton = &ok->GameObject();
     if (win)
     {
         auto* stats = LabelButton<UIBattleStistics_Button>("StatisticsButton", window, {0, 0}, {20, 20}, {260, 64},
-                                                            SlateColor, Text("ui_battle_staistics"), 20);
+                                                            Theme::Slate, Text("ui_battle_staistics"), 20);
         if constexpr (std::is_same_v<Screen, UIPvPBattleResultSuccess>)
             screen->StatisticsButton = &stats->GameObject();
     }
     else
     {
         auto* revenge = LabelButton<UIPvPBattleResult_Button_Revenge>(
-            "RevengeButton", window, {0, 0}, {20, 20}, {260, 64}, engine::Color::FromBytes(190, 70, 60),
+            "RevengeButton", window, {0, 0}, {20, 20}, {260, 64}, Theme::Fight,
             Text("ui_revenge"), 20);
         Picture(Placed("CostIcon", &revenge->GameObject(), {1, 0.5f}, {-70, 0}, {22, 22}), "Sprites/icon_diamond");
         revenge->Cost = TextAt("Cost", &revenge->GameObject(), {1, 0.5f}, {-6, 0}, {60, 26}, 16, TextAnchor::MiddleRight);
@@ -262,20 +257,20 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
 void BuildWin(GameObject& root)
 {
     auto* screen = BuildResult<UIPvPBattleResultSuccess>(root, true);
-    screen->WinText = BigText(root, "WinText", "ui_result_victory", VictoryColor);
+    screen->WinText = BigText(root, "WinText", "ui_result_victory", Theme::GoldLight);
 }
 
 void BuildLoss(GameObject& root)
 {
     auto* screen = BuildResult<UIPvPBattleResultFailure>(root, false);
-    screen->LoseText = BigText(root, "LoseText", "ui_result_defeat", DefeatColor);
+    screen->LoseText = BigText(root, "LoseText", "ui_result_defeat", Theme::Defeat);
 }
 
 GameObject* PopupFrame(GameObject& root, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     return Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
 }
 
@@ -295,7 +290,7 @@ void BuildGradePopup(GameObject& root)
         ->SetText(Text("ui_pvp_grade_change"));
     popup->GradeReward = HiddenAtFirst(Placed("GradeReward", frame, {0.5f, 1}, {0, -310}, {500, 40}));
     LabelButton<UIPvPBattleResultInfo_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
-                                                    engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
+                                                    Theme::Blue, Text("ui_ok"), 22);
 }
 
 void BuildWeeklyPopup(GameObject& root)
@@ -325,7 +320,7 @@ void BuildWeeklyPopup(GameObject& root)
         popup->RewardSlots.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
-                                                      engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
+                                                      Theme::Blue, Text("ui_ok"), 22);
 }
 
 } // namespace

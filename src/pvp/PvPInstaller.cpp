@@ -10,7 +10,7 @@
 #include "pvp/PvPTemplates.h"
 #include "ui/UIGlobalCanvas.h"
 #include "ui/UILoader.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/PvPWidgets.h"
 #include "pvp/UIPvPHistory.h"
@@ -20,12 +20,12 @@
 #include "pvp/UIPvPRanking.h"
 #include "pvp/UIPvPSeasonBuff.h"
 #include "pvp/UIRankBoard.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -41,7 +41,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* HistoryRowTemplate = "UI/CommonUI/UIPvP_History_ListItem";
 constexpr const char* SeasonBuffRowTemplate = "UI/CommonUI/UIPvP_Popup_SeasonBuff_ListItem";
@@ -62,11 +62,11 @@ GameObject* PopupFrame(GameObject& root, const std::string& title, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
     TextAt("Title", frame, {0.5f, 1}, {0, -8}, {size.x - 140, 44}, 26, TextAnchor::MiddleCenter)->SetText(title);
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, SlateColor, true);
+    Fill(close, Theme::Slate, true);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -103,7 +103,7 @@ template <class Row> void BuildTeamRow(GameObject& root, Row& row, const RowGeom
 {
     const float x = at.Portrait;
     GameObject* imageBack = Placed("UserImageBack", &root, {0, 0.5f}, {x, 0}, {88, 88});
-    Fill(imageBack, PanelColor);
+    Fill(imageBack, Theme::Panel);
     row.UserImage = Picture(Stretched("UserImage", imageBack), "");
     row.PvPvUserInfo = PlayerCard(&root, {x + 100, 0}, {at.CardWidth, 88});
     const float teamX = x + 100 + at.CardWidth + 20;
@@ -154,7 +154,7 @@ void BuildHistoryRow(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({1160, 100});
     auto* row = root.AddComponent<UIPvP_History_ListItem>();
     row->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     const std::pair<const char*, const char*> marks[] = {{"Win", "win"}, {"Lose", "lose"}};
     for (const auto& [name, kind] : marks)
     {
@@ -182,9 +182,9 @@ void BuildSeasonBuffRow(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({940, 82});
     auto* row = root.AddComponent<UIPvP_Popup_SeasonBuff_ListItem>();
     row->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     GameObject* iconBack = Placed("IconBack", &root, {0, 0.5f}, {10, 0}, {68, 68});
-    Fill(iconBack, PanelColor);
+    Fill(iconBack, Theme::Panel);
     row->Icon = Picture(Stretched("Icon", iconBack), "");
     row->BuffName = TextAt("BuffName", &root, {0, 1}, {92, -6}, {830, 30}, 20);
     row->BuffExpl = TextAt("BuffExpl", &root, {0, 0}, {92, 6}, {830, 40}, 15);
@@ -196,7 +196,7 @@ void BuildSeasonBuffTab(GameObject* parent, UIPvP_Popup_SeasonBuff_Tap::SeasonTy
     auto* tab = ButtonAt<UIPvP_Popup_SeasonBuff_Tap>(name.c_str(), parent, {0, 1}, {x, 0}, {200, 50});
     tab->SeasonTime = season;
     GameObject* normal = Stretched("Normal", &tab->GameObject());
-    Fill(normal, SlateColor);
+    Fill(normal, Theme::Slate);
     TextAt("Text", normal, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
     GameObject* enable = Stretched("Enable", &tab->GameObject());
     Fill(enable, TabOnColor);
@@ -215,7 +215,7 @@ void BuildSeasonBuff(GameObject& root)
     auto* list = ui_template::VerticalListView<UIPvP_Popup_SeasonBuff_List>(
         "UIPvP_Popup_SeasonBuff_List", frame, {0.5f, 1}, {0, -170}, {960, 410}, SeasonBuffRowTemplate, 5);
     GameObject* time = Placed("SeasonTimeObject", frame, {0, 1}, {20, -120}, {960, 40});
-    Fill(time, PanelColor);
+    Fill(time, Theme::Panel);
     TextAt("Title", time, {0, 0.5f}, {12, 0}, {220, 36}, 17)->SetText(Text("ui_pvp_season_period"));
     list->SeasonTimeText = TextAt("SeasonTimeText", time, {0, 0.5f}, {240, 0}, {700, 36}, 18);
     list->SeasonTimeObject = time;
@@ -233,7 +233,7 @@ void BuildRankingRow(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({830, 112});
     auto* row = root.AddComponent<UIPvP_Ranking_ListItem>();
     row->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     RankBacks(&root, {8, 0}, {150, 56}, row->RankBacks, row->Rank);
     BuildTeamRow(root, *row, RowGeometry{166, 250, 0.47f});
 }
@@ -244,7 +244,7 @@ void BuildRanking(GameObject& root)
     GameObject* standing = Placed("UIPvP_Ranking_RankInfo", frame, {0, 1}, {14, -60}, {300, 580});
     auto* info = standing->AddComponent<UIPvP_Ranking_RankInfo>();
     GameObject* window = Placed("Window", standing, {0, 1}, {0, 0}, {300, 580});
-    Fill(window, InnerColor);
+    Fill(window, Theme::InnerPanel);
     info->Window = window;
     TextAt("Title", window, {0.5f, 1}, {0, -8}, {280, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_my_ranking"));
     info->SeasonalPeriod = TextAt("SeasonalPeriod", window, {0.5f, 1}, {0, -40}, {280, 24}, 14, TextAnchor::MiddleCenter);
@@ -273,7 +273,7 @@ void BuildRanking(GameObject& root)
     ui_template::VerticalListView<UIPvP_Ranking_List>("UIPvP_Ranking_List", frame, {1, 1}, {-14, -60}, {845, 580},
                                                       RankingRowTemplate, 5);
     LabelButton<UIPvP_Ranking_Button_Close>("UIPvP_Ranking_Button_Close", frame, {1, 1}, {-8, -8}, {44, 44},
-                                            SlateColor, "X", 22);
+                                            Theme::Slate, "X", 22);
     // The popup frame's own close control gives way to the screen's close button.
     if (GameObject* close = frame->Find("CloseButton"))
         engine::GameObject::Destroy(close);
@@ -285,7 +285,7 @@ void BuildLadderRow(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({976, 110});
     auto* row = root.AddComponent<UIPvP_Ranking_PopupInfo_ListItem>();
     row->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     row->RankIcon = Picture(Placed("RankIcon", &root, {0, 0.5f}, {10, 0}, {90, 90}), "");
     row->GradeText = TextAt("GradeText", &root, {0, 1}, {110, -8}, {330, 30}, 20);
     row->Explain = TextAt("Explain", &root, {0, 0}, {110, 8}, {330, 62}, 14);
@@ -303,7 +303,7 @@ void BuildRankingReward(GameObject& root)
     GameObject* frame = PopupFrame(root, Text("ui_pvp_season_reward"), {1040, 680});
     auto* popup = root.AddComponent<UIPvP_Ranking_PopupInfo>();
     GameObject* mine = Placed("MyGrade", frame, {0.5f, 1}, {0, -58}, {1000, 150});
-    Fill(mine, InnerColor);
+    Fill(mine, Theme::InnerPanel);
     popup->MyRankIcon = Picture(Placed("MyRankIcon", mine, {0, 0.5f}, {12, 0}, {110, 110}), "");
     popup->MyRankText = TextAt("MyRankText", mine, {0, 1}, {134, -12}, {300, 34}, 24);
     popup->MyPoint = TextAt("MyPoint", mine, {0, 1}, {134, -52}, {300, 28}, 18);
@@ -337,7 +337,7 @@ void BuildRankBoardRow(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({610, 86});
     auto* row = root.AddComponent<UIRank_ListItem_RankInfo>();
     row->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     const char* medals[] = {"Sprites/pvp3_rank_back_1", "Sprites/pvp3_rank_back_2", "Sprites/pvp3_rank_back_3"};
     engine::Ref<GameObject>* fields[] = {&row->Rank1, &row->Rank2, &row->Rank3};
     for (int i = 0; i < 3; ++i)
@@ -366,7 +366,7 @@ void BuildRankBoardTab(GameObject* parent, UIRankTab::Tap tap, float x, const ch
     auto* tab = ButtonAt<UIRank_Button_Tap>(name.c_str(), parent, {0, 1}, {x, 0}, {200, 48});
     tab->Tap = tap;
     GameObject* off = Stretched("Off", &tab->GameObject());
-    Fill(off, SlateColor);
+    Fill(off, Theme::Slate);
     TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
     GameObject* on = Stretched("On", &tab->GameObject());
     Fill(on, TabOnColor);
@@ -381,7 +381,7 @@ void BuildPlace(GameObject* window)
     GameObject* o = Placed("UIRank_RankInfo", window, {0, 1}, {0, 0}, {300, 330});
     auto* info = o->AddComponent<UIRank_RankInfo>();
     GameObject* panel = Placed("Window", o, {0, 1}, {0, 0}, {300, 330});
-    Fill(panel, InnerColor);
+    Fill(panel, Theme::InnerPanel);
     info->Window = panel;
     info->RankMarks = GradeMarks();
     info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0.5f, 1}, {0, -10}, {96, 96}), "");
@@ -397,7 +397,7 @@ void BuildPlace(GameObject* window)
 void BuildLadder(GameObject* window)
 {
     GameObject* o = Placed("UIRank_GradeTable", window, {0, 1}, {312, 0}, {250, 520});
-    Fill(o, InnerColor);
+    Fill(o, Theme::InnerPanel);
     auto* table = o->AddComponent<UIRank_GradeTable>();
     table->MarkImages = GradeMarks();
     for (int step = 1; step <= 3; ++step)
@@ -440,9 +440,9 @@ void BuildGradeRows(GameObject* window, UIRank_GradeTable& table)
         GameObject* row = Placed(name.c_str(), o, {0, 1}, {0, -30.0f - 34.0f * static_cast<float>(i)}, {596, 32});
         auto* grade = row->AddComponent<UIRank_Grade>();
         GameObject* back1 = Stretched("Back1", row);
-        Fill(back1, InnerColor);
+        Fill(back1, Theme::InnerPanel);
         GameObject* back2 = Stretched("Back2", row);
-        Fill(back2, PanelColor);
+        Fill(back2, Theme::Panel);
         grade->Back1 = back1;
         grade->Back2 = back2;
         engine::Ref<engine::ui::Text>* fields[] = {&grade->Number, &grade->Grade, &grade->Standard, &grade->Income,
@@ -459,7 +459,7 @@ void BuildRankBoard(GameObject& root)
     GameObject* frame = PopupFrame(root, Text("ui_rank_board"), {1200, 660});
     if (GameObject* close = frame->Find("CloseButton"))
         engine::GameObject::Destroy(close);
-    LabelButton<UIRank_Button_Close>("UIRank_Button_Close", frame, {1, 1}, {-8, -8}, {44, 44}, SlateColor, "X", 22);
+    LabelButton<UIRank_Button_Close>("UIRank_Button_Close", frame, {1, 1}, {-8, -8}, {44, 44}, Theme::Slate, "X", 22);
     GameObject* tabs = Placed("Taps", frame, {0, 1}, {14, -8}, {420, 48});
     BuildRankBoardTab(tabs, UIRankTab::Tap::Grade, 0, "ui_rank_board_grade_tab");
     BuildRankBoardTab(tabs, UIRankTab::Tap::Rank, 210, "ui_rank_board_rank_tab");
@@ -471,15 +471,15 @@ void BuildRankBoard(GameObject& root)
     BuildLadder(gradeWindow);
     auto* table = gradeWindow->GetComponentInChildren<UIRank_GradeTable>(true);
     BuildGradeRows(gradeWindow, *table);
-    auto* claim = ButtonAt<UIRank_Button_Reward>("UIRank_Button_Reward", gradeWindow, {0, 1}, {0, -342}, {300, 118}, InnerColor);
+    auto* claim = ButtonAt<UIRank_Button_Reward>("UIRank_Button_Reward", gradeWindow, {0, 1}, {0, -342}, {300, 118}, Theme::InnerPanel);
     TextAt("Title", &claim->GameObject(), {0, 0.5f}, {118, 0}, {176, 60}, 16)->SetText(Text("ui_rank_board_claim"));
     claim->BoxIcon = CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", &claim->GameObject(), {0, 0.5f},
                                                       {10, 0}, 96.0f / 110.0f);
     GameObject* disable = Stretched("Disable", &claim->GameObject());
-    Fill(disable, DimColor, true);
+    Fill(disable, Theme::Dim, true);
     claim->Disable = disable;
     auto* overview = LabelButton<UIRank_Button_RewardInfo>("UIRank_Button_RewardInfo", gradeWindow, {0, 1}, {0, -470},
-                                                           {300, 50}, SlateColor, Text("ui_rank_board_rewards"), 18);
+                                                           {300, 50}, Theme::Slate, Text("ui_rank_board_rewards"), 18);
     for (int g = 0; g < 12; ++g)
         overview->Grades.push_back(g);
     GameObject* powerTitle = Placed("Notice", gradeWindow, {0, 1}, {574, -450}, {596, 60});
@@ -501,7 +501,7 @@ GameObject* ScaledWidget(const char* templateName, GameObject* parent, Vector2 a
 UIProgressBarBase* ProgressBar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
     Fill(fill, engine::Color::FromBytes(220, 170, 70));
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();

@@ -12,6 +12,7 @@
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace pvp_rows
 {
@@ -84,9 +85,9 @@ void DrawMembers(UICommonTeamInfo& info, const TeamInfo* team)
 void Draw(const RowParts& parts, const Profile& profile, const std::vector<TeamInfo>& teams, std::string& shownKey)
 {
     const bool single = teams.size() <= 1;
-    pvp_ui::SetShown(parts.PvP1vs1, false);
-    pvp_ui::SetShown(parts.PvP3vs3, false);
-    pvp_ui::SetShown(single ? parts.PvP1vs1 : parts.PvP3vs3, true);
+    kit::Show(parts.PvP1vs1, false);
+    kit::Show(parts.PvP3vs3, false);
+    kit::Show(single ? parts.PvP1vs1 : parts.PvP3vs3, true);
     int32_t power = 0;
     for (const TeamInfo& team : teams)
         power += team.TeamPower;

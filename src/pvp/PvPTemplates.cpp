@@ -9,15 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/UIPvPLobby.h"
 #include "pvp/UIPvPOpponents.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -33,20 +33,14 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* RewardRowTemplate = "UI/CommonUI/UIPvP_WeeklyReward_List_Item";
-constexpr engine::Color FightColor = engine::Color::FromBytes(190, 70, 60);
 constexpr engine::Color SweepColor = engine::Color::FromBytes(60, 150, 110);
 // The fight colour darkened as the dim cover would, but opaque.
 constexpr engine::Color FoughtCoverColor = engine::Color::FromBytes(76, 28, 24);
 constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
 
-GameObject* Inactive(GameObject* o)
-{
-    o->SetActive(false);
-    return o;
-}
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    Vector2 size)
@@ -92,7 +86,7 @@ void BuildStanding(GameObject& root)
 
     team->PvPPoint = TextAt("PvPPoint", panel, {0, 1}, {14, -120}, {352, 26}, 17, TextAnchor::MiddleRight);
     GameObject* bar = Placed("PointBar", panel, {0, 1}, {14, -150}, {352, 14});
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
     Fill(fill, BarColor);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
@@ -115,7 +109,7 @@ void BuildStanding(GameObject& root)
 
     team->RemainTime = TextAt("RemainTime", panel, {0, 0}, {14, 14}, {352, 28}, 16);
     auto* seasonEnd = LabelButton<UIPvP_Button_SeasonEnd>("SeasonEndButton", panel, {1, 0}, {-10, 50}, {150, 40},
-                                                          FightColor, Text("ui_pvp_season_end"), 16);
+                                                          Theme::Fight, Text("ui_pvp_season_end"), 16);
     team->SeasonEndButton = Inactive(&seasonEnd->GameObject());
 }
 
@@ -169,8 +163,8 @@ void BuildEnemySlot(GameObject* parent, int index)
     GameObject* window = Frame("Window", holder, {0, 1}, {0, 0}, {272, 500});
     slot->Window = window;
     GameObject* illustArea = Placed("IllustArea", window, {0.5f, 1}, {0, -6}, {260, 270});
-    Fill(illustArea, InnerColor);
-    Fill(Stretched("IllustMask", illustArea), engine::Color(0, 0, 0, 0));
+    Fill(illustArea, Theme::InnerPanel);
+    Fill(Stretched("IllustMask", illustArea), engine::Color::Clear());
     slot->Illust = Picture(Stretched("Illust", illustArea), "");
     slot->RankGradeIcon = Picture(Placed("RankGradeIcon", window, {0, 1}, {8, -8}, {64, 64}), "");
 
@@ -182,7 +176,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     slot->PvPUserInfo = card;
 
     auto* fight = LabelButton<UIPvPEnemySlot_Button_FightButton>("FightButton", window, {0.5f, 0}, {0, 10}, {240, 52},
-                                                                 FightColor, Text("ui_pvp_fight"), 20);
+                                                                 Theme::Fight, Text("ui_pvp_fight"), 20);
     auto* sweep = LabelButton<UIPvPEnemySlot_Button_SweepButton>("SweepButton", window, {0.5f, 0}, {0, 10}, {240, 52},
                                                                  SweepColor, Text("ui_pvp_sweep"), 20);
     for (UIPvPEnemySlot_Button* button : {static_cast<UIPvPEnemySlot_Button*>(fight),
@@ -207,7 +201,7 @@ void BuildButtons(GameObject& root)
         return Vector2{at, 0};
     };
     auto* refresh = ButtonAt<UIPvP_Button_ReflashButton>("UIPvP_Button_ReflashButton", row, {0, 0.5f}, next(200),
-                                                         {200, 56}, SlateColor);
+                                                         {200, 56}, Theme::Slate);
     GameObject* refreshObject = &refresh->GameObject();
     TextAt("Title", refreshObject, {0, 1}, {10, -2}, {180, 26}, 17)->SetText(Text("ui_pvp_refresh"));
     refresh->Free = Inactive(Placed("Free", refreshObject, {0, 0}, {10, 2}, {180, 26}));
@@ -216,27 +210,27 @@ void BuildButtons(GameObject& root)
     Picture(Placed("GoldIcon", refresh->Gold.Get(), {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_gold");
     refresh->GoldValue = TextAt("GoldValue", refresh->Gold.Get(), {0, 0.5f}, {28, 0}, {150, 26}, 16);
     refresh->Disable = Inactive(Stretched("Disable", refreshObject));
-    Fill(refresh->Disable.Get(), DimColor, true);
+    Fill(refresh->Disable.Get(), Theme::Dim, true);
 
     LabelButton<UIPvP_Button_TeamSetting>("UIPvP_Button_TeamSetting", row, {0, 0.5f}, next(150), {150, 56},
-                                          engine::Color::FromBytes(70, 130, 210), Text("ui_pvp_team_setting"));
-    LabelButton<UIPvP_Button_Ranking>("UIPvP_Button_Ranking", row, {0, 0.5f}, next(120), {120, 56}, SlateColor,
+                                          Theme::Blue, Text("ui_pvp_team_setting"));
+    LabelButton<UIPvP_Button_Ranking>("UIPvP_Button_Ranking", row, {0, 0.5f}, next(120), {120, 56}, Theme::Slate,
                                       Text("ui_pvp_ranking"));
-    LabelButton<UIPvP_Button_History>("UIPvP_Button_History", row, {0, 0.5f}, next(120), {120, 56}, SlateColor,
+    LabelButton<UIPvP_Button_History>("UIPvP_Button_History", row, {0, 0.5f}, next(120), {120, 56}, Theme::Slate,
                                       Text("ui_pvp_history"));
-    LabelButton<UIPvP_Button_PvPShop>("UIPvP_Button_PvPShop", row, {0, 0.5f}, next(120), {120, 56}, SlateColor,
+    LabelButton<UIPvP_Button_PvPShop>("UIPvP_Button_PvPShop", row, {0, 0.5f}, next(120), {120, 56}, Theme::Slate,
                                       Text("ui_pvp_shop"));
-    LabelButton<UIPvP_Button_SeasonBuff>("UIPvP_Button_SeasonBuff", row, {0, 0.5f}, next(140), {140, 56}, SlateColor,
+    LabelButton<UIPvP_Button_SeasonBuff>("UIPvP_Button_SeasonBuff", row, {0, 0.5f}, next(140), {140, 56}, Theme::Slate,
                                          Text("ui_pvp_season_buff"));
     LabelButton<UIPvP_Button_WeeklyRewardInfo>("UIPvP_Button_WeeklyRewardInfo", row, {0, 0.5f}, next(160),
-                                               {160, 56}, SlateColor, Text("ui_pvp_grade_reward"));
+                                               {160, 56}, Theme::Slate, Text("ui_pvp_grade_reward"));
 }
 
 void BuildLobby(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     root.AddComponent<UIPvPWindow>();
     GameObject* title = Frame("Title", &root, {0, 1}, {20, -12}, {360, 52});
     TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {340, 48}, 26, TextAnchor::MiddleCenter)
@@ -276,7 +270,7 @@ void BuildGradeRow(GameObject& root, UIPvP_WeeklyReward_List_Item& item)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({460, 100});
     item.Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     item.Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {10, 0}, {80, 80}), "");
     item.TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {100, 14}, {180, 32}, 20);
     item.TMP_Section = TextAt("TMP_Section", &root, {0, 0.5f}, {100, -18}, {180, 26}, 14);
@@ -296,11 +290,11 @@ GameObject* BuildGradeBoard(GameObject& root, const std::string& title)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {560, 620});
     TextAt("Title", frame, {0.5f, 1}, {0, -8}, {460, 44}, 26, TextAnchor::MiddleCenter)->SetText(title);
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, SlateColor, true);
+    Fill(close, Theme::Slate, true);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();

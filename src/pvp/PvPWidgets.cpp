@@ -1,5 +1,7 @@
 #include "pvp/PvPWidgets.h"
 
+#include "ui/kit/Helpers.h"
+
 #include <fmt/format.h>
 
 #include "core/LogManager.h"
@@ -70,9 +72,9 @@ void ShowFirstStrike(const std::vector<engine::Ref<engine::GameObject>>& attackO
                      int oriFontSize, float addFontSize)
 {
     if (!attackOrder.empty())
-        SetShown(attackOrder[0], first);
+        kit::Show(attackOrder[0], first);
     if (attackOrder.size() > 1)
-        SetShown(attackOrder[1], !first);
+        kit::Show(attackOrder[1], !first);
     if (engine::ui::Image* image = portrait.Get())
     {
         engine::Color color = image->GetColor();

@@ -36,22 +36,10 @@ inline bool IsReplyOf(const engine::Payload& data, std::initializer_list<Network
     return std::find(ids.begin(), ids.end(), PacketIdOf(data)) != ids.end();
 }
 
-inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (auto* o = object.Get(); o != nullptr && o->ActiveSelf() != shown)
-        o->SetActive(shown);
-}
-
 inline bool IsShown(const engine::Ref<engine::GameObject>& object)
 {
     const auto* o = object.Get();
     return o != nullptr && o->ActiveSelf();
-}
-
-inline void SetLabel(const engine::Ref<engine::ui::Text>& label, std::string text)
-{
-    if (auto* t = label.Get())
-        t->SetText(std::move(text));
 }
 
 /// Another player's text: shown as it stands, with markup off.

@@ -20,6 +20,7 @@
 #include "pvp/PvPWidgets.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -67,8 +68,8 @@ void UIPVP3vs3Loading_Team::OnMessage(MessageID msgID, MessageListener* sender, 
     // Equal powers give the player the first strike.
     const bool allyFirst = allyPower >= enemyPower;
     const bool first = Ally ? allyFirst : !allyFirst;
-    pvp_ui::SetShown(Offence, first);
-    pvp_ui::SetShown(Deffence, !first);
+    kit::Show(Offence, first);
+    kit::Show(Deffence, !first);
 
     std::string name;
     int32_t grade = 0;
@@ -84,7 +85,7 @@ void UIPVP3vs3Loading_Team::OnMessage(MessageID msgID, MessageListener* sender, 
     }
     pvp_ui::SetPlainLabel(Name, name);
     pvp_ui::SetGradeIcon(RankGradeIcon, grade);
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(Ally ? allyPower : enemyPower));
+    kit::SetText(Power, GameUtil::ToPowerText(Ally ? allyPower : enemyPower));
 
     size_t next = 0;
     if (team != nullptr)
@@ -183,7 +184,7 @@ void UIPVP3vs3Loading::Finish()
     _finished = true;
     SendMessageImmediate(ID::Call_Battle_LoadingEnd);
     SendMessageImmediate(ID::Event_PvPBattle_LoadingFinish);
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
     engine::Ref<engine::GameObject> self(&GameObject());
     engine::tween::DelayedCall(
         RemoveDelay,
@@ -237,8 +238,8 @@ void UIPVP3vs3Loading::Fill(const std::shared_ptr<Msg_PvPBattleLoading>& info)
     for (const auto& team : Teams)
         if (auto* t = team.Get())
             t->OnMessage(ID::Event_PvPBattle_LoadingInfo, this, payload);
-    pvp_ui::SetShown(Round, info->PvP3vs3);
-    pvp_ui::SetShown(Vs, !info->PvP3vs3);
+    kit::Show(Round, info->PvP3vs3);
+    kit::Show(Vs, !info->PvP3vs3);
     if (!info->PvP3vs3)
         return;
     const auto round = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play);

@@ -36,6 +36,7 @@
 #include "pvp/UIReadyPvP3vs3.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -130,10 +131,10 @@ void UIPvP3vs3BattleResultBase::AddMessageListener()
 void UIPvP3vs3BattleResultBase::Start()
 {
     UIBase::Start();
-    pvp_ui::SetShown(StatisticsButton, false);
-    pvp_ui::SetShown(BottomInfo, false);
+    kit::Show(StatisticsButton, false);
+    kit::Show(BottomInfo, false);
     if (!_shown)
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
 }
 
 void UIPvP3vs3BattleResultBase::OnDestroyImpl()
@@ -193,7 +194,7 @@ void UIPvP3vs3BattleResultBase::ShowCompletion(bool replied)
     if (_shown)
         return;
     _shown = true;
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
     const auto reply = replied ? _completion->ResponseData() : nullptr;
     const auto rating = reply && reply->group_pvp_user ? std::optional<int32_t>(reply->group_pvp_user->rating)
                                                        : std::nullopt;
@@ -202,19 +203,19 @@ void UIPvP3vs3BattleResultBase::ShowCompletion(bool replied)
     const engine::Ref<engine::GameObject> bottom = BottomInfo;
     StartRoutine(ShowAfterFrames(
         [this, rating, inc] {
-            pvp_ui::SetShown(Window, true);
+            kit::Show(Window, true);
             // A failed completion has no score to show.
-            pvp_ui::SetLabel(Score, rating ? pvp3_result::ScoreText(*rating, inc, IsWin()) : std::string());
+            kit::SetText(Score, rating ? pvp3_result::ScoreText(*rating, inc, IsWin()) : std::string());
         },
         [stats, bottom] {
-            pvp_ui::SetShown(stats, true);
-            pvp_ui::SetShown(bottom, true);
+            kit::Show(stats, true);
+            kit::Show(bottom, true);
         }));
 }
 
 void UIPvP3vs3BattleResultBase::OnEvents(const engine::Payload& data)
 {
-    pvp_ui::SetShown(EventIcon, false);
+    kit::Show(EventIcon, false);
     const auto events = data.As<std::vector<EventController::GameEventInfo>>();
     if (!events)
         return;
@@ -222,7 +223,7 @@ void UIPvP3vs3BattleResultBase::OnEvents(const engine::Payload& data)
     for (const auto& e : *events)
         if (e.EventInfo.type == static_cast<int32_t>(Type_GameEvent::PvP3vs3))
         {
-            pvp_ui::SetShown(EventIcon, e.IsActive());
+            kit::Show(EventIcon, e.IsActive());
             return;
         }
 }
@@ -242,17 +243,17 @@ void UIPvP3vs3BattleResultTeamInfo::OnMessage(MessageID msgID, MessageListener* 
         return;
     for (size_t i = 0; i < Wins.size(); ++i)
     {
-        pvp_ui::SetShown(Wins[i], false);
+        kit::Show(Wins[i], false);
         if (i < Loses.size())
-            pvp_ui::SetShown(Loses[i], true);
+            kit::Show(Loses[i], true);
     }
     for (size_t n = 0; n < std::size(RoundResultKeys); ++n)
         if (RoundWon(n))
         {
             if (n < Wins.size())
-                pvp_ui::SetShown(Wins[n], true);
+                kit::Show(Wins[n], true);
             if (n < Loses.size())
-                pvp_ui::SetShown(Loses[n], false);
+                kit::Show(Loses[n], false);
         }
 }
 
@@ -296,8 +297,8 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
     {
         if (!_userData || !_pvpData)
             return;
-        pvp_ui::SetLabel(UserName, _userData->UserName());
-        pvp_ui::SetLabel(TeamPowerValue, GameUtil::ToPowerText(_pvpData->AttackTeamPower()));
+        kit::SetText(UserName, _userData->UserName());
+        kit::SetText(TeamPowerValue, GameUtil::ToPowerText(_pvpData->AttackTeamPower()));
         for (size_t i = 0; i < TeamInfos.size(); ++i)
         {
             const auto team = At(_pvpData->AttackTeams, i);
@@ -309,14 +310,14 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
             pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
                                          team->Formation ? team->Formation->Level : 0);
             if (i < TeamPowers.size())
-                pvp_ui::SetLabel(TeamPowers[i], GameUtil::ToPowerText(team->Power()));
+                kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team->Power()));
         }
         return;
     }
     if (!_enemyData)
         return;
     pvp_ui::SetPlainLabel(UserName, _enemyData->Name);
-    pvp_ui::SetLabel(TeamPowerValue, GameUtil::ToPowerText(_enemyData->Power()));
+    kit::SetText(TeamPowerValue, GameUtil::ToPowerText(_enemyData->Power()));
     for (size_t i = 0; i < TeamInfos.size(); ++i)
     {
         const auto team = At(_enemyData->Teams(), i);
@@ -326,7 +327,7 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
         pvp_ui::FillTeamSlots(*info, team->Valkyries, team->LeaderID);
         pvp3vs3_rules::ShowFormation(*info, team->FormationID, team->FormationLevel);
         if (i < TeamPowers.size())
-            pvp_ui::SetLabel(TeamPowers[i], GameUtil::ToPowerText(team->Power));
+            kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team->Power));
     }
 }
 
@@ -345,7 +346,7 @@ void UIPvP3vs3BattleWinInfo::OnMessage(MessageID msgID, MessageListener* sender,
     // The round is over: the curtain or the result takes the screen.
     if (msgID == ID::Event_Battle_GameResult_Success || msgID == ID::Event_Battle_GameResult_Failure)
     {
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
         return;
     }
     if (msgID != ID::Call_PvPBattle_Ready)
@@ -353,7 +354,7 @@ void UIPvP3vs3BattleWinInfo::OnMessage(MessageID msgID, MessageListener* sender,
     const auto ready = data.As<Msg_BattlePvPReady>();
     if (!ready)
         return;
-    pvp_ui::SetShown(Window, ready->PvP3vs3);
+    kit::Show(Window, ready->PvP3vs3);
     if (!ready->PvP3vs3)
         return;
     const int32_t round = UIStateInfoManager::Instance().GetInfo(Key::PvP3vs3_Play).ValueOr<int32_t>(0);
@@ -362,9 +363,9 @@ void UIPvP3vs3BattleWinInfo::OnMessage(MessageID msgID, MessageListener* sender,
     {
         const bool won = RoundWon(n);
         if (n < AllyWins.size())
-            pvp_ui::SetShown(AllyWins[n], won);
+            kit::Show(AllyWins[n], won);
         if (n < EnemyWins.size())
-            pvp_ui::SetShown(EnemyWins[n], !won);
+            kit::Show(EnemyWins[n], !won);
     }
 }
 
@@ -380,7 +381,7 @@ void UIPvP3vs3BattleResult_Button_GotoLobby::OnClickImpl()
 void UIPvP3vs3BattleResult_Button_Revenge::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetLabel(Cost, GameUtil::NumberToText(GameDefine::Instance().ServerSetting.arena_revenge_cash));
+    kit::SetText(Cost, GameUtil::NumberToText(GameDefine::Instance().ServerSetting.arena_revenge_cash));
 }
 
 void UIPvP3vs3BattleResult_Button_Revenge::AddMessageListener()
@@ -488,19 +489,19 @@ void UIPvP3vs3BattleResultInfo::Start()
     const int32_t cur = store.GetInfo(Key::PvP3vs3_Result_CurrentGrade).ValueOr<int32_t>(0);
     pvp_ui::SetGradeIcon(PvPRankGradeIcon1, cur);
     pvp_ui::SetGradeIcon(PvPRankGradeIcon2, cur);
-    pvp_ui::SetLabel(PvPRankGradeName, GameUtil::PvPGradeToText(cur));
-    pvp_ui::SetShown(GradeUp, false);
-    pvp_ui::SetShown(GradeDown, false);
-    pvp_ui::SetShown(cur - prev >= 1 ? GradeUp : GradeDown, true);
+    kit::SetText(PvPRankGradeName, GameUtil::PvPGradeToText(cur));
+    kit::Show(GradeUp, false);
+    kit::Show(GradeDown, false);
+    kit::Show(cur - prev >= 1 ? GradeUp : GradeDown, true);
     const int32_t diamonds = store.GetInfo(Key::PvP3vs3_Result_GradeReward).ValueOr<int32_t>(0);
-    pvp_ui::SetShown(GradeReward, false);
-    pvp_ui::SetShown(GradeUpInfo, false);
+    kit::Show(GradeReward, false);
+    kit::Show(GradeUpInfo, false);
     if (diamonds < 1)
     {
-        pvp_ui::SetShown(GradeUpInfo, true);
+        kit::Show(GradeUpInfo, true);
         return;
     }
-    pvp_ui::SetShown(GradeReward, true);
+    kit::Show(GradeReward, true);
     if (UICommonRewardSlot* slot = GradeItem.Get())
         slot->Set(ID_Currency::Diamond, 0, diamonds, false, true);
 }
@@ -533,9 +534,9 @@ void UIPvP3vs3BattleResultWeekly::OnMessage(MessageID msgID, MessageListener* se
         _pvpData = pvp;
         pvp_ui::SetGradeIcon(PvPRankGradeIcon1, pvp->WeeklyGrade);
         pvp_ui::SetGradeIcon(PvPRankGradeIcon2, pvp->WeeklyGrade);
-        pvp_ui::SetLabel(PvPRankGradeName, GameUtil::PvPGradeToText(pvp->WeeklyGrade));
-        pvp_ui::SetLabel(Ranking, GameUtil::NumberToText(pvp->WeeklyRank));
-        pvp_ui::SetLabel(Score, GameUtil::NumberToText(pvp->WeeklyRating));
+        kit::SetText(PvPRankGradeName, GameUtil::PvPGradeToText(pvp->WeeklyGrade));
+        kit::SetText(Ranking, GameUtil::NumberToText(pvp->WeeklyRank));
+        kit::SetText(Score, GameUtil::NumberToText(pvp->WeeklyRating));
         _claim = std::make_shared<Network::Packet_GroupArenaGradeReward>();
         SendMessageImmediate(ID::Request_Net_Packet, engine::Payload(_claim));
         return;

@@ -28,6 +28,7 @@
 #include "ui/RankText.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -196,7 +197,7 @@ void UIPvP3vs3InfoTap::Start()
     // Hidden when it starts (not at creation), so that the widgets in it wake and listen; a
     // tab chosen before the first frame stays as chosen.
     if (!_chosen)
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
 }
 
 void UIPvP3vs3InfoTap::AddMessageListener()
@@ -212,7 +213,7 @@ void UIPvP3vs3InfoTap::OnMessage(MessageID msgID, MessageListener* sender, const
         if (const auto* tap = data.As<Tap>())
         {
             _chosen = true;
-            pvp_ui::SetShown(Window, *tap == TapType);
+            kit::Show(Window, *tap == TapType);
         }
 }
 
@@ -229,8 +230,8 @@ void UIPvP3vs3_Button_InfoTap::OnMessage(MessageID msgID, MessageListener* sende
         return;
     if (const auto* tap = data.As<UIPvP3vs3InfoTap::Tap>())
     {
-        pvp_ui::SetShown(On, *tap == TapType);
-        pvp_ui::SetShown(Off, *tap != TapType);
+        kit::Show(On, *tap == TapType);
+        kit::Show(Off, *tap != TapType);
     }
 }
 
@@ -243,13 +244,13 @@ void UIPvP3vs3Info::Start()
 {
     UIBase::Start();
     if (!IsSetUserData())
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
 }
 
 void UIPvP3vs3Info::SetUserData(std::shared_ptr<Data_User> userData)
 {
     _userData = std::move(userData);
-    pvp_ui::SetShown(Window, true);
+    kit::Show(Window, true);
 }
 
 // The player's card ---------------------------------------------------------------------------
@@ -258,7 +259,7 @@ void UIPvP3vs3InfoTeam::Start()
 {
     UIBase::Start();
     if (!_replied)
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
 }
 
 void UIPvP3vs3InfoTeam::AddMessageListener()
@@ -274,7 +275,7 @@ void UIPvP3vs3InfoTeam::OnMessage(MessageID msgID, MessageListener* sender, cons
     if (msgID == MessageID::Response_Net_Packet && pvp_ui::PacketIdOf(data) == Packet::GroupArenaUser)
     {
         _replied = true;
-        pvp_ui::SetShown(Window, true);
+        kit::Show(Window, true);
         Redraw();
     }
     else if (msgID == MessageID::Event_TextManager_ChangedLanguage)
@@ -298,9 +299,9 @@ void UIPvP3vs3InfoTeam::Redraw()
     if (!pvp)
         return;
     pvp_ui::SetGradeIcon(RankGradeIcon, pvp->Grade);
-    pvp_ui::SetLabel(Rank, rank_text::RankText(pvp->Rank));
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(pvp->AttackTeamPower()));
-    pvp_ui::SetLabel(PvPPoint, GameUtil::ToPvPRatingText(pvp->Rating));
+    kit::SetText(Rank, rank_text::RankText(pvp->Rank));
+    kit::SetText(Power, GameUtil::ToPowerText(pvp->AttackTeamPower()));
+    kit::SetText(PvPPoint, GameUtil::ToPvPRatingText(pvp->Rating));
     pvp_ui::SetPlainLabel(UserName, _userData->UserName());
     if (engine::ui::Image* portrait = Portrait.Get())
     {
@@ -338,9 +339,9 @@ void UIPvP3vs3InfoTeam::Redraw()
 void UIPvP3vs3_Button_ReflashButton::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetShown(Free, true);
-    pvp_ui::SetShown(Gold, false);
-    pvp_ui::SetShown(Disable, false);
+    kit::Show(Free, true);
+    kit::Show(Gold, false);
+    kit::Show(Disable, false);
 }
 
 void UIPvP3vs3_Button_ReflashButton::SetUserData(std::shared_ptr<Data_User> userData)
@@ -362,10 +363,10 @@ void UIPvP3vs3_Button_ReflashButton::UpdateCost()
         return;
     _cost = GameUtil::GetPvPListRefleshCost(pvp->DailyEnemyRefreshCount);
     const bool free = _cost < 1;
-    pvp_ui::SetShown(Free, free);
-    pvp_ui::SetShown(Gold, !free);
+    kit::Show(Free, free);
+    kit::Show(Gold, !free);
     if (!free)
-        pvp_ui::SetLabel(GoldValue, GameUtil::ToGoldText(_cost));
+        kit::SetText(GoldValue, GameUtil::ToGoldText(_cost));
 }
 
 void UIPvP3vs3_Button_ReflashButton::OnClickImpl()
@@ -379,11 +380,11 @@ void UIPvP3vs3_Button_ReflashButton::OnClickImpl()
     }
     SendMessage(MessageID::Request_Net_Packet,
                 engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_GroupArenaEnemies>())));
-    pvp_ui::SetShown(Disable, true);
+    kit::Show(Disable, true);
     StartRoutine([](engine::Ref<UIPvP3vs3_Button_ReflashButton> self) -> engine::Routine {
         co_await engine::WaitRealSeconds(Delay);
         if (self)
-            pvp_ui::SetShown(self->Disable, false);
+            kit::Show(self->Disable, false);
     }(engine::Ref<UIPvP3vs3_Button_ReflashButton>(this)));
 }
 

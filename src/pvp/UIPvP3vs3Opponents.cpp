@@ -20,6 +20,7 @@
 #include "resources/ResourceLoad.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -54,9 +55,9 @@ void UIPvP3vs3UserInfo::AwakeImpl()
     UIBase::AwakeImpl();
     if (GuildName)
         GuildName->GameObject().SetActive(false);
-    pvp_ui::SetShown(GuildNameGroup, false);
+    kit::Show(GuildNameGroup, false);
     for (const auto* text : {&Level, &Power, &Rank, &Rating})
-        pvp_ui::SetLabel(*text, std::string());
+        kit::SetText(*text, std::string());
 }
 
 void UIPvP3vs3UserInfo::Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power,
@@ -66,13 +67,13 @@ void UIPvP3vs3UserInfo::Set(const std::string& name, const std::string& guildnam
     if (GuildName)
     {
         pvp_ui::SetPlainLabel(GuildName, guildname);
-        pvp_ui::SetShown(GuildNameGroup, !guildname.empty());
+        kit::Show(GuildNameGroup, !guildname.empty());
     }
     pvp_ui::SetGradeIcon(RankGradeIcon, grade);
-    pvp_ui::SetLabel(Level, std::to_string(level));
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(power));
-    pvp_ui::SetLabel(Rank, GameUtil::PvPGradeToText(grade));
-    pvp_ui::SetLabel(Rating, GameUtil::ToPvPRatingText(rating));
+    kit::SetText(Level, std::to_string(level));
+    kit::SetText(Power, GameUtil::ToPowerText(power));
+    kit::SetText(Rank, GameUtil::PvPGradeToText(grade));
+    kit::SetText(Rating, GameUtil::ToPvPRatingText(rating));
 }
 
 // The opponent slot ---------------------------------------------------------------------------
@@ -80,7 +81,7 @@ void UIPvP3vs3UserInfo::Set(const std::string& name, const std::string& guildnam
 void UIPvP3vs3EnemySlot::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
 }
 
 void UIPvP3vs3EnemySlot::AddMessageListener()
@@ -146,13 +147,13 @@ void UIPvP3vs3EnemySlot::Redraw()
         return;
     if (Index < 0 || static_cast<size_t>(Index) >= _pvpData->Enemies.size())
     {
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
         return;
     }
     const auto enemy = Enemy();
     if (!enemy)
         return;
-    pvp_ui::SetShown(Window, true);
+    kit::Show(Window, true);
     pvp_ui::SetGradeIcon(RankGradeIcon, enemy->Grade);
     // The same opponent's picture is not loaded and faded in again on every broadcast.
     const std::string key = enemy->ProfileResourceKey();
@@ -169,7 +170,7 @@ void UIPvP3vs3EnemySlot::Redraw()
 void UIPvP3vs3EnemySlot_Button_Fight::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetShown(Disable, false);
+    kit::Show(Disable, false);
 }
 
 void UIPvP3vs3EnemySlot_Button_Fight::AddMessageListener()
@@ -207,7 +208,7 @@ void UIPvP3vs3EnemySlot_Button_Fight::UpdateDisable()
     if (slot == nullptr)
         return;
     if (const auto enemy = EnemyAt(_pvpData, slot->Index))
-        pvp_ui::SetShown(Disable, !enemy->IsEnable());
+        kit::Show(Disable, !enemy->IsEnable());
 }
 
 void UIPvP3vs3EnemySlot_Button_Fight::OnClickImpl()
@@ -230,7 +231,7 @@ void UIPvP3vs3EnemySlot_Button_Fight::OnClickImpl()
 void UIPvP3vs3TeamEnemyInfo::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
 }
 
 void UIPvP3vs3TeamEnemyInfo::AddMessageListener()
@@ -264,10 +265,10 @@ void UIPvP3vs3TeamEnemyInfo::OnMessage(MessageID msgID, MessageListener* sender,
 
 void UIPvP3vs3TeamEnemyInfo::Redraw()
 {
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
     if (!_enemyData || _currentTeamType != 0)
         return;
-    pvp_ui::SetShown(Window, true);
+    kit::Show(Window, true);
     const auto& teams = _enemyData->Teams();
     if (_currentTeamSlot < 0 || static_cast<size_t>(_currentTeamSlot) >= teams.size() || !teams[static_cast<size_t>(_currentTeamSlot)])
         return;
@@ -288,14 +289,14 @@ void UIPvP3vs3TeamEnemyInfo::Redraw()
         }
         pvp3vs3_rules::ShowFormation(*info, team.FormationID, team.FormationLevel);
     }
-    pvp_ui::SetLabel(TeamPower, GameUtil::ToPowerText(team.Power));
+    kit::SetText(TeamPower, GameUtil::ToPowerText(team.Power));
 }
 
 // The ranker popup ----------------------------------------------------------------------------
 
 void UIPvP3vs3_Ranking_EnemyTeamInfo::Set(int32_t number, const UIPvP_Ranking_ListItem::Info::TeamInfo& team)
 {
-    pvp_ui::SetLabel(Number, GameUtil::ToNumberText(number));
+    kit::SetText(Number, GameUtil::ToNumberText(number));
     std::string label = TextManager::Instance().GetText("ui_team_number");
     try
     {
@@ -304,8 +305,8 @@ void UIPvP3vs3_Ranking_EnemyTeamInfo::Set(int32_t number, const UIPvP_Ranking_Li
     catch (const fmt::format_error&)
     {
     }
-    pvp_ui::SetLabel(TeamNumber, label);
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(team.TeamPower));
+    kit::SetText(TeamNumber, label);
+    kit::SetText(Power, GameUtil::ToPowerText(team.TeamPower));
     std::shared_ptr<UIPvP_Ranking_ListItem::Info::CharacterInfo> leader;
     for (const auto& member : team.CharacterInfos)
         if (member && member->Leader)
@@ -338,8 +339,8 @@ void UIPvP3vs3_Ranking_EnemyRankInfo::AwakeImpl()
 {
     UIBase::AwakeImpl();
     for (const auto& back : RankBacks)
-        pvp_ui::SetShown(back, false);
-    pvp_ui::SetShown(Window, false);
+        kit::Show(back, false);
+    kit::Show(Window, false);
 }
 
 void UIPvP3vs3_Ranking_EnemyRankInfo::AddMessageListener()
@@ -358,12 +359,12 @@ void UIPvP3vs3_Ranking_EnemyRankInfo::OnMessage(MessageID msgID, MessageListener
 
 void UIPvP3vs3_Ranking_EnemyRankInfo::Show(const UIPvP_Ranking_ListItem::Info& info)
 {
-    pvp_ui::SetShown(Window, true);
+    kit::Show(Window, true);
     const size_t medal = info.Rank >= 1 && info.Rank <= 3 ? static_cast<size_t>(info.Rank - 1) : 3;
     for (size_t i = 0; i < RankBacks.size(); ++i)
-        pvp_ui::SetShown(RankBacks[i], i == medal);
+        kit::Show(RankBacks[i], i == medal);
     if (medal == 3)
-        pvp_ui::SetLabel(Ranking, GameUtil::ToNumberText(info.Rank));
+        kit::SetText(Ranking, GameUtil::ToNumberText(info.Rank));
     const auto power = [&info](size_t k) { return k < info.TeamInfos.size() ? info.TeamInfos[k].TeamPower : 0; };
     if (auto* card = PvPUserInfo.Get())
         card->Set(info.UserName, info.GuildName, info.UserLevel, power(0), power(1), power(2), info.UserGrade,

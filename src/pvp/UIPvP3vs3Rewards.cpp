@@ -26,6 +26,7 @@
 #include "tables/Table_Pvp_TtT_reward_week.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -132,7 +133,7 @@ void UIPvP3vs3InfoDailyReward::AwakeImpl()
             continue;
         const Table_Pvp_TtT_reward_daily& row = *rows[i];
         panel->Index = row.index;
-        pvp_ui::SetLabel(panel->ChallengeNumber, std::to_string(row.pvp_play_count));
+        kit::SetText(panel->ChallengeNumber, std::to_string(row.pvp_play_count));
         const int32_t rewards[3][3] = {{row.daily_reward_type1, row.daily_reward_id_1, row.daily_reward_count1},
                                        {row.daily_reward_type2, row.daily_reward_id_2, row.daily_reward_count2},
                                        {row.daily_reward_type3, row.daily_reward_id_3, row.daily_reward_count3}};
@@ -192,14 +193,14 @@ void UIPvP3vs3InfoDailyReward::ShowCount()
     if (!pvp)
         return;
     const int32_t max = MaxPlayCount();
-    pvp_ui::SetLabel(CheckCount, std::to_string(std::min(pvp->PvPDailyPlayCount, max)) + "/" + std::to_string(max));
+    kit::SetText(CheckCount, std::to_string(std::min(pvp->PvPDailyPlayCount, max)) + "/" + std::to_string(max));
 }
 
 void UIPvP3vs3InfoDailyRewardSlot_Button_Acquire::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
     for (const auto* face : {&Enable, &Disable, &Acquired})
-        pvp_ui::SetShown(*face, false);
+        kit::Show(*face, false);
 }
 
 void UIPvP3vs3InfoDailyRewardSlot_Button_Acquire::AddMessageListener()
@@ -235,9 +236,9 @@ void UIPvP3vs3InfoDailyRewardSlot_Button_Acquire::Redraw()
         return;
     const bool claimed = pvp->PvPDailyPlayReward >= slot->Index;
     const bool reached = pvp->PvPDailyPlayCount >= (*row)->pvp_play_count;
-    pvp_ui::SetShown(Acquired, claimed);
-    pvp_ui::SetShown(Enable, !claimed && reached);
-    pvp_ui::SetShown(Disable, !claimed && !reached);
+    kit::Show(Acquired, claimed);
+    kit::Show(Enable, !claimed && reached);
+    kit::Show(Disable, !claimed && !reached);
 }
 
 void UIPvP3vs3InfoDailyRewardSlot_Button_Acquire::OnClickImpl()
@@ -262,7 +263,7 @@ void UIPvP3vs3InfoWeeklyReward_Button_Chest::Set(int32_t index, int32_t point, b
         Score->GameObject().SetActive(!claimed);
     if (claimed)
         return;
-    pvp_ui::SetLabel(Score, std::to_string(point));
+    kit::SetText(Score, std::to_string(point));
     if (!reached || chest == nullptr)
         return;
     // Out to one side, then swinging between the two sides until the next Set stops it.
@@ -315,7 +316,7 @@ void UIPvP3vs3InfoWeeklyReward_Button_Chest::OnClickImpl()
 void UIPvP3vs3InfoWeeklyReward::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
     if (PvPPointBar)
         if (engine::GameObject* parent = PvPPointBar->GameObject().Parent())
             _barWidth = engine::ui::RectTransform::Of(*parent).SizeDelta().x;
@@ -331,7 +332,7 @@ void UIPvP3vs3InfoWeeklyReward::AddMessageListener()
 void UIPvP3vs3InfoWeeklyReward::SetUserData(std::shared_ptr<Data_User> userData)
 {
     _userData = std::move(userData);
-    pvp_ui::SetShown(Window, true);
+    kit::Show(Window, true);
     Redraw();
 }
 
@@ -395,10 +396,10 @@ void UIPvP3vs3InfoWeeklyReward::Redraw()
         rect.SetAnchoredPosition({pvp3vs3_rules::ChestX(_barWidth, row.pvp_point, max), rect.AnchoredPosition().y});
     }
     const int32_t wins = std::min(max, pvp->PvPWeeklyWinCount);
-    pvp_ui::SetShown(engine::Ref<engine::GameObject>(PvPPoint ? &PvPPoint->GameObject() : nullptr), scaled);
+    kit::Show(engine::Ref<engine::GameObject>(PvPPoint ? &PvPPoint->GameObject() : nullptr), scaled);
     if (!scaled)
         return;
-    pvp_ui::SetLabel(PvPPoint, std::to_string(wins) + "/" + std::to_string(max));
+    kit::SetText(PvPPoint, std::to_string(wins) + "/" + std::to_string(max));
     if (UIProgressBarBase* bar = PvPPointBar.Get())
         bar->SetValue(static_cast<float>(wins) / static_cast<float>(max));
 }
@@ -423,13 +424,13 @@ void UIPvP3vs3_WeeklyReward_List_Item::UpdateInfo()
     pvp_ui::SetGradeIcon(Image_Icon, row->index);
     std::string name = GameUtil::PvPGradeToText(row->index);
     std::replace(name.begin(), name.end(), '-', ' ');
-    pvp_ui::SetLabel(TMP_Name, std::move(name));
+    kit::SetText(TMP_Name, std::move(name));
     SetReward(Slot1, row->week_reward_type_1, row->week_reward_id_1, row->week_reward_count_1);
     SetReward(Slot2, row->week_reward_type_2, row->week_reward_id_2, row->week_reward_count_2);
     TextManager& texts = TextManager::Instance();
     if (row->index == TopGrade)
     {
-        pvp_ui::SetLabel(TMP_Section, texts.GetText("ui_rank_first"));
+        kit::SetText(TMP_Section, texts.GetText("ui_rank_first"));
         return;
     }
     std::string section = texts.GetText("ui_upper_class") + " {0}%";
@@ -440,5 +441,5 @@ void UIPvP3vs3_WeeklyReward_List_Item::UpdateInfo()
     catch (const fmt::format_error&)
     {
     }
-    pvp_ui::SetLabel(TMP_Section, std::move(section));
+    kit::SetText(TMP_Section, std::move(section));
 }

@@ -22,6 +22,7 @@
 #include "pvp/PvPWidgets.h"
 #include "tables/Table_Tutorial.h"
 #include "ui/UICommonContentNotice.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -70,8 +71,8 @@ void UIPvP3vs3TeamSlot_Button_Team::AwakeImpl()
             label = format;
         }
     }
-    pvp_ui::SetLabel(TeamName1, label);
-    pvp_ui::SetLabel(TeamName2, label);
+    kit::SetText(TeamName1, label);
+    kit::SetText(TeamName2, label);
     SetSelected(false);
 }
 
@@ -101,7 +102,7 @@ void UIPvP3vs3TeamSlot_Button_Team::OnMessage(MessageID msgID, MessageListener* 
         break;
     case MessageID::Event_Team_UpdateTeamInfo:
         if (const auto info = data.As<UITeamWindowRecords::TeamInfo>(); info && _enable)
-            pvp_ui::SetLabel(Power, GameUtil::ToPowerText(info->Power()));
+            kit::SetText(Power, GameUtil::ToPowerText(info->Power()));
         CheckWarning();
         break;
     case MessageID::Event_PvP3vs3Team_Click_TeamSlotButton:
@@ -140,14 +141,14 @@ void UIPvP3vs3TeamSlot_Button_Team::OnPointerDown()
 void UIPvP3vs3TeamSlot_Button_Team::SetSelected(bool selected)
 {
     _enable = selected;
-    pvp_ui::SetShown(On, selected);
-    pvp_ui::SetShown(Off, !selected);
+    kit::Show(On, selected);
+    kit::Show(Off, !selected);
 }
 
 void UIPvP3vs3TeamSlot_Button_Team::ShowStoredPower()
 {
     const auto team = StoredTeam(_userData, TeamType, TeamSlot);
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(team ? team->Power() : 0));
+    kit::SetText(Power, GameUtil::ToPowerText(team ? team->Power() : 0));
 }
 
 void UIPvP3vs3TeamSlot_Button_Team::CheckWarning()

@@ -13,28 +13,16 @@
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
 #include "pvp/PvPWidgets.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
-
-namespace
-{
-
-using pvp_ui::SetShown;
-
-void SetShown(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, bool shown)
-{
-    if (engine::skeleton::SkeletonGraphic* f = figure.Get())
-        f->GameObject().SetActive(shown);
-}
-
-} // namespace
 
 void UIPvPBattleBattleInfo::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    SetShown(BattleInfo, false);
-    SetShown(Fx, false);
-    SetShown(TurnDirection, false);
+    kit::Show(BattleInfo, false);
+    kit::Show(Fx, false);
+    kit::Show(TurnDirection, false);
 }
 
 void UIPvPBattleBattleInfo::AddMessageListener()
@@ -77,8 +65,8 @@ void UIPvPBattleBattleInfo::OnReady(const Msg_BattlePvPReady& ready)
 void UIPvPBattleBattleInfo::ShowBanner()
 {
     _step = Step::Banner;
-    SetShown(BattleInfo, true);
-    SetShown(Fx, true);
+    kit::Show(BattleInfo, true);
+    kit::Show(Fx, true);
     // A 3v3 round opens with the versus banner, whose end shows the round's number.
     const char* first = _pvp3vs3 ? Animation_Vs : Animation_Fight;
     if (!Play(SkeletonGraphic.Get(), _bannerListener, first))
@@ -146,10 +134,10 @@ void UIPvPBattleBattleInfo::EndBanner()
 {
     _step = Step::Turn;
     Detach(SkeletonGraphic.Get(), _bannerListener);
-    SetShown(BattleInfo, false);
-    SetShown(Fx, false);
+    kit::Show(BattleInfo, false);
+    kit::Show(Fx, false);
     SendMessage(ID::Evnet_Battle_TurnDecision, engine::Payload(_allyTurn));
-    SetShown(TurnDirection, true);
+    kit::Show(TurnDirection, true);
     if (!Play(TurnDirection.Get(), _turnListener, _allyTurn ? Animation_MyTurn : Animation_EnemyTurn))
         EndTurnDirection();
 }
@@ -170,5 +158,5 @@ void UIPvPBattleBattleInfo::EndTurnDirection()
     SendMessage(ID::Call_Battle_FirstCardIssue);
     SendMessage(ID::Call_Battle_ShowCharacterInfoBar);
     Detach(TurnDirection.Get(), _turnListener);
-    SetShown(TurnDirection, false);
+    kit::Show(TurnDirection, false);
 }

@@ -35,6 +35,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -73,11 +74,11 @@ void UIPvPBattleResultUserInfo::Set(const std::string& resourceKey, int32_t skin
     if (engine::ui::Image* image = MainImage.Get())
         image->GameObject().SetActive(
             ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(resourceKey, skin)));
-    pvp_ui::SetLabel(UserLevel, std::to_string(level));
-    pvp_ui::SetLabel(AddedExp, "+" + std::to_string(acquiredExp));
+    kit::SetText(UserLevel, std::to_string(level));
+    kit::SetText(AddedExp, "+" + std::to_string(acquiredExp));
     ShowGradeIcon(RankGradeIcon, rankGrade);
-    pvp_ui::SetLabel(RankScore, RatingText(rankScore, acquireScore));
-    pvp_ui::SetLabel(RankGradeName, GameUtil::PvPGradeToText(rankGrade));
+    kit::SetText(RankScore, RatingText(rankScore, acquireScore));
+    kit::SetText(RankGradeName, GameUtil::PvPGradeToText(rankGrade));
     if (UIProgressBarBase* bar = ExpBar.Get())
         bar->SetValue(expRate);
 }
@@ -106,7 +107,7 @@ void UIPvPBattleResultBase::Start()
     UIBase::Start();
     _started = true;
     if (!_shown)
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
     else
         ShowCompletionNow();
 }
@@ -224,12 +225,12 @@ void UIPvPBattleResultBase::ShowCompletion(int32_t incRating)
 
 void UIPvPBattleResultBase::ShowCompletionNow()
 {
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
     const engine::Ref<engine::GameObject> ok = OkButton;
     const int32_t incRating = _incRating;
     StartRoutine(ShowAfterFrames(
         [this, incRating] {
-            pvp_ui::SetShown(Window, true);
+            kit::Show(Window, true);
             if (engine::GameObject* text = BigText())
                 text->SetActive(true);
             ShowBattleExtras();
@@ -237,9 +238,9 @@ void UIPvPBattleResultBase::ShowCompletionNow()
             DrawPlayer(0, incRating);
             // The loss screen's OK comes with its window.
             if (!IsWin())
-                pvp_ui::SetShown(OkButton, true);
+                kit::Show(OkButton, true);
         },
-        [ok] { pvp_ui::SetShown(ok, true); }));
+        [ok] { kit::Show(ok, true); }));
 }
 
 void UIPvPBattleResultBase::DrawHeroines(int32_t acquiredExp)
@@ -274,7 +275,7 @@ void UIPvPBattleResultBase::DrawPlayer(int32_t acquiredExp, int32_t acquireScore
 
 void UIPvPBattleResultBase::OnEvents(const engine::Payload& data)
 {
-    pvp_ui::SetShown(EventIcon, false);
+    kit::Show(EventIcon, false);
     const auto events = data.As<std::vector<EventController::GameEventInfo>>();
     if (!events)
         return;
@@ -282,7 +283,7 @@ void UIPvPBattleResultBase::OnEvents(const engine::Payload& data)
     for (const auto& e : *events)
         if (e.EventInfo.type == static_cast<int32_t>(Type_GameEvent::PvP))
         {
-            pvp_ui::SetShown(EventIcon, e.IsActive());
+            kit::Show(EventIcon, e.IsActive());
             return;
         }
 }
@@ -298,8 +299,8 @@ void UIPvPBattleResultSuccess::AddMessageListener()
 void UIPvPBattleResultSuccess::Start()
 {
     UIPvPBattleResultBase::Start();
-    pvp_ui::SetShown(StatisticsButton, false);
-    pvp_ui::SetShown(OkButton, false);
+    kit::Show(StatisticsButton, false);
+    kit::Show(OkButton, false);
 }
 
 bool UIPvPBattleResultSuccess::MovesAsideFor(const std::string& window) const
@@ -309,7 +310,7 @@ bool UIPvPBattleResultSuccess::MovesAsideFor(const std::string& window) const
 
 void UIPvPBattleResultSuccess::ShowBattleExtras()
 {
-    pvp_ui::SetShown(StatisticsButton, true);
+    kit::Show(StatisticsButton, true);
 }
 
 void UIPvPBattleResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -326,13 +327,13 @@ void UIPvPBattleResultSuccess::OnQuickResult(const engine::Payload& data)
         return;
     SendMessage(ID::Call_Audio_PlayFX, Audio::ingame_effect_win);
     SendMessage(ID::Call_Audio_PlayFX, Audio::ingame_effect_result_win);
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
     SendMessageImmediate(ID::Request_GameEvent_List);
     const engine::Ref<engine::GameObject> ok = OkButton;
     StartRoutine(ShowAfterFrames(
         [this, info] {
-            pvp_ui::SetShown(Window, true);
-            pvp_ui::SetShown(WinText, true);
+            kit::Show(Window, true);
+            kit::Show(WinText, true);
             if (info->UserData)
                 _userData = info->UserData;
             _pvpData = info->PvPData;
@@ -342,7 +343,7 @@ void UIPvPBattleResultSuccess::OnQuickResult(const engine::Payload& data)
                 SendMessage(ID::Call_UI_Push_Popup, std::string(AccountLevelUpWindow));
         },
         [this, ok] {
-            pvp_ui::SetShown(ok, true);
+            kit::Show(ok, true);
             SendMessage(ID::Call_InputEvent_Unlock);
         }));
 }
@@ -378,7 +379,7 @@ void UIPvPBattleResult_Button_Ok::OnFirstClickImpl()
 void UIPvPBattleResult_Button_Revenge::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetLabel(Cost, GameUtil::NumberToText(GameDefine::Instance().ServerSetting.arena_revenge_cash));
+    kit::SetText(Cost, GameUtil::NumberToText(GameDefine::Instance().ServerSetting.arena_revenge_cash));
 }
 
 void UIPvPBattleResult_Button_Revenge::AddMessageListener()
@@ -483,12 +484,12 @@ void UIPvPBattleResultInfo::Start()
     const int32_t cur = store.GetInfo(Key::PvP_Result_CurrentGrade).ValueOr<int32_t>(0);
     ShowGradeIcon(PvPRankGradeIcon1, cur);
     ShowGradeIcon(PvPRankGradeIcon2, cur);
-    pvp_ui::SetLabel(PvPRankGradeName, GameUtil::PvPGradeToText(cur));
-    pvp_ui::SetShown(GradeUp, false);
-    pvp_ui::SetShown(GradeDown, false);
-    pvp_ui::SetShown(cur - prev >= 1 ? GradeUp : GradeDown, true);
-    pvp_ui::SetShown(GradeReward, false);
-    pvp_ui::SetShown(GradeUpInfo, true);
+    kit::SetText(PvPRankGradeName, GameUtil::PvPGradeToText(cur));
+    kit::Show(GradeUp, false);
+    kit::Show(GradeDown, false);
+    kit::Show(cur - prev >= 1 ? GradeUp : GradeDown, true);
+    kit::Show(GradeReward, false);
+    kit::Show(GradeUpInfo, true);
 }
 
 void UIPvPBattleResultInfo_Button_Close::ClearGradeKeys()
@@ -531,11 +532,11 @@ void UIPvPBattleResultWeekly::Show(const std::shared_ptr<Data_PvP>& pvp)
     {
         pvp_ui::SetIcon(PvPRankGradeIcon1, row->rank_resource);
         pvp_ui::SetIcon(PvPRankGradeIcon2, row->rank_resource);
-        pvp_ui::SetLabel(PvPRankGradeName, TextManager::Instance().GetText(row->rank_name));
-        pvp_ui::SetLabel(BeforeRanking, GameUtil::NumberToText(_pvpData->BeforeRank));
-        pvp_ui::SetLabel(Ranking, GameUtil::NumberToText(_pvpData->Rank));
-        pvp_ui::SetLabel(BeforeScore, GameUtil::NumberToText(_pvpData->BeforeRating));
-        pvp_ui::SetLabel(Score, GameUtil::NumberToText(_pvpData->PvPRating));
+        kit::SetText(PvPRankGradeName, TextManager::Instance().GetText(row->rank_name));
+        kit::SetText(BeforeRanking, GameUtil::NumberToText(_pvpData->BeforeRank));
+        kit::SetText(Ranking, GameUtil::NumberToText(_pvpData->Rank));
+        kit::SetText(BeforeScore, GameUtil::NumberToText(_pvpData->BeforeRating));
+        kit::SetText(Score, GameUtil::NumberToText(_pvpData->PvPRating));
         const auto rewards = pvp_rules::Rewards(*row);
         for (size_t k = 0; k < RewardSlots.size(); ++k)
         {

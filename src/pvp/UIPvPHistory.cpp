@@ -15,6 +15,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -166,8 +167,8 @@ void UIPvP_History_ListItem::UpdateInfo()
     _info = _data.As<Info>();
     if (!_info)
         return;
-    pvp_ui::SetShown(Win, _info->Win);
-    pvp_ui::SetShown(Lose, !_info->Win);
+    kit::Show(Win, _info->Win);
+    kit::Show(Lose, !_info->Win);
     const pvp_rows::RowParts parts{UserImage, PvPvUserInfo, CommonTeamInfo, PvP1vs1, PvP3vs3, PvP3vs3InfoSlots};
     const pvp_rows::Profile profile{_info->UserResourceKey, _info->UserName, _info->GuildName, _info->UserLevel,
                                     _info->UserGrade, _info->UserRating, _info->UserSkin};

@@ -34,6 +34,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/NavigationTabs.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -217,7 +218,7 @@ void UIPvPWindow::OnSweepFailed()
 void UIPvPInfo::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
 }
 
 void UIPvPInfo::AddMessageListener()
@@ -234,13 +235,13 @@ void UIPvPInfo::SetUserData(std::shared_ptr<Data_User> userData)
 {
     _userData = std::move(userData);
     if (_userData)
-        pvp_ui::SetShown(Window, true);
+        kit::Show(Window, true);
 }
 
 void UIPvPInfoTeam::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
 }
 
 void UIPvPInfoTeam::AddMessageListener()
@@ -283,7 +284,7 @@ void UIPvPInfoTeam::SetUserData(std::shared_ptr<Data_User> userData)
 {
     _userData = std::move(userData);
     if (_userData)
-        pvp_ui::SetShown(Window, true);
+        kit::Show(Window, true);
     Refresh();
 }
 
@@ -306,16 +307,16 @@ void UIPvPInfoTeam::Refresh()
     if (!_userData || !_userData->PvPData())
         return;
     const Data_PvP& pvp = *_userData->PvPData();
-    pvp_ui::SetLabel(Rank, rank_text::RankText(pvp.Rank));
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(pvp.AttackTeam ? pvp.AttackTeam->Power() : 0));
+    kit::SetText(Rank, rank_text::RankText(pvp.Rank));
+    kit::SetText(Power, GameUtil::ToPowerText(pvp.AttackTeam ? pvp.AttackTeam->Power() : 0));
     const auto row = pvp_rules::GradeRow(pvp.Grade);
     if (!row)
         return;
-    pvp_ui::SetLabel(RankGrade, TextManager::Instance().GetText(row->rank_name));
+    kit::SetText(RankGrade, TextManager::Instance().GetText(row->rank_name));
     pvp_ui::SetIcon(RankGradeIcon, row->rank_resource);
     const auto next = pvp_rules::GradeRow(pvp.Grade + 1);
     const int32_t target = next ? next->need_pp : row->need_pp;
-    pvp_ui::SetLabel(PvPPoint, std::to_string(pvp.PvPRating) + " / " + std::to_string(target));
+    kit::SetText(PvPPoint, std::to_string(pvp.PvPRating) + " / " + std::to_string(target));
     if (auto* bar = PointBar.Get())
         bar->SetValue(BarValue(pvp.PvPRating, row->need_pp, target));
     _myRewards = pvp_rules::Rewards(*row);
@@ -338,10 +339,10 @@ void UIPvPInfoTeam::ShowRemainTime()
     // Before the first date record there is no season end to count down to: the text waits.
     if (DateInfo)
     {
-        pvp_ui::SetLabel(RemainTime, pvp_ui::SeasonUntil(DateInfo->SeasonEndDate));
+        kit::SetText(RemainTime, pvp_ui::SeasonUntil(DateInfo->SeasonEndDate));
     }
     if (_userData && _userData->PvPSeasonInfo())
-        pvp_ui::SetShown(SeasonEndButton, _userData->PvPSeasonInfo()->IsMaintenance());
+        kit::Show(SeasonEndButton, _userData->PvPSeasonInfo()->IsMaintenance());
 }
 
 void UIPvPInfoTeam::OnClickImpl()
@@ -394,7 +395,7 @@ namespace
 void DrawTeam(const std::shared_ptr<Data_Team_Valkyrie>& team, const std::vector<engine::Ref<UICommonCharacterSlot>>& slots,
               const engine::Ref<engine::ui::Text>& power)
 {
-    pvp_ui::SetLabel(power, GameUtil::ToPowerText(team ? team->Power() : 0));
+    kit::SetText(power, GameUtil::ToPowerText(team ? team->Power() : 0));
     const auto leader = team ? team->Leader() : nullptr;
     for (size_t i = 0; i < slots.size(); ++i)
     {
@@ -431,7 +432,7 @@ void UIPvP_TeamInfo::Redraw()
 void UIPvP_Button_ReflashButton::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetShown(Disable, false);
+    kit::Show(Disable, false);
 }
 
 void UIPvP_Button_ReflashButton::AddMessageListener()
@@ -462,10 +463,10 @@ void UIPvP_Button_ReflashButton::UpdateCost()
         return;
     _cost = GameUtil::GetPvPListRefleshCost(_userData->DailyArenaEnemyRefresh());
     const bool free = _cost < 1;
-    pvp_ui::SetShown(Free, free);
-    pvp_ui::SetShown(Gold, !free);
+    kit::Show(Free, free);
+    kit::Show(Gold, !free);
     if (!free)
-        pvp_ui::SetLabel(GoldValue, GameUtil::ToGoldText(_cost));
+        kit::SetText(GoldValue, GameUtil::ToGoldText(_cost));
 }
 
 void UIPvP_Button_ReflashButton::OnClickImpl()
@@ -478,11 +479,11 @@ void UIPvP_Button_ReflashButton::OnClickImpl()
         return;
     }
     SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::make_shared<Network::Packet_ArenaEnemies>()));
-    pvp_ui::SetShown(Disable, true);
+    kit::Show(Disable, true);
     StartRoutine([](engine::Ref<UIPvP_Button_ReflashButton> self) -> engine::Routine {
         co_await engine::WaitRealSeconds(DisableSeconds);
         if (self)
-            pvp_ui::SetShown(self->Disable, false);
+            kit::Show(self->Disable, false);
     }(engine::Ref<UIPvP_Button_ReflashButton>(this)));
 }
 
@@ -592,7 +593,7 @@ void UIPvP_WeeklyReward_List_Item::UpdateInfo()
     pvp_ui::SetGradeIcon(Image_Icon, row->index);
     std::string name = GameUtil::PvPGradeToText(row->index);
     std::replace(name.begin(), name.end(), '-', ' ');
-    pvp_ui::SetLabel(TMP_Name, std::move(name));
+    kit::SetText(TMP_Name, std::move(name));
     // Entries 1 and 2 of the row as they stand: a type of 0 leaves its slot hidden.
     const UIPvPInfoTeam::RewardItem entries[] = {{row->reward_type_1, row->reward_id_1, row->reward_count_1},
                                                  {row->reward_type_2, row->reward_id_2, row->reward_count_2}};

@@ -20,6 +20,7 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Pvp_reward.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -44,9 +45,9 @@ const char* PositionName(int32_t index)
 void UIPvPCardBase::Awake()
 {
     for (const auto& text : TeamPowerTexts)
-        pvp_ui::SetLabel(text, std::string());
+        kit::SetText(text, std::string());
     for (const auto& group : TeamPowers)
-        pvp_ui::SetShown(group, false);
+        kit::Show(group, false);
 }
 
 void UIPvPCardBase::SetNameAndGuild(const std::string& name, const std::string& guildname)
@@ -55,14 +56,14 @@ void UIPvPCardBase::SetNameAndGuild(const std::string& name, const std::string& 
     if (GuildName)
     {
         pvp_ui::SetPlainLabel(GuildName, guildname);
-        pvp_ui::SetShown(GuildNameGroup, !guildname.empty());
+        kit::Show(GuildNameGroup, !guildname.empty());
     }
 }
 
 void UIPvPCardBase::SetTeamPowers(const int32_t (&powers)[3])
 {
     for (const auto& group : TeamPowers)
-        pvp_ui::SetShown(group, true);
+        kit::Show(group, true);
     TextManager& texts = TextManager::Instance();
     for (size_t k = 0; k < TeamPowerTexts.size() && k < 3; ++k)
     {
@@ -74,7 +75,7 @@ void UIPvPCardBase::SetTeamPowers(const int32_t (&powers)[3])
         catch (const fmt::format_error&)
         {
         }
-        pvp_ui::SetLabel(TeamPowerTexts[k], label + " : " + GameUtil::ToPowerText(powers[k]));
+        kit::SetText(TeamPowerTexts[k], label + " : " + GameUtil::ToPowerText(powers[k]));
     }
 }
 
@@ -85,11 +86,11 @@ void UIPvP_Enemy_Info::Set(const std::string& name, const std::string& guildname
     if (const auto row = pvp_rules::GradeRow(grade))
     {
         pvp_ui::SetIcon(RankGradeIcon, row->rank_resource);
-        pvp_ui::SetLabel(GradeText, TextManager::Instance().GetText(row->rank_name));
+        kit::SetText(GradeText, TextManager::Instance().GetText(row->rank_name));
     }
-    pvp_ui::SetLabel(Level, GameUtil::ToLevelText(level));
-    pvp_ui::SetLabel(TotalPowers, GameUtil::ToPowerText(power));
-    pvp_ui::SetLabel(Point, GameUtil::ToPvPRatingText(rating));
+    kit::SetText(Level, GameUtil::ToLevelText(level));
+    kit::SetText(TotalPowers, GameUtil::ToPowerText(power));
+    kit::SetText(Point, GameUtil::ToPvPRatingText(rating));
 }
 
 void UIPvP_Enemy_Info::Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power1,
@@ -99,9 +100,9 @@ void UIPvP_Enemy_Info::Set(const std::string& name, const std::string& guildname
     SetTeamPowers(powers);
     SetNameAndGuild(name, guildname);
     pvp_ui::SetGradeIcon(RankGradeIcon, grade);
-    pvp_ui::SetLabel(Level, GameUtil::ToLevelText(level));
-    pvp_ui::SetLabel(TotalPowers, GameUtil::ToPowerText(power1 + power2 + power3));
-    pvp_ui::SetLabel(GradeText, GameUtil::ToPvPRatingText(rating));
+    kit::SetText(Level, GameUtil::ToLevelText(level));
+    kit::SetText(TotalPowers, GameUtil::ToPowerText(power1 + power2 + power3));
+    kit::SetText(GradeText, GameUtil::ToPvPRatingText(rating));
 }
 
 void UIPvPUserInfo::Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power,
@@ -109,10 +110,10 @@ void UIPvPUserInfo::Set(const std::string& name, const std::string& guildname, i
 {
     SetNameAndGuild(name, guildname);
     pvp_ui::SetGradeIcon(RankGradeIcon, grade);
-    pvp_ui::SetLabel(Level, GameUtil::ToLevelText(level));
-    pvp_ui::SetLabel(TotalPowers, GameUtil::ToPowerText(power));
-    pvp_ui::SetLabel(Rank, GameUtil::PvPGradeToText(grade));
-    pvp_ui::SetLabel(Rating, GameUtil::ToPvPRatingText(rating));
+    kit::SetText(Level, GameUtil::ToLevelText(level));
+    kit::SetText(TotalPowers, GameUtil::ToPowerText(power));
+    kit::SetText(Rank, GameUtil::PvPGradeToText(grade));
+    kit::SetText(Rating, GameUtil::ToPvPRatingText(rating));
 }
 
 void UIPvPUserInfo::Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power1,
@@ -129,7 +130,7 @@ void UIPvPEnemySlot::AwakeImpl()
 {
     UIBase::AwakeImpl();
     // Hidden until the first arena reply draws it.
-    pvp_ui::SetShown(Window, false);
+    kit::Show(Window, false);
 }
 
 void UIPvPEnemySlot::AddMessageListener()
@@ -190,13 +191,13 @@ void UIPvPEnemySlot::Redraw()
     const Data_PvP& pvp = *_userData->PvPData();
     if (Index < 0 || static_cast<size_t>(Index) >= pvp.Enemies.size())
     {
-        pvp_ui::SetShown(Window, false);
+        kit::Show(Window, false);
         return;
     }
     const auto enemy = pvp.Enemies[static_cast<size_t>(Index)];
     if (!enemy)
         return;
-    pvp_ui::SetShown(Window, true);
+    kit::Show(Window, true);
     pvp_ui::SetGradeIcon(RankGradeIcon, enemy->Grade);
 
     const std::string key = enemy->LeaderResourceKey();
@@ -216,8 +217,8 @@ void UIPvPEnemySlot::Redraw()
         card->Set(enemy->Name, enemy->GuildName, enemy->Level, enemyPower, enemy->Grade, enemy->Rating);
 
     const int32_t own = GameUtil_Rules::GetSweepCheckPower(pvp.AttackTeam ? pvp.AttackTeam->Power() : 0);
-    pvp_ui::SetShown(SweepButton, own >= enemyPower);
-    pvp_ui::SetShown(FightButton, own < enemyPower);
+    kit::Show(SweepButton, own >= enemyPower);
+    kit::Show(FightButton, own < enemyPower);
 }
 
 void UIPvPEnemySlot::Fight()
@@ -255,7 +256,7 @@ void UIPvPEnemySlot::Sweep()
 void UIPvPEnemySlot_Button::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    pvp_ui::SetShown(Disable, false);
+    kit::Show(Disable, false);
 }
 
 void UIPvPEnemySlot_Button::AddMessageListener()
@@ -303,7 +304,7 @@ void UIPvPEnemySlot_Button::UpdateDisable()
     if (static_cast<size_t>(slot->Index) >= enemies.size())
         return;
     const auto& enemy = enemies[static_cast<size_t>(slot->Index)];
-    pvp_ui::SetShown(Disable, enemy && !enemy->IsEnable());
+    kit::Show(Disable, enemy && !enemy->IsEnable());
 }
 
 void UIPvPEnemySlot_Button::OnClickImpl()

@@ -28,6 +28,7 @@
 #include "tables/Table_Pvp_reward.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -55,9 +56,9 @@ void ShowRank(const std::vector<engine::Ref<engine::GameObject>>& backs, const e
 {
     const size_t shown = rank >= 1 && rank <= 3 ? static_cast<size_t>(rank - 1) : 3;
     for (size_t i = 0; i < backs.size(); ++i)
-        pvp_ui::SetShown(backs[i], i == shown);
+        kit::Show(backs[i], i == shown);
     if (shown == 3)
-        pvp_ui::SetLabel(number, GameUtil::ToNumberText(rank));
+        kit::SetText(number, GameUtil::ToNumberText(rank));
 }
 
 int32_t TeamPower(const std::shared_ptr<Data_Team_Valkyrie>& team)
@@ -181,8 +182,8 @@ void UIPvP_Ranking_RankInfo::AwakeImpl()
 {
     UIBase::AwakeImpl();
     for (const auto& back : RankBacks)
-        pvp_ui::SetShown(back, false);
-    pvp_ui::SetShown(Window, false);
+        kit::Show(back, false);
+    kit::Show(Window, false);
 }
 
 void UIPvP_Ranking_RankInfo::AddMessageListener()
@@ -232,7 +233,7 @@ void UIPvP_Ranking_RankInfo::Redraw()
     UIPvPUserInfo* card = PvPUserInfo.Get();
     if (_pvp)
     {
-        pvp_ui::SetShown(Window, true);
+        kit::Show(Window, true);
         ShowRank(RankBacks, Ranking, _pvp->Rank);
         if (card)
             card->Set(_userData->UserName(), _userData->GuildName(), _userData->Level(), TeamPower(_pvp->AttackTeam),
@@ -242,7 +243,7 @@ void UIPvP_Ranking_RankInfo::Redraw()
     }
     if (_pvp3vs3)
     {
-        pvp_ui::SetShown(Window, true);
+        kit::Show(Window, true);
         ShowRank(RankBacks, Ranking, _pvp3vs3->Rank);
         const auto power = [this](size_t k) {
             return k < _pvp3vs3->AttackTeams.size() ? TeamPower(_pvp3vs3->AttackTeams[k]) : 0;
@@ -258,7 +259,7 @@ void UIPvP_Ranking_RankInfo::Redraw()
         }
     }
     const std::string& guild = _userData->GuildName();
-    pvp_ui::SetLabel(Guild, guild.empty() ? TextManager::Instance().GetText("ui_guild_no_affiliation") : guild);
+    kit::SetText(Guild, guild.empty() ? TextManager::Instance().GetText("ui_guild_no_affiliation") : guild);
 }
 
 void UIPvP_Ranking_Button_Close::OnClickImpl()
@@ -347,9 +348,9 @@ void UIPvP_Ranking_PopupInfo::ShowGrade()
         return;
     const auto next = pvp_rules::GradeRow(pvp->Grade + 1);
     pvp_ui::SetIcon(MyRankIcon, current->rank_resource);
-    pvp_ui::SetLabel(MyRankText, TextManager::Instance().GetText(current->rank_name));
+    kit::SetText(MyRankText, TextManager::Instance().GetText(current->rank_name));
     const int32_t target = next ? next->need_pp : current->need_pp;
-    pvp_ui::SetLabel(MyPoint, std::to_string(pvp->PvPRating) + " / " + std::to_string(target));
+    kit::SetText(MyPoint, std::to_string(pvp->PvPRating) + " / " + std::to_string(target));
     if (UIProgressBarBase* bar = PointBar.Get())
     {
         // At the top grade there is no next threshold: the bar shows full.
@@ -362,7 +363,7 @@ void UIPvP_Ranking_PopupInfo::ShowRemainTime()
 {
     // A minute tick before the first date record has nothing to count down to.
     if (DateInfo)
-        pvp_ui::SetLabel(RemainTime, pvp_ui::SeasonUntil(DateInfo->SeasonEndDate));
+        kit::SetText(RemainTime, pvp_ui::SeasonUntil(DateInfo->SeasonEndDate));
 }
 
 // The ladder ---------------------------------------------------------------------------------------------
@@ -388,7 +389,7 @@ void UIPvP_Ranking_PopupInfo_ListItem::UpdateInfo()
         return;
     TextManager& texts = TextManager::Instance();
     pvp_ui::SetIcon(RankIcon, RewardData->rank_resource);
-    pvp_ui::SetLabel(GradeText, texts.GetText(RewardData->rank_name));
+    kit::SetText(GradeText, texts.GetText(RewardData->rank_name));
     std::string format = texts.GetText("arena_1vs1_ui_grade_expl");
     if (!RewardData->rank_expl.empty())
         format += "\n" + texts.GetText(RewardData->rank_expl);
@@ -400,6 +401,6 @@ void UIPvP_Ranking_PopupInfo_ListItem::UpdateInfo()
     catch (const fmt::format_error&)
     {
     }
-    pvp_ui::SetLabel(Explain, text);
+    kit::SetText(Explain, text);
     pvp_rows::FillRewards(RewardSlots, pvp_rules::Rewards(*RewardData));
 }

@@ -11,6 +11,7 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Skill_info_pvp.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -51,8 +52,8 @@ void UIPvP_Popup_SeasonBuff_Tap::OnClickImpl()
 
 void UIPvP_Popup_SeasonBuff_Tap::ShowSelected(bool selected)
 {
-    pvp_ui::SetShown(Enable, selected);
-    pvp_ui::SetShown(Normal, !selected);
+    kit::Show(Enable, selected);
+    kit::Show(Normal, !selected);
 }
 
 // The list -------------------------------------------------------------------------------------------
@@ -78,8 +79,8 @@ void UIPvP_Popup_SeasonBuff_List::OnMessage(MessageID msgID, MessageListener* se
 void UIPvP_Popup_SeasonBuff_List::Build(SeasonType season)
 {
     ++_builds;
-    pvp_ui::SetShown(BuffEmpty, false);
-    pvp_ui::SetShown(SeasonTimeObject, false);
+    kit::Show(BuffEmpty, false);
+    kit::Show(SeasonTimeObject, false);
     const auto info = _userData ? _userData->PvPSeasonInfo() : nullptr;
     _builtWithModel = info != nullptr;
     const bool next = season == SeasonType::Next;
@@ -87,13 +88,13 @@ void UIPvP_Popup_SeasonBuff_List::Build(SeasonType season)
     const auto* buffs = info ? (next ? &info->NextPvPBuffTables : &info->PvPBuffTables) : nullptr;
     if (info)
     {
-        pvp_ui::SetShown(SeasonTimeObject, true);
-        pvp_ui::SetLabel(SeasonTimeText,
+        kit::Show(SeasonTimeObject, true);
+        kit::SetText(SeasonTimeText,
                          GameUtil::ToShortDateText(next ? info->NextSeasonStartDate : info->SeasonStartDate) + " ~ " +
                              GameUtil::ToShortDateText(next ? info->NextSeasonEndDate : info->SeasonEndDate));
     }
     if (buffs == nullptr)
-        pvp_ui::SetShown(BuffEmpty, true);
+        kit::Show(BuffEmpty, true);
     DataList rows;
     if (buffs != nullptr)
         for (const auto& buff : *buffs)
@@ -126,6 +127,6 @@ void UIPvP_Popup_SeasonBuff_ListItem::UpdateInfo()
         icon->GameObject().SetActive(found);
     }
     TextManager& texts = TextManager::Instance();
-    pvp_ui::SetLabel(BuffName, texts.GetText(buff->skill_name));
-    pvp_ui::SetLabel(BuffExpl, texts.GetText(buff->skill_expl));
+    kit::SetText(BuffName, texts.GetText(buff->skill_name));
+    kit::SetText(BuffExpl, texts.GetText(buff->skill_expl));
 }

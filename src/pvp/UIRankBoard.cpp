@@ -26,6 +26,7 @@
 #include "ui/RankText.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ void UIRankTab::AwakeImpl()
 {
     MessageListener::AwakeImpl();
     for (const auto& window : TapWindowList)
-        pvp_ui::SetShown(window, false);
+        kit::Show(window, false);
 }
 
 void UIRankTab::AddMessageListener()
@@ -95,11 +96,11 @@ void UIRankTab::OnMessage(MessageID msgID, MessageListener* sender, const engine
         return t != Tap::None && index < TapWindowList.size() ? &TapWindowList[index] : nullptr;
     };
     if (const auto* old = window(_current))
-        pvp_ui::SetShown(*old, false);
+        kit::Show(*old, false);
     _current = *tab;
     if (const auto* shown = window(_current))
     {
-        pvp_ui::SetShown(*shown, true);
+        kit::Show(*shown, true);
         // The parts of a window shown for the first time wake now, after the push handed the
         // model round: ask for it again.
         SendMessage(MessageID::Call_Info_EventUserData);
@@ -125,8 +126,8 @@ void UIRank_Button_Tap::OnMessage(MessageID msgID, MessageListener* sender, cons
         return;
     if (const auto* tab = data.As<UIRankTab::Tap>())
     {
-        pvp_ui::SetShown(On, *tab == Tap);
-        pvp_ui::SetShown(Off, *tab != Tap);
+        kit::Show(On, *tab == Tap);
+        kit::Show(Off, *tab != Tap);
     }
 }
 
@@ -166,18 +167,18 @@ void UIRank_RankInfo::Redraw()
 {
     if (!_userData)
         return;
-    pvp_ui::SetShown(Window, true);
-    pvp_ui::SetLabel(Name, _userData->UserName());
-    pvp_ui::SetLabel(GuildName, _userData->GuildName());
-    pvp_ui::SetLabel(Level, std::to_string(_userData->Level()));
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(_userData->Power()));
+    kit::Show(Window, true);
+    kit::SetText(Name, _userData->UserName());
+    kit::SetText(GuildName, _userData->GuildName());
+    kit::SetText(Level, std::to_string(_userData->Level()));
+    kit::SetText(Power, GameUtil::ToPowerText(_userData->Power()));
     const Network::UserRankingInfo* ranking = RankingOf(_userData);
     const Network::UserRankingInfo empty;
     const Network::UserRankingInfo& r = ranking ? *ranking : empty;
     ShowSprite(RankGradeIcon, RankMarks, r.user_grade / GradesPerTier);
     TextManager& texts = TextManager::Instance();
-    pvp_ui::SetLabel(CurrentRank, rank_text::RankText(r.user_rank));
-    pvp_ui::SetLabel(BestRank, texts.GetText("ui_best_rank") + " : " + GameUtil::ToNumberText(r.best_user_rank));
+    kit::SetText(CurrentRank, rank_text::RankText(r.user_rank));
+    kit::SetText(BestRank, texts.GetText("ui_best_rank") + " : " + GameUtil::ToNumberText(r.best_user_rank));
 }
 
 // Grade rows --------------------------------------------------------------------------------------------------
@@ -207,13 +208,13 @@ void UIRank_Grade::SetGradeData(int32_t index, std::shared_ptr<const Table_Accou
     _data = std::move(data);
     if (!_data)
         return;
-    pvp_ui::SetLabel(Number, std::to_string(12 - _data->index));
-    pvp_ui::SetLabel(Grade, GameUtil::GetContentName(Type_ContentResources::AccountGrade, _data->index).value_or(""));
-    pvp_ui::SetLabel(Standard, StandardText(_data->index, minStandard, static_cast<float>(_data->min_per)));
-    pvp_ui::SetLabel(Income, IncomeText(_data->gold));
-    pvp_ui::SetShown(Back1, index % 2 == 0);
-    pvp_ui::SetShown(Back2, index % 2 != 0);
-    pvp_ui::SetLabel(RewardBox, TextManager::Instance().GetText(_data->reward_name));
+    kit::SetText(Number, std::to_string(12 - _data->index));
+    kit::SetText(Grade, GameUtil::GetContentName(Type_ContentResources::AccountGrade, _data->index).value_or(""));
+    kit::SetText(Standard, StandardText(_data->index, minStandard, static_cast<float>(_data->min_per)));
+    kit::SetText(Income, IncomeText(_data->gold));
+    kit::Show(Back1, index % 2 == 0);
+    kit::Show(Back2, index % 2 != 0);
+    kit::SetText(RewardBox, TextManager::Instance().GetText(_data->reward_name));
 }
 
 void UIRank_GradeTable::AwakeImpl()
@@ -285,7 +286,7 @@ void UIRank_Button_Reward::UpdateUserData(std::shared_ptr<Data_User> userData)
 void UIRank_Button_Reward::Redraw()
 {
     const Network::UserRankingInfo* ranking = RankingOf(_userData);
-    pvp_ui::SetShown(Disable, ranking == nullptr || !ranking->user_reward_avail);
+    kit::Show(Disable, ranking == nullptr || !ranking->user_reward_avail);
     if (UICommonRewardSlot* box = BoxIcon.Get())
         box->Set(ID_Currency::Box, (ranking ? ranking->user_grade : 0) / GradesPerTier + 1, 0, false, true);
 }
@@ -395,15 +396,15 @@ void UIRank_ListItem_RankInfo::UpdateInfo()
     pvp_ui::SetPlainLabel(Name, info->Name);
     pvp_ui::SetPlainLabel(GuildName, info->GuildName);
     ShowSprite(RankGradeIcon, Icons, info->RankGrade / GradesPerTier);
-    pvp_ui::SetLabel(Level, std::to_string(info->Level));
-    pvp_ui::SetLabel(Power, GameUtil::ToPowerText(info->Power));
-    pvp_ui::SetShown(Rank1, info->Rank == 1);
-    pvp_ui::SetShown(Rank2, info->Rank == 2);
-    pvp_ui::SetShown(Rank3, info->Rank == 3);
+    kit::SetText(Level, std::to_string(info->Level));
+    kit::SetText(Power, GameUtil::ToPowerText(info->Power));
+    kit::Show(Rank1, info->Rank == 1);
+    kit::Show(Rank2, info->Rank == 2);
+    kit::Show(Rank3, info->Rank == 3);
     const bool plain = info->Rank < 1 || info->Rank > 3;
-    pvp_ui::SetShown(Rank, plain);
+    kit::Show(Rank, plain);
     if (plain)
-        pvp_ui::SetLabel(NormalRank, GameUtil::ToNumberText(info->Rank));
+        kit::SetText(NormalRank, GameUtil::ToNumberText(info->Rank));
 }
 
 void UIRank_Button_Close::OnClickImpl()

@@ -28,6 +28,7 @@
 #include "resources/ResourceLoad.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -181,17 +182,17 @@ void UIReadyPvPTeamInfo::DrawLeader(const std::shared_ptr<Data_Character_Valkyri
                                                                      leader->Skin));
         portrait->GameObject().SetActive(found);
     }
-    pvp_ui::SetLabel(LeaderSkillDisableText,
+    kit::SetText(LeaderSkillDisableText,
                      pvp_ui::Format("ui_awken_limit_leaderskill",
                                     GameUtil_Rules::GetAwakeFromEnableAbility(Type_OpenAbility_Awake::LeaderSkill), 0, 0));
     // Without a leader, or before her awakening opens it, the leader skill shows as unavailable.
     const bool enabled = leader && leader->IsEnableAbility(Type_OpenAbility_Awake::LeaderSkill);
-    pvp_ui::SetShown(LeaderSkillDisable, !enabled);
-    pvp_ui::SetShown(LeaderSkillEnable, enabled);
+    kit::Show(LeaderSkillDisable, !enabled);
+    kit::Show(LeaderSkillEnable, enabled);
     if (enabled && leader->LeaderSkill)
     {
-        pvp_ui::SetLabel(LeaderSkillName, leader->LeaderSkill->Name().value_or(std::string()));
-        pvp_ui::SetLabel(LeaderSkill, leader->LeaderSkill->Explication().value_or(std::string()));
+        kit::SetText(LeaderSkillName, leader->LeaderSkill->Name().value_or(std::string()));
+        kit::SetText(LeaderSkill, leader->LeaderSkill->Explication().value_or(std::string()));
     }
 }
 
@@ -200,19 +201,19 @@ void UIReadyPvPTeamInfo::DrawPlayer()
     if (!_userData || !_pvpData)
         return;
     pvp_ui::SetGradeIcon(RankGradeIcon, _pvpData->Grade);
-    pvp_ui::SetLabel(UserName, _userData->UserName());
-    pvp_ui::SetLabel(GuildName, _userData->GuildName());
+    kit::SetText(UserName, _userData->UserName());
+    kit::SetText(GuildName, _userData->GuildName());
     const auto& team = _pvpData->AttackTeam;
     // The colour tag stays open: the toolkit colours to the end of the text.
-    pvp_ui::SetLabel(TeamPowerValue, "<size=20>" + TextManager::Instance().GetText("ui_total_power") +
+    kit::SetText(TeamPowerValue, "<size=20>" + TextManager::Instance().GetText("ui_total_power") +
                                          "</size> <color=#E86D77>" + GameUtil::ToPowerText(team ? team->Power() : 0));
     if (!team)
         return;
     DrawLeader(team->Leader());
     if (team->Formation)
     {
-        pvp_ui::SetLabel(FormationSkillName, team->Formation->Name());
-        pvp_ui::SetLabel(FormationSkill, team->Formation->Information());
+        kit::SetText(FormationSkillName, team->Formation->Name());
+        kit::SetText(FormationSkill, team->Formation->Information());
     }
     FillSlots(TeamInfo.Get(), team->Valkyries(), team->LeaderID());
     // A team without a formation shows no formation icon rather than an empty box.
@@ -229,7 +230,7 @@ void UIReadyPvPTeamInfo::DrawEnemy()
     pvp_ui::SetPlainLabel(UserName, _enemyData->Name);
     pvp_ui::SetPlainLabel(GuildName, _enemyData->GuildName);
     const auto team = _enemyData->MainTeam();
-    pvp_ui::SetLabel(TeamPowerValue, " <color=#E86D77>" + GameUtil::ToPowerText(team ? team->Power : 0) +
+    kit::SetText(TeamPowerValue, " <color=#E86D77>" + GameUtil::ToPowerText(team ? team->Power : 0) +
                                          "  </color><size=20>" + TextManager::Instance().GetText("ui_total_power") +
                                          "</size>");
     DrawLeader(pvp_ready::EnemyLeader(*_enemyData));
@@ -237,8 +238,8 @@ void UIReadyPvPTeamInfo::DrawEnemy()
         return;
     if (const auto battleTeam = pvp_ready::EnemyTeam(*_enemyData); battleTeam && battleTeam->Formation)
     {
-        pvp_ui::SetLabel(FormationSkillName, battleTeam->Formation->Name());
-        pvp_ui::SetLabel(FormationSkill, battleTeam->Formation->Information());
+        kit::SetText(FormationSkillName, battleTeam->Formation->Name());
+        kit::SetText(FormationSkill, battleTeam->Formation->Information());
     }
     FillSlots(TeamInfo.Get(), team->Valkyries, team->LeaderID);
     if (auto* info = TeamInfo.Get())

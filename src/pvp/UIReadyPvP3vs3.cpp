@@ -41,6 +41,7 @@
 #include "team/UITeamWindow.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -307,10 +308,10 @@ void UIReadyPvP3vs3TeamInfo::DrawPlayer()
     if (!_userData || !_pvpData)
         return;
     pvp_ui::SetGradeIcon(RankGradeIcon, _pvpData->Grade);
-    pvp_ui::SetLabel(UserName, _userData->UserName());
-    pvp_ui::SetLabel(GuildName, _userData->GuildName());
+    kit::SetText(UserName, _userData->UserName());
+    kit::SetText(GuildName, _userData->GuildName());
     // The colour tag stays open: the toolkit colours to the end of the text.
-    pvp_ui::SetLabel(TeamPowerValue, "<size=20>" + TextManager::Instance().GetText("ui_total_power") +
+    kit::SetText(TeamPowerValue, "<size=20>" + TextManager::Instance().GetText("ui_total_power") +
                                          "</size> <color=#E86D77>" + GameUtil::ToPowerText(_pvpData->AttackTeamPower()));
     const bool known = Table_Manager::Instance().GetData<Table_Character>(_userData->ProfileValkyrieID()) != nullptr;
     ShowPortrait(Portrait, _userData->ProfileValkyrieImageKey(), _userData->ProfileValkyrieSkin(), known);
@@ -318,7 +319,7 @@ void UIReadyPvP3vs3TeamInfo::DrawPlayer()
     {
         const auto team = At(_pvpData->AttackTeams, i);
         if (i < TeamPowers.size())
-            pvp_ui::SetLabel(TeamPowers[i], GameUtil::ToPowerText(team ? team->Power() : 0));
+            kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team ? team->Power() : 0));
         UICommonTeamInfo* info = TeamInfos[i].Get();
         if (info == nullptr || !team)
             continue;
@@ -336,7 +337,7 @@ void UIReadyPvP3vs3TeamInfo::DrawEnemy()
     pvp_ui::SetGradeIcon(RankGradeIcon, _enemyData->Grade);
     pvp_ui::SetPlainLabel(UserName, _enemyData->Name);
     pvp_ui::SetPlainLabel(GuildName, _enemyData->GuildName);
-    pvp_ui::SetLabel(TeamPowerValue, " <color=#E86D77>" + GameUtil::ToPowerText(_enemyData->Power()) +
+    kit::SetText(TeamPowerValue, " <color=#E86D77>" + GameUtil::ToPowerText(_enemyData->Power()) +
                                          "  </color><size=20>" + TextManager::Instance().GetText("ui_total_power") +
                                          "</size>");
     const std::string key = _enemyData->ProfileResourceKey();
@@ -345,7 +346,7 @@ void UIReadyPvP3vs3TeamInfo::DrawEnemy()
     {
         const auto team = At(_enemyData->Teams(), i);
         if (i < TeamPowers.size())
-            pvp_ui::SetLabel(TeamPowers[i], GameUtil::ToPowerText(team ? team->Power : 0));
+            kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team ? team->Power : 0));
         UICommonTeamInfo* info = TeamInfos[i].Get();
         if (info == nullptr || !team)
             continue;

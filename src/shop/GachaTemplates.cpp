@@ -13,7 +13,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "resources/BundleAsset.h"
 #include "shop/Gacha.h"
 #include "shop/UIGacha.h"
@@ -24,12 +24,12 @@
 #include "shop/UIGacha_Item.h"
 #include "shop/UIGacha_List.h"
 #include "shop/UIGacha_Production.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -43,7 +43,7 @@ using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* SlotTemplate = "UI/CommonUI/UIGachaReward_Slot";
 constexpr engine::Color RevealBackdrop = engine::Color::FromBytes(10, 12, 24);
@@ -70,7 +70,7 @@ void BuildGacha(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     auto* gacha = root.AddComponent<UIGacha>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     GameObject* ui = Stretched("UI", &root);
     gacha->UI = ui;
     TextAt("Title", ui, {0, 1}, {140, -36}, {400, 48}, 30)->SetText(Text("ui_gacha_title"));
@@ -78,14 +78,14 @@ void BuildGacha(GameObject& root)
     // The carousel takes swipes over the whole screen: it lies under the back button, which is
     // made after it so that a tap on "<" reaches the button.
     GameObject* listObject = Stretched("UIGacha_List", ui);
-    Fill(listObject, Clear, true);
+    Fill(listObject, engine::Color::Clear(), true);
     auto* list = listObject->AddComponent<UIGacha_List>();
     list->ItemObject = ItemTemplate;
     list->ItemParent = Placed("ItemParent", listObject, {0.5f, 0.5f}, {0, -10}, {1100, 580});
     const auto arrow = [&](const char* name, float x, const char* label)
     {
         GameObject* o = Placed(name, listObject, {0.5f, 0.5f}, {x, 0}, {60, 120});
-        Fill(o, SlateColor, true);
+        Fill(o, Theme::Slate, true);
         ui_template::Label(o, "Text", 36, TextAnchor::MiddleCenter)->SetText(label);
         o->SetActive(false);
         return o;
@@ -102,7 +102,7 @@ void BuildGacha(GameObject& root)
     auto* production = holder->AddComponent<UIGacha_Production>();
     production->Window = gacha;
     GameObject* skip = Placed("Skip", holder, {1, 1}, {-100, -40}, {160, 56});
-    Fill(skip, SlateColor, true);
+    Fill(skip, Theme::Slate, true);
     ui_template::Label(skip, "Text", 22, TextAnchor::MiddleCenter)->SetText("SKIP");
     production->Skip = skip;
     production->ButtonSkip = skip->AddComponent<engine::ui::Button>();
@@ -131,7 +131,7 @@ void BuildProduction(GameObject& root)
     auto* skeleton = figure->AddComponent<engine::skeleton::SkeletonGraphic>();
     skeleton->Initialize(ProductionSkeleton);
     skeleton->SetRaycastTarget(false);
-    gacha->Effect_Start = Effect("Effect_Start", body, {0, 0}, {900, 40}, engine::Color(1, 1, 1, 0.35f));
+    gacha->Effect_Start = Effect("Effect_Start", body, {0, 0}, {900, 40}, Theme::WithAlpha(engine::Color::White(), 0.35f));
     gacha->Effect_End_1 =
         Effect("Effect_End_1", body, {0, 0}, {600, 600}, engine::Color(0.5f, 0.7f, 1, 0.25f));
     gacha->Effect_End_2 =
@@ -155,7 +155,7 @@ void BuildRewardSlot(GameObject& root)
     // The grade star on its plate, which keeps it readable over the card's art.
     slot->Sprites_Grade = Numbered("mark_grade_plate_", Grades);
     GameObject* intro = Stretched("Animation_GachaIntro", &root);
-    Fill(intro, engine::Color(1, 1, 1, 0.15f));
+    Fill(intro, Theme::WithAlpha(engine::Color::White(), 0.15f));
     auto* animator = intro->AddComponent<engine::skeleton::Animator>();
     animator->AddState(UIGachaReward_Slot::IntroState,
                        engine::skeleton::AnimationClip{UIGachaReward_Slot::IntroState, 0.4f, false, {}});
@@ -167,7 +167,7 @@ void BuildRewardSlot(GameObject& root)
     {
         const std::string name = "FX_Once" + std::to_string(i);
         slot->FX_Once.emplace_back(
-            Effect(name.c_str(), &root, {0, 130}, {190, 6}, engine::Color(1, 1, 1, 0.5f)));
+            Effect(name.c_str(), &root, {0, 130}, {190, 6}, Theme::WithAlpha(engine::Color::White(), 0.5f)));
     }
 }
 
@@ -190,7 +190,7 @@ void BuildReward(GameObject& root)
     grid->SetChildAlignment(TextAnchor::MiddleCenter);
     reward->Items = items;
     reward->Slot = SlotTemplate;
-    const ui_template::ButtonParts exit = ui_template::PushButton("Button_Exit", &root, {0, 20}, GoldColor);
+    const ui_template::ButtonParts exit = ui_template::PushButton("Button_Exit", &root, {0, 20}, Theme::PrimaryButton);
     exit.label->SetText(Text("ui_ok"));
     reward->Button_Exit = exit.button;
 }
@@ -236,18 +236,18 @@ void BuildItem(GameObject& root)
     item->TMP_DiscoutLeftTime =
         TextAt("TMP_DiscoutLeftTime", notes, {0.5f, 1}, {0, -90}, {300, 28}, 16, TextAnchor::MiddleCenter);
     engine::ui::Button* button = nullptr;
-    GameObject* percentage = Group("Percentage", notes, {-75, -40}, {140, 48}, SlateColor, &button);
+    GameObject* percentage = Group("Percentage", notes, {-75, -40}, {140, 48}, Theme::Slate, &button);
     ui_template::Label(percentage, "Text", 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_gacha_percentage"));
     item->Percentage = percentage;
     item->Button_Percentage = button;
-    GameObject* help = Group("Help", notes, {75, -40}, {140, 48}, SlateColor, &button);
+    GameObject* help = Group("Help", notes, {75, -40}, {140, 48}, Theme::Slate, &button);
     ui_template::Label(help, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_help"));
     item->Help = help;
     item->Button_Help = button;
 
     GameObject* custom = Placed("CustomCharacterInfo", frame, {1, 1}, {-20, -230}, {300, 200});
-    Fill(custom, InnerColor);
+    Fill(custom, Theme::InnerPanel);
     item->CustomCharacterInfo = custom;
     GameObject* character = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", custom);
     if (character != nullptr)
@@ -261,9 +261,9 @@ void BuildItem(GameObject& root)
     item->CustomSelectionCharacterName = TextAt("CustomSelectionCharacterName", custom, {1, 1}, {-80, -40},
                                                 {150, 40}, 22, TextAnchor::MiddleCenter);
     GameObject* bar = Placed("CustomProgressBar", custom, {0.5f, 0}, {0, 40}, {270, 16});
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* barFill = Stretched("Fill", bar);
-    Fill(barFill, GoldColor);
+    Fill(barFill, Theme::PrimaryButton);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*barFill));
     scrollbar->SetInteractable(false);
@@ -271,24 +271,24 @@ void BuildItem(GameObject& root)
     item->CustomProgressValue =
         TextAt("CustomProgressValue", custom, {0.5f, 0}, {0, 12}, {270, 26}, 18, TextAnchor::MiddleCenter);
     custom->SetActive(false);
-    GameObject* select = Group("CustomSelection", frame, {378, -40}, {260, 72}, GoldColor, &button);
+    GameObject* select = Group("CustomSelection", frame, {378, -40}, {260, 72}, Theme::PrimaryButton, &button);
     ui_template::Label(select, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_custom_select"));
     item->CustomSelection = select;
     item->Button_CustomSelection = button;
     select->SetActive(false);
-    GameObject* reselect = Group("CustomReselection", frame, {378, -160}, {260, 56}, SlateColor, &button);
+    GameObject* reselect = Group("CustomReselection", frame, {378, -160}, {260, 56}, Theme::Slate, &button);
     ui_template::Label(reselect, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_custom_reselect"));
     item->CustomReselection = reselect;
     item->Button_CustomReselection = button;
     reselect->SetActive(false);
 
     // The bottom row: video, single and ten summons.
-    GameObject* free = Group("Free", frame, {-300, -230}, {220, 90}, SlateColor, &button);
+    GameObject* free = Group("Free", frame, {-300, -230}, {220, 90}, Theme::Slate, &button);
     ui_template::Label(free, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_free"));
     item->Free = free;
     item->Button_Ad = button;
     GameObject* adOff = Stretched("AdOff", free);
-    Fill(adOff, DimColor, true);
+    Fill(adOff, Theme::Dim, true);
     item->TMP_AdTime =
         TextAt("TMP_AdTime", adOff, {0.5f, 0.5f}, {0, 0}, {200, 40}, 22, TextAnchor::MiddleCenter);
     item->AdOff = adOff;
@@ -305,12 +305,12 @@ void BuildItem(GameObject& root)
     engine::ui::Text* label = nullptr;
     engine::ui::Text* cost = nullptr;
     UICommonRewardSlot* icon = nullptr;
-    item->Single = summon("Single", -40, SlateColor, &label, &cost, &icon, &button);
+    item->Single = summon("Single", -40, Theme::Slate, &label, &cost, &icon, &button);
     item->TMP_Single = label;
     item->TMP_SingleCost = cost;
     item->SingleCostItemSlot = icon;
     item->Button_Single = button;
-    GameObject* multy = summon("Multy", 240, GoldColor, &label, &cost, &icon, &button);
+    GameObject* multy = summon("Multy", 240, Theme::PrimaryButton, &label, &cost, &icon, &button);
     item->Multy = multy;
     item->TMP_Multy = label;
     item->TMP_MultyCost = cost;
@@ -347,7 +347,7 @@ void BuildPercentage(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     auto* popup = root.AddComponent<UIGachaPercentage>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 620});
     TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 40}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_gacha_percentage"));
@@ -356,7 +356,7 @@ void BuildPercentage(GameObject& root)
         const std::string name = "Grade" + std::to_string(i);
         GameObject* row = Placed(name.c_str(), frame, {0.5f, 1},
                                  {-270.0f + 180.0f * static_cast<float>(i), -90}, {170, 70});
-        Fill(row, InnerColor);
+        Fill(row, Theme::InnerPanel);
         auto* grade = row->AddComponent<UIGachaPercentage_Grade>();
         grade->TMP_Grade =
             TextAt("TMP_Grade", row, {0.5f, 1}, {0, -6}, {160, 28}, 18, TextAnchor::MiddleCenter);
@@ -382,12 +382,12 @@ void BuildPercentageSlot(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({680, 34});
     auto* slot = root.AddComponent<UIGachaPercentage_Slot>();
-    Fill(&root, InnerColor);
+    Fill(&root, Theme::InnerPanel);
     slot->Names.emplace_back(TextAt("Name", &root, {0, 0.5f}, {230, 0}, {420, 30}, 18));
     slot->Percents.emplace_back(
         TextAt("Percent", &root, {1, 0.5f}, {-90, 0}, {160, 30}, 18, TextAnchor::MiddleRight));
     GameObject* pickup = Placed("Pickup", &root, {0, 0.5f}, {10, 0}, {14, 28});
-    Fill(pickup, GoldColor);
+    Fill(pickup, Theme::PrimaryButton);
     slot->Pickup = pickup;
     pickup->SetActive(false);
 }
@@ -398,7 +398,7 @@ void BuildCustomPopup(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     auto* popup = root.AddComponent<UIGacha_CustomPopup>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1000, 520});
     TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 40}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_custom_select"));
@@ -411,26 +411,26 @@ void BuildCustomPopup(GameObject& root)
         RectTransform& slot = RectTransform::Of(*o);
         slot.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         slot.SetAnchoredPosition({-345.0f + 230.0f * static_cast<float>(i), -20});
-        Fill(o, Clear, true);
+        Fill(o, engine::Color::Clear(), true);
         auto* button = o->AddComponent<UIGacha_CustomPopup_Button_Slot>();
         button->Button = o->AddComponent<engine::ui::Button>();
         GameObject* window = Stretched("Window", o);
-        Fill(window, engine::Color(1, 1, 1, 0.06f));
+        Fill(window, Theme::WithAlpha(engine::Color::White(), 0.06f));
         button->Window = window;
         window->SetActive(false);
         GameObject* disable = Stretched("Disable", o);
-        Fill(disable, DimColor);
+        Fill(disable, Theme::Dim);
         button->Disable = disable;
         disable->SetActive(false);
         button->GradeFx.emplace_back(Effect("GradeFx0", o, {0, 150}, {190, 8}, SrColor));
         button->GradeFx.emplace_back(Effect("GradeFx1", o, {0, 150}, {190, 8}, SsrColor));
         button->GradeFx.emplace_back(Effect("GradeFx2", o, {0, 150}, {190, 8}, UrColor));
-        button->ShineFx = Effect("ShineFx", o, {0, -150}, {190, 6}, engine::Color(1, 1, 1, 0.5f));
+        button->ShineFx = Effect("ShineFx", o, {0, -150}, {190, 6}, Theme::WithAlpha(engine::Color::White(), 0.5f));
         o->SetActive(false);
         popup->Characters.emplace_back(button);
     }
-    auto* close = heroine_template::ButtonAt<UIGacha_CustomPopup_Button_Close>(
-        "Button_Close", frame, {1, 1}, {-40, -40}, {56, 56}, SlateColor);
+    auto* close = kit::ButtonAt<UIGacha_CustomPopup_Button_Close>(
+        "Button_Close", frame, {1, 1}, {-40, -40}, {56, 56}, Theme::Slate);
     ui_template::Label(&close->GameObject(), "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
 }
 

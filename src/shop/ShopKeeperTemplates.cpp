@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "shop/ShopTemplates.h"
 #include "shop/UIShopLobbyLists.h"
 #include "shop/UIShopWindow.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -26,13 +26,11 @@ using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* BoosterCardTemplate = "UI/CommonUI/UIReShopWindow_Lobby_ListItemPackage";
 constexpr const char* StripCardTemplate = "UI/CommonUI/UIShopWindow_Lobby_ListItem";
 constexpr const char* KeeperRewardSlot = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color BadgeRed = engine::Color::FromBytes(190, 60, 60);
-constexpr engine::Color BadgeGreen = engine::Color::FromBytes(60, 160, 90);
 constexpr engine::Color BoosterColor = engine::Color::FromBytes(44, 52, 84);
 // The lists are laid out at twice the size they are shown at.
 constexpr float ListScale = 0.5f;
@@ -82,7 +80,7 @@ void BuildBoosterCard(GameObject& root)
     }
     // The veil lies under the period and the price: the price line carries the remaining time.
     GameObject* soldOut = Stretched("SoldOuts", &root);
-    Fill(soldOut, engine::Color(0, 0, 0, 0.55f));
+    Fill(soldOut, Theme::Shade(0.55f));
     // The label lies over the icon, clear of the name.
     Label(Placed("Label", soldOut, {0.5f, 1}, {0, -100}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
         ->SetText("SOLD OUT");
@@ -92,14 +90,14 @@ void BuildBoosterCard(GameObject& root)
     item->TMP_EnableCount =
         TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 118}, {350, 36}, 26, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 50}, {330, 64});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {0, 0}, {310, 56}, 28, TextAnchor::MiddleCenter);
     item->Dia = Cell("Dia", price, {0, 0.5f}, {36, 0}, 0.5f);
     if (item->Dia)
         item->Dia->GameObject().SetActive(false);
-    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, BadgeRed, "BEST");
-    item->Event = Mark("Event", &root, {1, 1}, {-44, -26}, {76, 40}, BadgeGreen, "x2");
-    item->NewMark = Mark("NewMark", &root, {1, 1}, {-26, -76}, {36, 36}, BadgeRed, "N");
+    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, Theme::Red, "BEST");
+    item->Event = Mark("Event", &root, {1, 1}, {-44, -26}, {76, 40}, Theme::Green, "x2");
+    item->NewMark = Mark("NewMark", &root, {1, 1}, {-26, -76}, {36, 36}, Theme::Red, "N");
 }
 
 // A recommended card of 370 by 500: effect, name, explanation, price and the shortcut.
@@ -107,25 +105,25 @@ void BuildStripCard(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({370, 500});
-    Fill(&root, PanelColor, true);
+    Fill(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIShopWindow_Lobby_ListItem>();
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
     item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -222}, {350, 44}, 32, TextAnchor::MiddleCenter);
     // The explanation ends above the price bar.
     item->TMP_Explain = TextAt("TMP_Explain", &root, {0.5f, 1}, {0, -266}, {340, 46}, 20, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 130}, {330, 56});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     item->TMP_Cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {0, 0}, {310, 50}, 28, TextAnchor::MiddleCenter);
     item->Slot_Cost = Cell("Slot_Cost", price, {0, 0.5f}, {36, 0}, 0.5f);
-    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, BadgeRed, "BEST");
+    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, Theme::Red, "BEST");
     GameObject* soldOut = Stretched("SoldOut", &root);
-    Fill(soldOut, engine::Color(0, 0, 0, 0.55f));
+    Fill(soldOut, Theme::Shade(0.55f));
     Label(Placed("Label", soldOut, {0.5f, 1}, {0, -100}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
         ->SetText("SOLD OUT");
     soldOut->SetActive(false);
     item->SoldOut.emplace_back(soldOut);
     GameObject* go = Placed("Button_ShortCut", &root, {0.5f, 0}, {0, 50}, {300, 70});
-    Fill(go, GoldColor, true);
+    Fill(go, Theme::PrimaryButton, true);
     Label(go, "Text", 28, TextAnchor::MiddleCenter)->SetText(Text("ui_shop_shortcut"));
     item->Button_ShortCut = go->AddComponent<engine::ui::Button>();
 }

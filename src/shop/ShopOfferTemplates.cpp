@@ -11,14 +11,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "shop/ShopTemplates.h"
 #include "shop/UIFirstPurchase.h"
 #include "shop/UIShopTradeToken.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIString.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
@@ -33,7 +33,7 @@ using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* OfferRewardSlot = "UI/CommonUI/UICommonRewardSlot";
 constexpr engine::Color OfferColor = engine::Color::FromBytes(120, 40, 70);
@@ -59,7 +59,7 @@ void BuildOffer(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.75f), true);
+    Fill(&root, Theme::Shade(0.75f), true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {960, 540});
     Fill(Placed("Banner", frame, {0.5f, 1}, {0, -70}, {920, 120}), OfferColor);
     auto* offer = root.AddComponent<UIFirstPurchase>();
@@ -79,7 +79,7 @@ void BuildOffer(GameObject& root)
     offer->PareList = list;
     offer->TMP_Time = TextAt("TMP_Time", frame, {0.5f, 0}, {0, 150}, {600, 36}, 24, TextAnchor::MiddleCenter);
     GameObject* buy = Placed("Button_Buy", frame, {0.5f, 0}, {0, 70}, {300, 72});
-    Fill(buy, GoldColor, true);
+    Fill(buy, Theme::PrimaryButton, true);
     offer->TMP_Cost = Label(buy, "TMP_Cost", 28, TextAnchor::MiddleCenter);
     offer->Button_Buy = buy->AddComponent<engine::ui::Button>();
     // The line's object is named by its text key.
@@ -87,7 +87,7 @@ void BuildOffer(GameObject& root)
                                    "special_gift_box_dialog", 20, TextAnchor::MiddleCenter);
     offer->DialogText = line->GameObject().AddComponent<UIString>();
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {48, 48});
-    Fill(close, SlateColor, true);
+    Fill(close, Theme::Slate, true);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -118,7 +118,7 @@ template <class Item> Item* PieceCell(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({104, 104});
-    Fill(&root, engine::Color(0, 0, 0, 0), true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* item = root.template AddComponent<Item>();
     item->Button = root.template AddComponent<engine::ui::Button>();
     item->Image_Portrait = ui_template::Picture(Placed("Image_Portrait", &root, {0.5f, 0.5f}, {0, 0}, {96, 96}), "");
@@ -126,7 +126,7 @@ template <class Item> Item* PieceCell(GameObject& root)
     item->Image_Frame->SetRaycastTarget(false);
     item->Sprites_Frame = FromR("frame_grade_");
     GameObject* amount = Placed("Amount", &root, {1, 0}, {-24, 14}, {44, 24});
-    Fill(amount, engine::Color(0, 0, 0, 0.7f));
+    Fill(amount, Theme::Shade(0.7f));
     item->TMP_Amount = Label(amount, "TMP_Amount", 16, TextAnchor::MiddleCenter);
     return item;
 }
@@ -164,12 +164,12 @@ void BuildTradeToken(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1140, 620});
     TextAt("Title", frame, {0.5f, 1}, {0, -34}, {700, 44}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_shop_trade_token_title"));
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {48, 48});
-    Fill(close, SlateColor, true);
+    Fill(close, Theme::Slate, true);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -177,7 +177,7 @@ void BuildTradeToken(GameObject& root)
     // The owned heroines: three columns.
     RectTransform* ownedContent = nullptr;
     GameObject* ownedView = ScrollView("List_HasPiece", frame, {0, 1}, {30, -80}, {376, 400}, false, &ownedContent);
-    Fill(ownedView, InnerColor, true);
+    Fill(ownedView, Theme::InnerPanel, true);
     auto* owned = frame->AddComponent<UIShopTrade_List_HasPiece>();
     owned->ContentWindow = ownedContent;
     owned->SlotObject = OwnedCellTemplate;
@@ -190,26 +190,26 @@ void BuildTradeToken(GameObject& root)
         GameObject* o = Placed(name.c_str(), frame, {0, 0}, {30.0f + 96.0f * static_cast<float>(i), 80}, {88, 44});
         Fill(o, OffColor, true);
         GameObject* check = Stretched("Check", o);
-        auto* checkImage = Fill(check, GoldColor);
+        auto* checkImage = Fill(check, Theme::PrimaryButton);
         checkImage->SetRaycastTarget(false);
         auto* toggle = o->AddComponent<engine::ui::Toggle>();
         toggle->SetCheckGraphic(checkImage);
         Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(toggleKeys[i]));
         owned->Toggle_Grade[i] = toggle;
     }
-    owned->Button_AllAdd = KeyButton("Button_AllAdd", frame, {0, 0}, {330, 80}, {120, 44}, SlateColor,
+    owned->Button_AllAdd = KeyButton("Button_AllAdd", frame, {0, 0}, {330, 80}, {120, 44}, Theme::Slate,
                                      "ui_shop_trade_all_add");
     GameObject* addDim = Stretched("AllAddDIm", &owned->Button_AllAdd->GameObject());
-    Fill(addDim, DimColor);
+    Fill(addDim, Theme::Dim);
     addDim->SetActive(false);
     owned->AllAddDIm = addDim;
 
     // The selection: one row.
     GameObject* side = Placed("Selection", frame, {1, 1}, {-30, -80}, {640, 420});
-    Fill(side, PanelColor);
+    Fill(side, Theme::Panel);
     RectTransform* chosenContent = nullptr;
     GameObject* chosenView = ScrollView("List_AddPiece", side, {0.5f, 1}, {0, -20}, {600, 110}, true, &chosenContent);
-    Fill(chosenView, InnerColor, true);
+    Fill(chosenView, Theme::InnerPanel, true);
     auto* chosen = frame->AddComponent<UIShopTrade_List_AddPiece>();
     chosen->ContentWindow = chosenContent;
     chosen->SlotObject = SelectedCellTemplate;
@@ -220,15 +220,15 @@ void BuildTradeToken(GameObject& root)
     TextAt("ValueCaption", side, {0.5f, 0.5f}, {-120, -10}, {260, 40}, 22, TextAnchor::MiddleRight)
         ->SetText(Text("ui_shop_trade_token_value"));
     chosen->TMP_AddAmount = TextAt("TMP_AddAmount", side, {0.5f, 0.5f}, {92, -10}, {140, 40}, 28, TextAnchor::MiddleLeft);
-    chosen->Button_AllRelease = KeyButton("Button_AllRelease", side, {0.5f, 0}, {-150, 50}, {200, 60}, SlateColor,
+    chosen->Button_AllRelease = KeyButton("Button_AllRelease", side, {0.5f, 0}, {-150, 50}, {200, 60}, Theme::Slate,
                                           "ui_shop_trade_all_release");
     GameObject* releaseDim = Stretched("DimAllRelease", &chosen->Button_AllRelease->GameObject());
-    Fill(releaseDim, DimColor);
+    Fill(releaseDim, Theme::Dim);
     chosen->DimAllRelease = releaseDim;
     // The trade button lies on the on state; the off state is a grey plate.
     GameObject* on = Placed("OnButton", side, {0.5f, 0}, {120, 50}, {240, 60});
     chosen->OnButton = on;
-    chosen->Button_Trade = KeyButton("Button_Trade", on, {0.5f, 0.5f}, {0, 0}, {240, 60}, GoldColor, "ui_shop_trade_sell");
+    chosen->Button_Trade = KeyButton("Button_Trade", on, {0.5f, 0.5f}, {0, 0}, {240, 60}, Theme::PrimaryButton, "ui_shop_trade_sell");
     GameObject* off = Placed("OffButton", side, {0.5f, 0}, {120, 50}, {240, 60});
     Fill(off, OffColor);
     Label(off, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_shop_trade_sell"));

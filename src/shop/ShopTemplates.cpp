@@ -10,19 +10,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "shop/UIShopDetail.h"
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIShopLocker.h"
 #include "shop/UIShopResult.h"
 #include "shop/UIShopWindow.h"
 #include "shop/UIShopWidgets.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSpeechNPC.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -37,14 +37,12 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* GoodsItemTemplate = "UI/CommonUI/UIReShopWIndow_GenericListItem";
 constexpr const char* DetailLineTemplate = "UI/CommonUI/UIShopDetail_List_Item";
 constexpr const char* LockerLineTemplate = "UI/CommonUI/UIShopWindow_List_ItemLocker";
 constexpr const char* RewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color RedColor = engine::Color::FromBytes(190, 60, 60);
-constexpr engine::Color GreenColor = engine::Color::FromBytes(60, 160, 90);
 
 // A hidden badge of `color` with a short label.
 GameObject* Badge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -117,15 +115,15 @@ void BuildGoodsShop(GameObject* window)
     {
         const std::string name = "ShopTap_" + std::to_string(i);
         auto* tap = ButtonAt<UIReShopWindow_Shop_Tap>(name.c_str(), window, {0, 1}, {40.0f + 170.0f * i, -10},
-                                                      {160, 44}, SlateColor);
+                                                      {160, 44}, Theme::Slate);
         tap->Tap = i;
         tap->CheckFreeID = freeIds[static_cast<size_t>(i)];
         GameObject* on = Stretched("On", &tap->GameObject());
-        Fill(on, GoldColor);
+        Fill(on, Theme::PrimaryButton);
         on->SetActive(i == 0);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
-        tap->NewMark = Badge("NewMark", &tap->GameObject(), {1, 1}, {-4, -4}, {20, 20}, RedColor, "!");
+        tap->NewMark = Badge("NewMark", &tap->GameObject(), {1, 1}, {-4, -4}, {20, 20}, Theme::Red, "!");
         shop->Taps.emplace_back(tap);
         const std::string listName = "ShopList_" + std::to_string(i);
         auto* list = GoodsList<UIReShopWindow_Shop_ListGeneric>(listName.c_str(), window, i);
@@ -140,7 +138,7 @@ void BuildShop(GameObject& root)
     root.AddComponent<UIWindowBase>();
     auto* shop = root.AddComponent<UIShopWindow>();
     auto* tapOff = root.AddComponent<UIReShopTapOff>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     TextAt("Title", &root, {0, 1}, {140, -36}, {400, 48}, 30)->SetText(Text("ui_shop_title"));
     BackButton(root);
 
@@ -167,7 +165,7 @@ void BuildShop(GameObject& root)
     // The balloon is centred over her (the figure's middle is 147 px right of its left edge),
     // ends some 50 px above her hair, leaving her face clear, and ends short of the lists.
     GameObject* speech = Placed("Speech", keeper, {0, 1}, {87, -6}, {320, 70});
-    Fill(speech, engine::Color(0, 0, 0, 0.6f));
+    Fill(speech, Theme::Dim);
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = "merchant";
     npc->MaxStringKey = 3;
@@ -208,10 +206,10 @@ void BuildShop(GameObject& root)
     {
         const std::string name = "Tap_" + std::to_string(i + 1);
         auto* tap = ButtonAt<UIReShop_Button_Tap>(name.c_str(), &root, {0, 1}, {40.0f + 172.0f * i, -76}, {164, 52},
-                                                  SlateColor);
+                                                  Theme::Slate);
         tap->Tap = static_cast<UIShopWindowTap>(i + 1);
         GameObject* on = Stretched("On", &tap->GameObject());
-        Fill(on, GoldColor);
+        Fill(on, Theme::PrimaryButton);
         on->SetActive(false);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
@@ -226,7 +224,7 @@ void BuildGoodsItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({240, 208});
-    Fill(&root, PanelColor, true);
+    Fill(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIReShopWIndow_GenericListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* deco = Stretched("Deco", &root);
@@ -239,14 +237,14 @@ void BuildGoodsItem(GameObject& root)
     item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 69}, {230, 24}, 18, TextAnchor::MiddleCenter);
     item->TMP_EnableCount = TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 47}, {230, 22}, 15, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 16}, {220, 30});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {14, 0}, {160, 30}, 18, TextAnchor::MiddleCenter);
     item->Dia = PriceCurrency(price, 0.3f);
-    item->Best = Badge("Best", &root, {0, 1}, {30, -14}, {56, 22}, RedColor, "BEST");
-    item->Event = Badge("Event", &root, {1, 1}, {-26, -14}, {44, 22}, GreenColor, "x2");
-    item->NewMark = Badge("NewMark", &root, {1, 1}, {-12, -40}, {20, 20}, RedColor, "!");
+    item->Best = Badge("Best", &root, {0, 1}, {30, -14}, {56, 22}, Theme::Red, "BEST");
+    item->Event = Badge("Event", &root, {1, 1}, {-26, -14}, {44, 22}, Theme::Green, "x2");
+    item->NewMark = Badge("NewMark", &root, {1, 1}, {-12, -40}, {20, 20}, Theme::Red, "!");
     GameObject* soldOut = Stretched("SoldOuts", &root);
-    Fill(soldOut, DimColor);
+    Fill(soldOut, Theme::Dim);
     Label(soldOut, "Text", 26, TextAnchor::MiddleCenter)->SetText("SOLD OUT");
     soldOut->SetActive(false);
     item->SoldOuts = soldOut;
@@ -257,13 +255,13 @@ void BuildDetail(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     // The frame is tall enough for the lines' view to hold its six unscrolled lines whole
     // above the buttons (a sixth line was cut and ran under Cancel and Buy).
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 540});
     RectTransform* content = nullptr;
     GameObject* view = ScrollView("Lines", frame, {0, 1}, {300, -84}, {440, 330}, false, &content);
-    Fill(view, InnerColor, true);
+    Fill(view, Theme::InnerPanel, true);
     auto* popup = root.AddComponent<UIShopDetail_List>();
     popup->ContentWindow = content;
     popup->SlotObject = DetailLineTemplate;
@@ -271,19 +269,19 @@ void BuildDetail(GameObject& root)
     popup->TMP_Name = TextAt("TMP_Name", frame, {0.5f, 1}, {0, -40}, {700, 40}, 28, TextAnchor::MiddleCenter);
     popup->Image_Icon = Placed("Image_Icon", frame, {0, 1}, {98, -110}, {104, 104});
     GameObject* cost = Placed("Cost", frame, {0, 1}, {40, -240}, {220, 40});
-    Fill(cost, InnerColor);
+    Fill(cost, Theme::InnerPanel);
     popup->TMP_Cost = TextAt("TMP_Cost", cost, {0.5f, 0.5f}, {16, 0}, {160, 40}, 22, TextAnchor::MiddleCenter);
     popup->Dia = PriceCurrency(cost, 0.34f);
     GameObject* buy = Placed("BuyButton", frame, {0.5f, 0}, {0, 20}, {700, 64});
     popup->BuyButton = buy;
-    popup->Button_Ok = TextButton("Button_Ok", buy, {0.5f, 0.5f}, {110, 0}, {200, 56}, GoldColor, Text("ui_shop_buy"));
+    popup->Button_Ok = TextButton("Button_Ok", buy, {0.5f, 0.5f}, {110, 0}, {200, 56}, Theme::PrimaryButton, Text("ui_shop_buy"));
     popup->Button_Cancel =
-        TextButton("Button_Cancel", buy, {0.5f, 0.5f}, {-110, 0}, {200, 56}, SlateColor, Text("ui_cancel"));
+        TextButton("Button_Cancel", buy, {0.5f, 0.5f}, {-110, 0}, {200, 56}, Theme::Slate, Text("ui_cancel"));
     GameObject* get = Placed("GetButton", frame, {0.5f, 0}, {0, 20}, {700, 64});
     popup->GetButton = get;
-    popup->Button_Get = TextButton("Button_Get", get, {0.5f, 0.5f}, {0, 0}, {220, 56}, GoldColor, Text("ui_shop_get"));
+    popup->Button_Get = TextButton("Button_Get", get, {0.5f, 0.5f}, {0, 0}, {220, 56}, Theme::PrimaryButton, Text("ui_shop_get"));
     get->SetActive(false);
-    popup->Button_Detail = TextButton("Button_Detail", frame, {1, 1}, {-44, -40}, {48, 48}, SlateColor, "?");
+    popup->Button_Detail = TextButton("Button_Detail", frame, {1, 1}, {-44, -40}, {48, 48}, Theme::Slate, "?");
 }
 
 // One line of the detail: a reward cell and its name.
@@ -304,7 +302,7 @@ void BuildDetailLine(GameObject& root)
         line->Slot = slot->GetComponent<UICommonRewardSlot>();
     }
     line->TMP_Name = TextAt("TMP_Name", window, {0, 0.5f}, {60, 0}, {320, 40}, 18);
-    line->DoubleEvent = Badge("DoubleEvent", &root, {0, 0.5f}, {384, 0}, {40, 18}, GreenColor, "x2");
+    line->DoubleEvent = Badge("DoubleEvent", &root, {0, 0.5f}, {384, 0}, {40, 18}, Theme::Green, "x2");
 }
 
 // The purchase result: the product, its cells filled by the opening clip, then the buttons.
@@ -312,7 +310,7 @@ void BuildResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.8f), true);
+    Fill(&root, Theme::Shade(0.8f), true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {980, 560});
     auto* result = root.AddComponent<UIShop_Result_List>();
     TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 36}, 24, TextAnchor::MiddleCenter)
@@ -342,9 +340,9 @@ void BuildResult(GameObject& root)
     GameObject* locker = Placed("LockerButton", buttons, {0.5f, 0.5f}, {-120, 0}, {220, 56});
     result->LockerButton = locker;
     result->Button_Locker =
-        TextButton("Button_Locker", locker, {0.5f, 0.5f}, {0, 0}, {220, 56}, SlateColor, Text("ui_shop_go_vault"));
+        TextButton("Button_Locker", locker, {0.5f, 0.5f}, {0, 0}, {220, 56}, Theme::Slate, Text("ui_shop_go_vault"));
     result->Button_Exit =
-        TextButton("Button_Exit", buttons, {0.5f, 0.5f}, {120, 0}, {220, 56}, GoldColor, Text("ui_ok"));
+        TextButton("Button_Exit", buttons, {0.5f, 0.5f}, {120, 0}, {220, 56}, Theme::PrimaryButton, Text("ui_ok"));
     // The opening clip: the cells come at its middle, the buttons after its end.
     auto* animator = frame->AddComponent<engine::skeleton::Animator>();
     animator->AddState("Open", engine::skeleton::AnimationClip{"Open", 0.5f, false,
@@ -359,13 +357,13 @@ void BuildLockerLine(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({1040, 116});
-    Fill(&root, PanelColor, true);
+    Fill(&root, Theme::Panel, true);
     auto* line = root.AddComponent<UIShopWindow_List_ItemLocker>();
     line->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {70, 0}, {96, 96}), "");
     line->TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {190, 0}, {400, 40}, 24);
     line->Button_Detail =
-        TextButton("Button_Detail", &root, {1, 0.5f}, {-240, 0}, {180, 56}, SlateColor, Text("ui_shop_detail"));
-    line->Button_Get = TextButton("Button_Get", &root, {1, 0.5f}, {-40, 0}, {180, 56}, GoldColor, Text("ui_shop_get"));
+        TextButton("Button_Detail", &root, {1, 0.5f}, {-240, 0}, {180, 56}, Theme::Slate, Text("ui_shop_detail"));
+    line->Button_Get = TextButton("Button_Get", &root, {1, 0.5f}, {-40, 0}, {180, 56}, Theme::PrimaryButton, Text("ui_shop_get"));
 }
 
 // The shortfall popups: a message and the close button; the missing-heroine popup's message
@@ -374,7 +372,7 @@ void BuildLackPopup(GameObject& root, const char* key, bool character)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {560, 260});
     engine::ui::Text* message =
         TextAt("Message", frame, {0.5f, 0.5f}, {0, 30}, {500, 80}, 22, TextAnchor::MiddleCenter);

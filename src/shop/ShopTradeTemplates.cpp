@@ -15,14 +15,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "shop/UIShopRandom.h"
 #include "shop/UIShopTrade.h"
 #include "shop/UIShopTradePopup.h"
 #include "shop/UIShopWidgets.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -37,14 +37,13 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* ExchangeCellTemplate = "UI/CommonUI/UIShopWindow_Trade_List_ItemCommon";
 constexpr const char* RandomCellTemplate = "UI/CommonUI/UIShopWindow_Trade_List_ItemRandom";
 constexpr const char* TokenTileTemplate = "UI/CommonUI/UIShopWindow_Trade_List_Item_TradeToken";
 constexpr const char* GuildTapTemplate = "UI/CommonUI/UIShopWindow_Guild_Tap";
 constexpr const char* TradeRewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color TradeGreenColor = engine::Color::FromBytes(60, 160, 90);
 constexpr engine::Color TradeLockColor = engine::Color(0.05f, 0.05f, 0.1f, 0.55f);
 
 // A reward cell of the common template at `position` of `parent`, scaled.
@@ -110,38 +109,38 @@ void BuildTradePopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {780, 480});
     auto* popup = root.AddComponent<UIShop_TradePopup>();
     popup->TMP_ProductionName.emplace_back(
         TextAt("TMP_ProductionName", frame, {0.5f, 1}, {0, -24}, {680, 44}, 28, TextAnchor::MiddleCenter));
     // The goods at the left with the purchase counter under them.
     GameObject* goods = Placed("Goods", frame, {0, 1}, {40, -90}, {240, 220});
-    Fill(goods, InnerColor);
+    Fill(goods, Theme::InnerPanel);
     popup->Slot_Item = TradeCell(goods, {0.5f, 0.5f}, {0, 0}, 1.3f, "Slot_Item");
     popup->TMP_TradeAbleCount =
         TextAt("TMP_TradeAbleCount", frame, {0, 1}, {40, -318}, {240, 30}, 18, TextAnchor::MiddleCenter);
     // The unit price: its currency with the amount, and its name.
     GameObject* price = Placed("Price", frame, {0, 1}, {320, -90}, {420, 64});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     popup->Slot_Cost = TradeCell(price, {0, 0.5f}, {8, 0}, 0.5f, "Slot_Cost");
     popup->TMP_CostName = TextAt("TMP_CostName", price, {0, 0.5f}, {80, 0}, {320, 40}, 22);
     // The quantity row and its range under it.
     GameObject* quantity = Placed("Quantity", frame, {0, 1}, {320, -184}, {420, 60});
-    popup->Button_Minimum = TradeTextButton("Button_Minimum", quantity, {0, 0.5f}, {0, 0}, {60, 56}, SlateColor, "<<");
-    popup->Button_Minus = TradeTextButton("Button_Minus", quantity, {0, 0.5f}, {68, 0}, {60, 56}, SlateColor, "-");
+    popup->Button_Minimum = TradeTextButton("Button_Minimum", quantity, {0, 0.5f}, {0, 0}, {60, 56}, Theme::Slate, "<<");
+    popup->Button_Minus = TradeTextButton("Button_Minus", quantity, {0, 0.5f}, {68, 0}, {60, 56}, Theme::Slate, "-");
     GameObject* pad = Placed("Button_KeyPad", quantity, {0.5f, 0.5f}, {0, 0}, {140, 56});
-    Fill(pad, TrackColor, true);
+    Fill(pad, Theme::Track, true);
     popup->Button_KeyPad = pad->AddComponent<engine::ui::Button>();
     popup->TMP_Quantity = TextAt("TMP_Quantity", pad, {0.5f, 0.5f}, {0, 0}, {140, 56}, 26, TextAnchor::MiddleCenter);
-    popup->Button_Add = TradeTextButton("Button_Add", quantity, {1, 0.5f}, {-68, 0}, {60, 56}, SlateColor, "+");
-    popup->Button_Maximum = TradeTextButton("Button_Maximum", quantity, {1, 0.5f}, {0, 0}, {60, 56}, SlateColor, ">>");
+    popup->Button_Add = TradeTextButton("Button_Add", quantity, {1, 0.5f}, {-68, 0}, {60, 56}, Theme::Slate, "+");
+    popup->Button_Maximum = TradeTextButton("Button_Maximum", quantity, {1, 0.5f}, {0, 0}, {60, 56}, Theme::Slate, ">>");
     popup->TMP_MinQuantity = TextAt("TMP_MinQuantity", frame, {0, 1}, {320, -252}, {160, 26}, 18);
     popup->TMP_MaxQuantity =
         TextAt("TMP_MaxQuantity", frame, {0, 1}, {580, -252}, {160, 26}, 18, TextAnchor::MiddleRight);
     // The trade button shows the total with the price's icon.
     GameObject* trade = Placed("Button_Trade", frame, {0.5f, 0}, {0, 36}, {340, 72});
-    Fill(trade, GoldColor, true);
+    Fill(trade, Theme::PrimaryButton, true);
     popup->Button_Trade = trade->AddComponent<engine::ui::Button>();
     popup->Slot_ButtonCost = TradeCell(trade, {0, 0.5f}, {12, 0}, 0.45f, "Slot_ButtonCost");
     popup->TMP_CostValue = TextAt("TMP_CostValue", trade, {0.5f, 0.5f}, {26, 0}, {220, 60}, 26, TextAnchor::MiddleCenter);
@@ -157,20 +156,20 @@ void TradeCellFrame(GameObject& root, engine::ui::Text** name, engine::ui::Text*
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({240, 208});
-    Fill(&root, PanelColor, true);
-    *soldOutBack = TradeCover("SoldOutBack", &root, DimColor, "");
+    Fill(&root, Theme::Panel, true);
+    *soldOutBack = TradeCover("SoldOutBack", &root, Theme::Dim, "");
     *goods = TradeCell(&root, {0.5f, 1}, {0, -8}, 0.8f, "Slot_Prod");
     *name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 72}, {230, 26}, 17, TextAnchor::MiddleCenter);
     *stock = TextAt("TMP_Stock", &root, {0.5f, 0}, {0, 48}, {230, 22}, 15, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 10}, {220, 34});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     *cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {16, 0}, {160, 32}, 18, TextAnchor::MiddleCenter);
     if (priceIcon != nullptr)
         *priceIcon = TradeCell(price, {0, 0.5f}, {6, 0}, 0.28f, "Slot_Price");
     // The sold-out label on a dark band across the goods picture, clear of the name below it.
-    *soldOut = TradeCover("SoldOut", &root, engine::Color(0, 0, 0, 0), "");
+    *soldOut = TradeCover("SoldOut", &root, engine::Color::Clear(), "");
     GameObject* band = Placed("Band", *soldOut, {0.5f, 1}, {0, -36}, {240, 40});
-    Fill(band, engine::Color(0, 0, 0, 0.6f));
+    Fill(band, Theme::Dim);
     Label(band, "Text", 24, TextAnchor::MiddleCenter)->SetText("SOLD OUT");
 }
 
@@ -193,7 +192,7 @@ void BuildExchangeCell(GameObject& root)
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 20}, {64, 64}), "Sprites/icon_lock");
     cell->GuildLock.emplace_back(lock);
     GameObject* event = Placed("Event", &root, {1, 1}, {-26, -14}, {44, 22});
-    Fill(event, TradeGreenColor);
+    Fill(event, Theme::Green);
     Label(event, "Text", 16, TextAnchor::MiddleCenter)->SetText("x2");
     event->SetActive(false);
     cell->Event = event;
@@ -225,11 +224,11 @@ void BuildTokenTile(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({200, 200});
     auto* tile = root.AddComponent<UIShopWindow_Trade_List_Item_TradeToken>();
     tile->Button = root.AddComponent<engine::ui::Button>();
-    tile->Image_Background = Fill(&root, PanelColor, true);
+    tile->Image_Background = Fill(&root, Theme::Panel, true);
     // The grades' colours of their star marks and of the heroine list's names: N grey, R green,
     // SR blue, SSR purple, UR gold (the tiles ran blue, purple, gold, red from R on, against
     // their own stars).
-    tile->Colors_Back = {engine::Color::FromBytes(110, 110, 120), engine::Color::FromBytes(70, 140, 80),
+    tile->Colors_Back = {Theme::Grey, engine::Color::FromBytes(70, 140, 80),
                          engine::Color::FromBytes(60, 120, 200), engine::Color::FromBytes(150, 80, 200),
                          engine::Color::FromBytes(210, 150, 40)};
     tile->Sprites_Mark = Numbered("mark_grade_", 5);
@@ -243,11 +242,11 @@ UIShopWindow_Guild_Tap_Condition* TradeTapLook(const char* name, GameObject* par
     GameObject* o = Stretched(name, parent);
     auto* look = o->AddComponent<UIShopWindow_Guild_Tap_Condition>();
     GameObject* on = Stretched("On", o);
-    Fill(on, GoldColor);
+    Fill(on, Theme::PrimaryButton);
     GameObject* off = Stretched("Off", o);
-    Fill(off, SlateColor);
+    Fill(off, Theme::Slate);
     GameObject* disable = Stretched("Disable", o);
-    Fill(disable, engine::Color(0, 0, 0, 0.35f));
+    Fill(disable, Theme::Shade(0.35f));
     Picture(Placed("Icon", disable, {1, 0.5f}, {-18, 0}, {26, 26}), "Sprites/icon_lock");
     look->On = on;
     look->Off = off;
@@ -266,7 +265,7 @@ void BuildGuildTap(GameObject& root)
         tab->Taps.emplace_back(TradeTapLook(name, &root));
     tab->TMPs_Level.emplace_back(Label(Stretched("TMP_Level", &root), "Text", 20, TextAnchor::MiddleCenter));
     GameObject* hit = Stretched("Button_Tap", &root);
-    Fill(hit, engine::Color(0, 0, 0, 0), true);
+    Fill(hit, engine::Color::Clear(), true);
     tab->Button_Tap = hit->AddComponent<engine::ui::Button>();
 }
 
@@ -276,11 +275,11 @@ void BuildShopPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1160, 640});
     // The bar of the popup's currency.
     GameObject* bar = Placed("CommonToken", frame, {1, 1}, {-190, -40}, {220, 48});
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     auto* token = bar->AddComponent<UIShop_CommonToken>();
     token->Slot = TradeCell(bar, {0, 0.5f}, {26, 0}, 0.4f, "Slot");
     token->TMP_Count = TextAt("TMP_Count", bar, {0, 0.5f}, {130, 0}, {140, 40}, 22, TextAnchor::MiddleRight);
@@ -317,10 +316,10 @@ void BuildTradeWindow(GameObject* window)
     {
         const std::string name = "TradeTap_" + std::to_string(i);
         auto* tap = ButtonAt<UIShopWindow_Trade_Tab>(name.c_str(), window, {0, 1}, {40.0f + 170.0f * i, -10},
-                                                     {160, 44}, SlateColor);
+                                                     {160, 44}, Theme::Slate);
         tap->Tap = i;
         GameObject* on = Stretched("On", &tap->GameObject());
-        Fill(on, GoldColor);
+        Fill(on, Theme::PrimaryButton);
         on->SetActive(false);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
@@ -339,10 +338,10 @@ void BuildTradeWindow(GameObject* window)
     {
         const std::string name = "Sort_" + std::to_string(g);
         auto* sort = ButtonAt<UIShopWindow_Trade_Sort>(name.c_str(), tokens, {0, 1}, {40.0f + 110.0f * g, 0},
-                                                       {100, 36}, SlateColor);
+                                                       {100, 36}, Theme::Slate);
         sort->Tap = g;
         GameObject* on = Stretched("On", &sort->GameObject());
-        Fill(on, GoldColor);
+        Fill(on, Theme::PrimaryButton);
         on->SetActive(g == 0);
         sort->On = on;
         static constexpr const char* Grades[] = {"N", "R", "SR", "SSR", "UR"};
@@ -389,7 +388,7 @@ void BuildTokenWindow(GameObject* window)
     TradeListOn<UIShopWindow_Trade_List_TradeToken>(tiles, TokenTileTemplate, {0, 0}, {640, 440}, 3);
     // The held tokens over the token exchange list.
     GameObject* amounts = Placed("Tokens", window, {1, 1}, {-20, -10}, {600, 40});
-    Fill(amounts, TrackColor);
+    Fill(amounts, Theme::Track);
     auto* bar = amounts->AddComponent<UIShop_Tokens>();
     for (int g = 0; g < 5; ++g)
     {

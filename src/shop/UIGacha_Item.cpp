@@ -16,7 +16,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
 #include "net/GachaInfo.h"
@@ -44,15 +44,9 @@ using namespace gacha_shared;
 constexpr int32_t BannerWithoutOdds = 5;
 constexpr int32_t CustomGachaHelp = 36;
 
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (auto* t = label.Get())
-        t->SetText(text);
-}
-
 std::string Format(const char* key, const std::vector<std::string>& values)
 {
-    return heroine_view::FillPlaces(TextManager::Instance().GetText(key), values);
+    return kit::FillPlaces(TextManager::Instance().GetText(key), values);
 }
 
 } // namespace
@@ -60,9 +54,9 @@ std::string Format(const char* key, const std::vector<std::string>& values)
 void UIGacha_Item::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    SetText(TMP_Single, Format("ui_gacha_count", {"1"}));
-    SetText(TMP_Multy, Format("ui_gacha_count", {"10"}));
-    SetText(TMP_DiscoutLeftTime, "");
+    kit::SetText(TMP_Single, Format("ui_gacha_count", {"1"}));
+    kit::SetText(TMP_Multy, Format("ui_gacha_count", {"10"}));
+    kit::SetText(TMP_DiscoutLeftTime, "");
 }
 
 void UIGacha_Item::Bind(const engine::Ref<engine::ui::Button>& button, void (UIGacha_Item::*click)())
@@ -135,8 +129,8 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
     SetShown(Free, info.gacha_type == NormalBanner && info.free_value == 1);
     SetShown(Percentage, info.id != BannerWithoutOdds);
     SetShown(DisCount, false);
-    SetText(TMP_DiscoutLeftTime, "");
-    SetText(TMP_EnableDate, info.gacha_date_string_key.empty()
+    kit::SetText(TMP_DiscoutLeftTime, "");
+    kit::SetText(TMP_EnableDate, info.gacha_date_string_key.empty()
                                 ? std::string()
                                 : TextManager::Instance().GetText(info.gacha_date_string_key));
 
@@ -220,7 +214,7 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
             if (counted && most >= 1 && !text.empty())
             {
                 label->GameObject().SetActive(true);
-                label->SetText(heroine_view::FillPlaces(text, {std::to_string(most - made + 1)}));
+                label->SetText(kit::FillPlaces(text, {std::to_string(most - made + 1)}));
             }
         }
     }
@@ -230,7 +224,7 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
 void UIGacha_Item::SetAdTime()
 {
     const int32_t left = _adLeftTime;
-    SetText(TMP_AdTime,
+    kit::SetText(TMP_AdTime,
             Format("ui_guild_left_time", {std::to_string(left / 3600), std::to_string(left % 3600 / 60),
                                           std::to_string(left % 60)}));
 }
@@ -240,26 +234,26 @@ void UIGacha_Item::UpdateCostInfo()
     if (!_info)
         return;
     const Table_Gacha_basic& info = *_info;
-    SetText(TMP_SingleCost, GameUtil::NumberToText(info.cost_value));
-    SetText(TMP_MultyCost, GameUtil::NumberToText(info.chain_cost_value));
+    kit::SetText(TMP_SingleCost, GameUtil::NumberToText(info.cost_value));
+    kit::SetText(TMP_MultyCost, GameUtil::NumberToText(info.chain_cost_value));
     const int32_t tickets = Held(info.ticket_id);
     if (tickets >= 1)
     {
         if (auto* slot = SingleCostItemSlot.Get())
             slot->Set(ID_Currency::Item, info.ticket_id, 0, false, false);
-        SetText(TMP_SingleCost, GameUtil::NumberToText(tickets));
+        kit::SetText(TMP_SingleCost, GameUtil::NumberToText(tickets));
     }
     if (tickets >= 10)
     {
         if (auto* slot = MultyCostItemSlot.Get())
             slot->Set(ID_Currency::Item, info.ticket_id, 0, false, false);
-        SetText(TMP_MultyCost, GameUtil::NumberToText(tickets));
+        kit::SetText(TMP_MultyCost, GameUtil::NumberToText(tickets));
     }
     if (const int32_t chain = Held(info.chain_ticket_id); chain >= 1)
     {
         if (auto* slot = MultyCostItemSlot.Get())
             slot->Set(ID_Currency::Item, info.chain_ticket_id, 0, false, false);
-        SetText(TMP_MultyCost, GameUtil::NumberToText(chain));
+        kit::SetText(TMP_MultyCost, GameUtil::NumberToText(chain));
     }
 }
 
@@ -278,12 +272,12 @@ void UIGacha_Item::SetDiscountRate(int32_t percent)
         if (percent < 1)
         {
             SetShown(DisCount, false);
-            SetText(TMP_DiscountCost, "");
+            kit::SetText(TMP_DiscountCost, "");
         }
         else
         {
             SetShown(DisCount, true);
-            SetText(TMP_DiscountCost, GameUtil::NumberToText(Get10GachPrice()));
+            kit::SetText(TMP_DiscountCost, GameUtil::NumberToText(Get10GachPrice()));
         }
     }
     else
@@ -302,7 +296,7 @@ void UIGacha_Item::SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group
         {
             if (auto* slot = CustomSelectionCharacter.Get())
                 slot->Set(row->grade, row->image_key, 0, 0);
-            SetText(CustomSelectionCharacterName, TextManager::Instance().GetText(row->name));
+            kit::SetText(CustomSelectionCharacterName, TextManager::Instance().GetText(row->name));
         }
     int32_t made = 0;
     int32_t most = 0;
@@ -311,7 +305,7 @@ void UIGacha_Item::SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group
         made += g.count;
         most += g.max_count;
     }
-    SetText(CustomProgressValue,
+    kit::SetText(CustomProgressValue,
             Format("ui_custom_leftcountvalue", {std::to_string(made), std::to_string(most)}));
     // Without any group limit there is no progress to show.
     if (auto* bar = CustomProgressBar.Get())

@@ -329,7 +329,7 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
     if (TMP_AddAmount)
     {
         TMP_AddAmount->SetText(std::to_string(value));
-        TMP_AddAmount->SetColor(value < 1 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+        TMP_AddAmount->SetColor(value < 1 ? engine::Color(1, 0, 0, 1) : engine::Color::White());
     }
     const bool empty = _listPiece.empty();
     SetShown(InfoText, empty);
@@ -386,7 +386,7 @@ void UIShopTrade_List_ItemHasPiece::UpdateInfo()
     if (TMP_Amount)
     {
         TMP_Amount->SetText(std::to_string(piece->CurAmount));
-        TMP_Amount->SetColor(piece->CurAmount < 1 ? Color_AmountZero : engine::Color(1, 1, 1, 1));
+        TMP_Amount->SetColor(piece->CurAmount < 1 ? Color_AmountZero : engine::Color::White());
     }
     SetShown(Selected, piece->Selected() > 0);
 }

@@ -9,7 +9,8 @@
 #include "stage/StageContentOpenCheck.h"
 #include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/UIBattleResultAutoNextResult.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -33,9 +34,6 @@ void PushSummary(MessageListener& sender)
 }
 
 // The look of the notice: a slate strip with gold trim across the lower part of the screen.
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
 
 } // namespace
 
@@ -49,14 +47,14 @@ UIBattleResultAutoNextPlay* BuildNotice(engine::GameObject* parent)
     // Along the bottom edge, clear of the victory page's frame.
     engine::GameObject* root = Placed("AutoNextPlayNotice", parent, {0.5f, 0}, {0, 12}, {640, 96});
     engine::GameObject* window = Placed("Window", root, {0.5f, 0.5f}, {0, 0}, {640, 96});
-    Fill(window, TrimColor);
-    Fill(Placed("Body", window, {0.5f, 0.5f}, {0, 0}, {634, 90}), PanelColor);
+    Fill(window, Theme::Gold);
+    Fill(Placed("Body", window, {0.5f, 0.5f}, {0, 0}, {634, 90}), Theme::Panel);
     engine::ui::Text* text = Label(Placed("Text", window, {0, 0.5f}, {20, 0}, {460, 80}), "Text", 24,
                                    TextAnchor::MiddleLeft);
     engine::ui::Text* countdown = Label(Placed("Countdown", window, {1, 0.5f}, {-110, 0}, {64, 80}), "Text", 44,
                                         TextAnchor::MiddleCenter);
     engine::GameObject* close = Placed("CloseButton", window, {1, 0.5f}, {-20, 0}, {56, 56});
-    Fill(close, SlateColor, true);
+    Fill(close, Theme::Slate, true);
     Label(close, "Text", 26, TextAnchor::MiddleCenter)->SetText("X");
     auto* button = close->AddComponent<engine::ui::Button>();
     window->SetActive(false);

@@ -13,9 +13,10 @@
 #include "stage/StageTemplates.h"
 #include "stage/UIBattleResultAutoNextResult.h"
 #include "stage/UIReadyBattle_ToggleButton_Loop.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -30,8 +31,6 @@ using ui_template::Label;
 using ui_template::Placed;
 
 // The look of the stage screens: slate strips and a gold button on the framed panel.
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 
 engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                          int fontSize, TextAnchor align = TextAnchor::MiddleCenter)
@@ -43,18 +42,18 @@ void BuildAutoNextResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    Fill(&root, Theme::Shade(0.55f), true);
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {760, 480});
     ui_template::ShowHideClips(root, window);
     auto* summary = root.AddComponent<UIBattleResultAutoNextResult>();
     summary->Title = TextAt("Title", window, {0.5f, 1}, {0, -16}, {700, 48}, 32);
     summary->Notice = TextAt("Notice", window, {0.5f, 1}, {0, -72}, {700, 40}, 22);
     GameObject* count = Placed("Count", window, {0.5f, 1}, {-170, -130}, {320, 48});
-    Fill(count, SlateColor);
+    Fill(count, Theme::Slate);
     summary->CountText = TextAt("CountText", count, {0, 0.5f}, {12, 0}, {200, 44}, 22, TextAnchor::MiddleLeft);
     summary->CountValue = TextAt("CountValue", count, {1, 0.5f}, {-12, 0}, {100, 44}, 24, TextAnchor::MiddleRight);
     GameObject* gold = Placed("Gold", window, {0.5f, 1}, {170, -130}, {320, 48});
-    Fill(gold, SlateColor);
+    Fill(gold, Theme::Slate);
     TextAt("GoldText", gold, {0, 0.5f}, {12, 0}, {120, 44}, 22, TextAnchor::MiddleLeft)
         ->SetText(TextManager::Instance().GetText("currency_name_gold"));
     summary->GoldValue = TextAt("GoldValue", gold, {1, 0.5f}, {-12, 0}, {240, 44}, 24, TextAnchor::MiddleRight);
@@ -65,7 +64,7 @@ void BuildAutoNextResult(GameObject& root)
     row->SetChildAlignment(TextAnchor::MiddleCenter);
     summary->RewardTransform = rewards;
     GameObject* close = Placed("UIBattleResultAutoNextResult_Button_Close", window, {0.5f, 0}, {0, 20}, {200, 56});
-    Fill(close, GoldColor, true);
+    Fill(close, Theme::PrimaryButton, true);
     Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText("ui_ok"));
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIBattleResultAutoNextResult_Button_Close>();
@@ -82,8 +81,8 @@ void BuildAutoNextPlaySwitch(GameObject* parent)
     for (const bool on : {false, true})
     {
         GameObject* o = Placed(on ? "Loop_On" : "Loop_Off", loop, {0.5f, 0.5f}, {on ? 74.0f : -74.0f, 0}, {140, 40});
-        Fill(o, SlateColor, true);
-        auto* check = Fill(ui_template::Stretched("Check", o), GoldColor);
+        Fill(o, Theme::Slate, true);
+        auto* check = Fill(ui_template::Stretched("Check", o), Theme::PrimaryButton);
         auto* toggle = o->AddComponent<engine::ui::Toggle>();
         toggle->SetCheckGraphic(check);
         toggle->SetGroup(group);

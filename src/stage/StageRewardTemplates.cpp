@@ -20,10 +20,11 @@
 #include "stage/UIStageMonsterWindow.h"
 #include "stage/UIStageReward.h"
 #include "ui/UICommonGlobal_Buttons.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -33,8 +34,6 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-constexpr engine::Color RewardSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* RewardCellTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr int RewardLineCells = 5;
 
@@ -53,7 +52,7 @@ GameObject* PopupWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    ui_template::Fill(&root, Theme::Shade(0.55f), true);
     GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
     ui_template::ShowHideClips(root, window);
     return window;
@@ -81,7 +80,7 @@ void BuildStageFirstReward(GameObject& root)
     {
         GameObject* line = ui_template::Placed(("RewardLine_" + std::to_string(grade)).c_str(), lines, {0, 1},
                                                {0, -110.0f * static_cast<float>(grade)}, {500, 100});
-        ui_template::Fill(line, RewardSlate);
+        ui_template::Fill(line, Theme::Slate);
         auto* component = line->AddComponent<UIStageRewardLine>();
         for (int i = 0; i < RewardLineCells; ++i)
         {
@@ -96,7 +95,7 @@ void BuildStageFirstReward(GameObject& root)
         if (grade == 0)
         {
             GameObject* acquired = ui_template::Placed("Acquired", line, {1, 0.5f}, {-10, 0}, {110, 40});
-            ui_template::Fill(acquired, RewardGold);
+            ui_template::Fill(acquired, Theme::PrimaryButton);
             ui_template::Label(acquired, "Text", 18, TextAnchor::MiddleCenter)
                 ->SetText(TextManager::Instance().GetText("ui_stage_reward_acquired"));
             acquired->SetActive(false);
@@ -106,8 +105,8 @@ void BuildStageFirstReward(GameObject& root)
             component->Percent = StageLabel("Percent", line, {1, 0.5f}, {-10, 0}, {110, 40}, 24, TextAnchor::MiddleRight);
         rewards->RewardLines[grade] = component;
     }
-    CloseButton("YesButton", window, {0.5f, 0}, {0, 16}, {220, 56}, TextManager::Instance().GetText("ui_ok"), RewardGold);
-    CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+    CloseButton("YesButton", window, {0.5f, 0}, {0, 16}, {220, 56}, TextManager::Instance().GetText("ui_ok"), Theme::PrimaryButton);
+    CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", Theme::Slate);
     // One video offer per search building; each stays active so that it wakes and hears the
     // player model, which shows it only once that building's reward is taken and its video
     // reward is not.
@@ -116,7 +115,7 @@ void BuildStageFirstReward(GameObject& root)
     {
         GameObject* o = ui_template::Placed(("Button_Free_" + std::to_string(building)).c_str(), offers, {0, 0.5f},
                                             {90.0f * static_cast<float>(building), 0}, {84, 56});
-        ui_template::Fill(o, RewardGold, true);
+        ui_template::Fill(o, Theme::PrimaryButton, true);
         ui_template::Label(o, "Text", 18, TextAnchor::MiddleCenter)
             ->SetText(TextManager::Instance().GetText("ui_free_play") + " " + std::to_string(building + 1));
         auto* button = o->AddComponent<UIStageReward_Button_Free>();
@@ -129,7 +128,7 @@ void BuildStageFirstReward(GameObject& root)
 UIStageMonsterInfo* MonsterCell(const std::string& name, GameObject* parent, Vector2 position, Vector2 size)
 {
     GameObject* o = ui_template::Placed(name.c_str(), parent, {0, 1}, position, size);
-    ui_template::Fill(o, RewardSlate);
+    ui_template::Fill(o, Theme::Slate);
     auto* cell = o->AddComponent<UIStageMonsterInfo>();
     // The portrait fills the cell's width above its two lines of text.
     const float side = std::min(size.x - 12, size.y - 56);
@@ -138,7 +137,7 @@ UIStageMonsterInfo* MonsterCell(const std::string& name, GameObject* parent, Vec
     cell->MonsterName = StageLabel("MonsterName", o, {0.5f, 0}, {0, 22}, {size.x - 8, 24}, 18);
     cell->MonsterLevel = StageLabel("MonsterLevel", o, {0.5f, 0}, {0, 2}, {size.x - 8, 20}, 16);
     GameObject* skill = ui_template::Placed("SkillInfoButton", o, {1, 1}, {-4, -4}, {28, 28});
-    ui_template::Fill(skill, RewardGold, true);
+    ui_template::Fill(skill, Theme::PrimaryButton, true);
     auto* button = skill->AddComponent<UIStageMonster_Button_SkillInfo>();
     button->Button = skill->AddComponent<engine::ui::Button>();
     cell->SkillInfoButton = button;
@@ -157,18 +156,18 @@ void BuildStageMonsterWindow(GameObject& root)
                                                         {290.0f + 162.0f * static_cast<float>(i % 4),
                                                          -250.0f * static_cast<float>(i / 4)},
                                                         {150, 230}));
-    CloseButton<UIStageMonster_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+    CloseButton<UIStageMonster_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", Theme::Slate);
 }
 
 /// A skill entry: its card (or passive icon) in a window that rises when chosen.
 UIMonsterInfomationSkill* SkillEntry(const std::string& name, GameObject* parent, Vector2 position)
 {
     GameObject* o = ui_template::Placed(name.c_str(), parent, {0, 1}, position, {80, 110});
-    ui_template::Fill(o, engine::Color(0, 0, 0, 0.01f), true);
+    ui_template::Fill(o, Theme::Shade(0.01f), true);
     auto* entry = o->AddComponent<UIMonsterInfomationSkill>();
     entry->Button = o->AddComponent<engine::ui::Button>();
     GameObject* selection = ui_template::Stretched("Selection", o);
-    ui_template::Fill(selection, RewardGold);
+    ui_template::Fill(selection, Theme::PrimaryButton);
     selection->SetActive(false);
     entry->Selection = selection;
     GameObject* window = ui_template::Placed("Window", o, {0.5f, 0.5f}, {0, 0}, {74, 104});
@@ -180,9 +179,9 @@ UIMonsterInfomationSkill* SkillEntry(const std::string& name, GameObject* parent
         card->SetActive(false);
     }
     GameObject* passive = ui_template::Stretched("PassiveSkill", window);
-    ui_template::Fill(passive, RewardSlate);
+    ui_template::Fill(passive, Theme::Slate);
     entry->PassiveIcon = ui_template::Fill(ui_template::Placed("PassiveIcon", passive, {0.5f, 0.5f}, {0, 0}, {64, 64}),
-                                           engine::Color(1, 1, 1, 1));
+                                           engine::Color::White());
     passive->SetActive(false);
     entry->PassiveSkill = passive;
     o->SetActive(false);
@@ -206,7 +205,7 @@ void BuildMonsterInformation(GameObject& root)
     {
         GameObject* row = ui_template::Placed(("Stat_" + std::to_string(i)).c_str(), window, {0, 1},
                                               {30, -220.0f - 46.0f * static_cast<float>(i)}, {400, 40});
-        ui_template::Fill(row, RewardSlate);
+        ui_template::Fill(row, Theme::Slate);
         StageLabel("Name", row, {0, 0.5f}, {12, 0}, {200, 36}, 20, TextAnchor::MiddleLeft)->SetText(texts.GetText(keys[i]));
         *values[i] = StageLabel("Value", row, {1, 0.5f}, {-12, 0}, {180, 36}, 22, TextAnchor::MiddleRight);
     }
@@ -224,10 +223,10 @@ void BuildMonsterInformation(GameObject& root)
     popup->SkillType = StageLabel("SkillType", info, {1, 1}, {-12, -8}, {160, 34}, 20, TextAnchor::MiddleRight);
     popup->SkillInfo = StageLabel("SkillInfo", info, {0.5f, 0}, {0, 8}, {516, 140}, 18, TextAnchor::UpperLeft);
     GameObject* condition = ui_template::Placed("Button_Condition", info, {1, 0}, {-8, 8}, {32, 32});
-    ui_template::Fill(condition, RewardGold, true);
+    ui_template::Fill(condition, Theme::PrimaryButton, true);
     condition->AddComponent<engine::ui::Button>();
     popup->Button_Condition = condition->AddComponent<UICommonAbnormalStateButton>();
-    CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+    CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", Theme::Slate);
 }
 
 } // namespace

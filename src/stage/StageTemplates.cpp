@@ -49,15 +49,16 @@
 #include "stage/UIStage_StageWindow.h"
 #include "stage/UIStage_Tutorial.h"
 #include "stage/UIStage_Window.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -74,9 +75,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 // The look of the stage screens: deep blue-grey panels with warm-gold trim.
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* StageItemTemplate = "UI/CommonUI/UIStage_List_Item";
 constexpr const char* EnermySlotTemplate = "UI/CommonUI/UIReadyBattle_EnermySlot";
 constexpr const char* RewardItemTemplate = "UI/CommonUI/UIReadyBattle_List_ItemReward";
@@ -120,7 +118,7 @@ std::pair<engine::ui::ScrollRect*, GameObject*> HorizontalView(const char* name,
 {
     GameObject* view = Placed(name, parent, anchor, position, size);
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetVertical(false);
     GameObject* content = GameObject::Create("Content", view);
@@ -166,7 +164,7 @@ void BuildStageItem(GameObject& root)
     item->TMP_Rareness = TextAt("TMP_Rareness", &root, {0.5f, 1}, {0, -100}, {200, 24}, 18);
     // The enter button covers the slot.
     GameObject* enter = Stretched("Button_Enter", &root);
-    Fill(enter, engine::Color(0, 0, 0, 0), true);
+    Fill(enter, engine::Color::Clear(), true);
     auto* enterButton = enter->AddComponent<engine::ui::Button>();
     item->Button_Enter = enterButton;
     item->Button = enterButton;
@@ -176,7 +174,7 @@ void BuildStageItem(GameObject& root)
             self->OnClickEnter();
     });
     GameObject* reward = Placed("Button_FirstRewardDown", &root, {0.5f, 0}, {60, 70}, {56, 56});
-    Fill(reward, engine::Color(0, 0, 0, 0), true);
+    Fill(reward, engine::Color::Clear(), true);
     reward->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
         if (self)
             self->OnClickFirstReward();
@@ -224,7 +222,7 @@ void BuildStage(GameObject& root)
     panel->TMP_Level = TextAt("TMP_Level", tutorial, {0, 0}, {16, 60}, {90, 26}, 18);
     panel->TMP_Name = TextAt("TMP_Name", tutorial, {0, 0}, {110, 60}, {190, 26}, 18, TextAnchor::MiddleLeft);
     GameObject* tutorialEnter = Stretched("Button_Enter", tutorial);
-    Fill(tutorialEnter, engine::Color(0, 0, 0, 0), true);
+    Fill(tutorialEnter, engine::Color::Clear(), true);
     panel->Button_Enter = tutorialEnter->AddComponent<engine::ui::Button>();
     engine::Ref<UIStage_Tutorial> tutorialSelf = panel;
     panel->Button_Enter->OnClick().AddListener([tutorialSelf] {
@@ -254,11 +252,11 @@ void BuildStage(GameObject& root)
         x -= 0;
         RectTransform::Of(*o).SetAnchoredPosition({-20.0f - 190.0f * static_cast<float>(2 - (static_cast<int>(type) - 2)), -20});
         auto* button = o->AddComponent<engine::ui::Button>();
-        Fill(o, SlateColor, true);
+        Fill(o, Theme::Slate, true);
         GameObject* on = Stretched("On", o);
-        Fill(on, GoldColor);
+        Fill(on, Theme::PrimaryButton);
         GameObject* off = Stretched("Off", o);
-        Fill(off, SlateColor);
+        Fill(off, Theme::Slate);
         // The lock mark sits left of the label, clear of it.
         GameObject* lock = Placed("Lock", o, {0, 0.5f}, {8, 0}, {40, 40});
         Picture(lock, "UIResource/stage_mark_lock");
@@ -273,7 +271,7 @@ void BuildStage(GameObject& root)
     }
 
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
@@ -305,7 +303,7 @@ void BuildEnermySlot(GameObject& root)
     slot->Boss = boss;
     // A dark plate under the level, which sits over the portrait's lower edge: light figures
     // (a golem, a wraith) otherwise swallow the light text.
-    Fill(Placed("LevelPlate", &root, {0, 0}, {2, 2}, {46, 20}), engine::Color(0, 0, 0, 0.55f));
+    Fill(Placed("LevelPlate", &root, {0, 0}, {2, 2}, {46, 20}), Theme::Shade(0.55f));
     slot->Level = TextAt("Level", &root, {0, 0}, {4, 2}, {60, 22}, 16, TextAnchor::LowerLeft);
     slot->Count = TextAt("Count", &root, {1, 0}, {-4, 2}, {60, 22}, 16, TextAnchor::LowerRight);
 }
@@ -362,7 +360,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     ready->TeamPower = TextAt("TeamPower", attack, {0, 0.5f}, {0, 0}, {180, 36}, 22, TextAnchor::MiddleLeft);
     ready->EnermyPower = TextAt("EnermyPower", attack, {1, 0.5f}, {0, 0}, {180, 36}, 22, TextAnchor::MiddleRight);
     GameObject* first = Placed("FirstAttack", attack, {0.5f, 0.5f}, {0, 0}, {150, 36});
-    Fill(first, GoldColor);
+    Fill(first, Theme::PrimaryButton);
     Label(first, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_first_attack"));
     GameObject* second = Placed("SecondAttack", attack, {0.5f, 0.5f}, {0, 0}, {150, 36});
     Fill(second, engine::Color::FromBytes(150, 60, 60));
@@ -394,7 +392,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
 
     // The start button with its cost.
     auto* start = ButtonAt<UICommonSDReadyBattle_Start_Button>("ButtonStartBattle", panel, {1, 0}, {-20, 14},
-                                                                {240, 64}, GoldColor, Text("ui_stage_start"));
+                                                                {240, 64}, Theme::PrimaryButton, Text("ui_stage_start"));
     ready->ButtonStartBattle = start->Button;
     ready->StartButton = start;
     // The stamina the start takes, after the stamina icon; an event price shows the usual one
@@ -419,7 +417,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     // A hidden cover over the start button that takes its touches.
     const auto startCover = [panel](const char* name) {
         GameObject* cover = Placed(name, panel, {1, 0}, {-20, 14}, {240, 64});
-        Fill(cover, engine::Color(0, 0, 0, 0.6f), true);
+        Fill(cover, Theme::Dim, true);
         cover->SetActive(false);
         return cover;
     };
@@ -437,15 +435,15 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     for (int32_t i = 0; i < static_cast<int32_t>(ready->Infos.size()); ++i)
         ButtonAt<UICommonSDReadyBattle_RecommendMode_Button_Selection>(
             ("Button_Selection" + std::to_string(i)).c_str(), fingers, {0, 1},
-            {20.0f + 148.0f * static_cast<float>(i), -170}, {136, 40}, engine::Color(0, 0, 0, 0.35f), "v")
+            {20.0f + 148.0f * static_cast<float>(i), -170}, {136, 40}, Theme::Shade(0.35f), "v")
             ->Index = i;
     fingers->SetActive(false);
     recommend->Fingers = fingers;
     recommend->StartButtonDim = startCover("StartButtonDim");
 
-    ButtonAt<UICommonSDReadyBattle_PreTeam_Button>("Button_PreTeam", panel, {0, 1}, {340, -140}, {48, 36}, SlateColor, "<");
-    ButtonAt<UICommonSDReadyBattle_NextTeam_Button>("Button_NextTeam", panel, {0, 1}, {396, -140}, {48, 36}, SlateColor, ">");
-    ButtonAt<UICommonSDReayBattle_TeamForm>("Button_TeamForm", panel, {0, 0}, {20, 14}, {160, 56}, SlateColor,
+    ButtonAt<UICommonSDReadyBattle_PreTeam_Button>("Button_PreTeam", panel, {0, 1}, {340, -140}, {48, 36}, Theme::Slate, "<");
+    ButtonAt<UICommonSDReadyBattle_NextTeam_Button>("Button_NextTeam", panel, {0, 1}, {396, -140}, {48, 36}, Theme::Slate, ">");
+    ButtonAt<UICommonSDReayBattle_TeamForm>("Button_TeamForm", panel, {0, 0}, {20, 14}, {160, 56}, Theme::Slate,
                                             Text("ui_team_edit"));
     return ready;
 }
@@ -456,7 +454,7 @@ void BuildStageReady(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    Fill(&root, Theme::Shade(0.55f), true);
     GameObject* window = Stretched("Window", &root);
     auto* stageWindow = root.AddComponent<UIStage_StageWindow>();
     stageWindow->Window = window;
@@ -477,7 +475,7 @@ void BuildStageReady(GameObject& root)
     stageWindow->ReadyBattleRecommendMode =
         stageWindow->ReadyBattle->GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
     GameObject* close = Placed("Button_Close", window, {1, 1}, {-8, -8}, {48, 48});
-    Fill(close, SlateColor, true);
+    Fill(close, Theme::Slate, true);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -487,7 +485,7 @@ void BuildStageOpen(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    Fill(&root, Theme::Shade(0.55f), true);
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {720, 400});
     auto* open = root.AddComponent<UIStageOpen>();
     open->Window = window;
@@ -495,7 +493,7 @@ void BuildStageOpen(GameObject& root)
     open->Icon = Picture(Placed("Icon", window, {0, 1}, {20, -20}, {64, 64}), {});
     open->Name = TextAt("Name", window, {0.5f, 0}, {0, 100}, {680, 40}, 26);
     GameObject* close = Placed("Button_Close", window, {0.5f, 0}, {0, 20}, {200, 56});
-    Fill(close, GoldColor, true);
+    Fill(close, Theme::PrimaryButton, true);
     Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("OK");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -511,19 +509,19 @@ void BuildFastMissionItem(GameObject& root)
     RectTransform& rect = RectTransform::Of(root);
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetSizeDelta({380, 90});
-    Fill(&root, SlateColor, true);
+    Fill(&root, Theme::Slate, true);
     auto* item = root.AddComponent<UIFastMission_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->Portrait = Picture(Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {70, 70}), "Sprites/character_silhouette");
     item->StageName = TextAt("StageName", &root, {0, 1}, {90, -8}, {220, 30}, 20, TextAnchor::MiddleLeft);
     item->Difficulty = TextAt("Difficulty", &root, {0, 0}, {90, 10}, {160, 28}, 18, TextAnchor::MiddleLeft);
-    item->DifficultyColor = {engine::Color::FromBytes(140, 210, 140), engine::Color::FromBytes(240, 200, 90),
+    item->DifficultyColor = {engine::Color::FromBytes(140, 210, 140), Theme::GoldLight,
                              engine::Color::FromBytes(230, 110, 110)};
     item->ActivePoint = TextAt("ActivePoint", &root, {1, 0}, {-60, 10}, {80, 28}, 18, TextAnchor::MiddleRight);
     GameObject* box = Placed("CheckBox", &root, {1, 0.5f}, {-12, 10}, {36, 36});
-    Fill(box, PanelColor);
+    Fill(box, Theme::Panel);
     GameObject* check = Placed("Check", box, {0.5f, 0.5f}, {0, 0}, {26, 26});
-    Fill(check, GoldColor);
+    Fill(check, Theme::PrimaryButton);
     check->SetActive(false);
     item->Check = check;
 }
@@ -539,17 +537,17 @@ void BuildFastMission(GameObject& root)
     RectTransform& contentRect = StageVerticalView(view);
     // The tick-all toggle, the count and the order button above the list.
     GameObject* all = Placed("Toggle_All", left, {0, 1}, {10, -54}, {40, 40});
-    Fill(all, PanelColor, true);
-    auto* allCheck = Fill(Placed("Check", all, {0.5f, 0.5f}, {0, 0}, {28, 28}), GoldColor);
+    Fill(all, Theme::Panel, true);
+    auto* allCheck = Fill(Placed("Check", all, {0.5f, 0.5f}, {0, 0}, {28, 28}), Theme::PrimaryButton);
     auto* toggle = all->AddComponent<engine::ui::Toggle>();
     toggle->SetCheckGraphic(allCheck);
     toggle->SetIsOnWithoutNotify(false);
     auto* count = TextAt("TMP_Count", left, {0, 1}, {60, -54}, {160, 40}, 20, TextAnchor::MiddleLeft);
     auto* order = ButtonAt<UIFastMission_Button_DifficultyOrder>("Button_Order", left, {1, 1}, {-10, -54}, {170, 40},
-                                                                 PanelColor, "");
+                                                                 Theme::Panel, "");
     order->SortText = order->GameObject().GetComponentInChildren<engine::ui::Text>();
     GameObject* arrow = Placed("Arrow", &order->GameObject(), {1, 0.5f}, {-6, 0}, {20, 20});
-    Fill(arrow, GoldColor);
+    Fill(arrow, Theme::PrimaryButton);
     order->Arrow = arrow;
     auto* ready = BuildReadyPanel(&root);
     ready->Sweep->SetActive(false);
@@ -562,7 +560,7 @@ void BuildFastMission(GameObject& root)
     list->TMP_Count = count;
     list->ReadyBattle = ready;
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
@@ -572,15 +570,13 @@ void BuildFastMission(GameObject& root)
 // Result screens --------------------------------------------------------------------------
 
 constexpr const char* GachaDirectionTemplate = "UI/CommonUI/UICommonGachaCharacterProduction";
-constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
-constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
 /// A bar of `size`: a dark track and a gold fill sized by the bar's value.
 UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed(name, parent, anchor, position, size);
     Fill(bar, engine::Color::FromBytes(16, 18, 26));
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, GoldColor);
+    Fill(fill, Theme::PrimaryButton);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -608,10 +604,10 @@ std::vector<engine::Ref<GameObject>> EventIconRow(GameObject* root)
         GameObject* icon = Placed(("EventIcon_" + std::to_string(i)).c_str(), root, {1, 1},
                                   {-20.0f - 52.0f * static_cast<float>(i), -20}, {44, 44});
         // The slate square stays when the pack lacks the picture, rather than a white box.
-        engine::ui::Image* image = Fill(icon, SlateColor);
+        engine::ui::Image* image = Fill(icon, Theme::Slate);
         const std::string_view name = battle_result::EventIconNames[i];
         if (!name.empty() && ui_sprite::Apply(*image, ResourceLoad::GetIcon(name)))
-            image->SetColor(engine::Color(1, 1, 1, 1));
+            image->SetColor(engine::Color::White());
         icon->SetActive(false);
         icons.emplace_back(icon);
     }
@@ -627,7 +623,7 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
     {
         GameObject* slotObject = Placed(("CharacterInfo" + std::to_string(i)).c_str(), rowObject, {0, 0.5f},
                                         {10.0f + 220.0f * static_cast<float>(i), 0}, {200, 290});
-        Fill(slotObject, SlateColor);
+        Fill(slotObject, Theme::Slate);
         auto* slot = slotObject->AddComponent<UICommonBattleResultCharacterInfo>();
         row->CharacterInfos[i] = slot;
         slot->Index = static_cast<int32_t>(i);
@@ -640,7 +636,7 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
         Picture(megaphone, "Sprites/ui_option_sound");
         slot->Megaphone = megaphone;
         GameObject* fx1 = Placed("LevelUpFx1", slotObject, {0.5f, 0}, {0, 76}, {140, 30});
-        Fill(fx1, engine::Color::FromBytes(240, 200, 90, 200));
+        Fill(fx1, Theme::WithAlpha(Theme::GoldLight, 200 / 255.0f));
         Label(fx1, "Text", 20, TextAnchor::MiddleCenter)->SetText("LEVEL UP");
         slot->LevelUpFx1 = fx1;
         GameObject* fx2 = Stretched("LevelUpFx2", slotObject);
@@ -667,7 +663,7 @@ GameObject* RewardCells(GameObject* parent, Vector2 position)
 
 /// A button carrying component `B` with a label from the text tables.
 template <class B> B* ResultButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
-                                   const char* key, engine::Color color = SlateColor)
+                                   const char* key, engine::Color color = Theme::Slate)
 {
     return ButtonAt<B>(name, parent, anchor, position, {200, 64}, color, Text(key));
 }
@@ -676,10 +672,10 @@ void BuildResultSuccess(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    Fill(&root, Theme::Shade(0.7f), true);
     auto* screen = root.AddComponent<UIBattleResultSuccess>();
     screen->GachaDirectionObject = GachaDirectionTemplate;
-    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", VictoryColor);
+    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", Theme::GoldLight);
     screen->StageName = TextAt("StageName", &root, {0.5f, 1}, {0, -108}, {600, 36}, 26);
     screen->EventIcons = EventIconRow(&root);
 
@@ -711,7 +707,7 @@ void BuildResultSuccess(GameObject& root)
     TextAt("Dot", time, {0, 0.5f}, {140, 0}, {20, 40}, 26)->SetText(".");
     playTime->Time_MSecond = TextAt("Time_MSecond", time, {0, 0.5f}, {160, 0}, {40, 40}, 26);
     ResultButton<UIBattle_Button_Next>("UIBattle_Button_Next", window0, {1, 0}, {-20, 16}, "ui_result_next",
-                                       GoldColor);
+                                       Theme::PrimaryButton);
 
     // Second page: the rewards.
     GameObject* window1 = Frame("Window1", &root, {0.5f, 0.5f}, {0, 30}, {940, 360})->Parent();
@@ -743,7 +739,7 @@ void BuildResultSuccess(GameObject& root)
                                                                    {-220, 0}, "ui_result_restart")
                                  ->GameObject();
     GameObject* nextStage = &ResultButton<UIBattle_Button_NextStage>("UIBattle_Button_NextStage", normal, {1, 0},
-                                                                     {-440, 0}, "ui_result_nextstage", GoldColor)
+                                                                     {-440, 0}, "ui_result_nextstage", Theme::PrimaryButton)
                                  ->GameObject();
     screen->NextStageButton = nextStage;
     screen->NextStageName = TextAt("NextStageName", nextStage, {0.5f, 1}, {0, 26}, {200, 24}, 16);
@@ -752,15 +748,15 @@ void BuildResultSuccess(GameObject& root)
     GameObject* tutorial = group("TutorialBottomButtons");
     screen->TutorialBottomButtons = tutorial;
     ResultButton<UIBattle_Button_TutorialEnd>("UIBattle_Button_TutorialEnd", tutorial, {1, 0}, {0, 0},
-                                              "ui_result_next", GoldColor);
+                                              "ui_result_next", Theme::PrimaryButton);
     GameObject* tutorial2 = group("Tutorial2BottomButtons");
     screen->Tutorial2BottomButtons = tutorial2;
     ResultButton<UIBattle_Button_TutorialEnd>("UIBattle_Button_TutorialEnd", tutorial2, {1, 0}, {0, 0},
-                                              "ui_result_next", GoldColor);
+                                              "ui_result_next", Theme::PrimaryButton);
     GameObject* contents = group("ContentsOpenButtons");
     screen->ContentsOpenButtons = contents;
     ResultButton<UIBattle_Button_TutorialPlay>("UIBattle_Button_TutorialPlay", contents, {1, 0}, {0, 0},
-                                               "ui_result_contents_play", GoldColor);
+                                               "ui_result_contents_play", Theme::PrimaryButton);
     ResultButton<UIBattle_Button_GotoLobby>("UIBattle_Button_GotoLobby", contents, {1, 0}, {-220, 0},
                                             "ui_result_lobby");
     GameObject* sweep = group("SweepButtons");
@@ -772,9 +768,9 @@ void BuildResultFailure(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    Fill(&root, Theme::Shade(0.7f), true);
     auto* screen = root.AddComponent<UIBattleResultFailure>();
-    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", DefeatColor);
+    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", Theme::Defeat);
     screen->EventIcons = EventIconRow(&root);
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, -30}, {940, 520})->Parent();
     screen->Window = window;
@@ -784,12 +780,12 @@ void BuildResultFailure(GameObject& root)
                                             "ui_result_lobby");
     screen->RestartButton =
         &ResultButton<UIBattle_Button_Restart>("UIBattle_Button_Restart", window, {1, 0}, {-240, 16},
-                                               "ui_result_restart", GoldColor)
+                                               "ui_result_restart", Theme::PrimaryButton)
              ->GameObject();
 
     // The free stamina of a rewarded video, for the next try.
     GameObject* free = Placed("UIBattleResultFreePotion", window, {0, 0}, {20, 16}, {240, 64});
-    Fill(free, SlateColor, true);
+    Fill(free, Theme::Slate, true);
     free->AddComponent<engine::ui::Button>();
     auto* potion = free->AddComponent<UIBattleResultFreePotion>();
     GameObject* icon = Placed("PotionIcon", free, {0, 0.5f}, {8, 0}, {48, 48});
@@ -800,7 +796,7 @@ void BuildResultFailure(GameObject& root)
     potion->RemineTime = time;
     potion->RemineTimeValue = Label(time, "Text", 22, TextAnchor::MiddleLeft);
     GameObject* disable = Stretched("Disable", free);
-    Fill(disable, engine::Color(0, 0, 0, 0.5f));
+    Fill(disable, Theme::Shade(0.5f));
     potion->Disable = disable;
 }
 
@@ -813,7 +809,7 @@ std::vector<engine::Ref<UIBattleMazeResultCharacterInfo>> MazeCharacters(GameObj
         const float x = -330.0f + 220.0f * static_cast<float>(i % 4);
         const float y = i < 4 ? 125.0f : -65.0f;
         GameObject* o = Placed(("Character" + std::to_string(i)).c_str(), parent, {0.5f, 0.5f}, {x, y}, {200, 180});
-        Fill(o, SlateColor);
+        Fill(o, Theme::Slate);
         auto* slot = o->AddComponent<UIBattleMazeResultCharacterInfo>();
         slot->SlotNumber = TextAt("SlotNumber", o, {0, 1}, {6, -4}, {40, 30}, 22, TextAnchor::MiddleLeft);
         slot->SDCharacter = Figure("SDCharacter", o, {0.5f, 0.5f}, {0, 10}, {160, 130});
@@ -830,16 +826,16 @@ void BuildMazeResultSuccess(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    Fill(&root, Theme::Shade(0.7f), true);
     auto* screen = root.AddComponent<UIBattleMazeResultSuccess>();
     screen->GachaDirectionObject = GachaDirectionTemplate;
-    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", VictoryColor);
+    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", Theme::GoldLight);
     screen->EventIcons = EventIconRow(&root);
     GameObject* window0 = Frame("Window0", &root, {0.5f, 0.5f}, {0, -40}, {940, 540})->Parent();
     screen->Window0 = window0;
     screen->Characters = MazeCharacters(window0);
     screen->NextButton = &ResultButton<UIBattleMazeResult_Button_Next>("UIBattleMazeResult_Button_Next", window0,
-                                                                       {1, 0}, {-20, 16}, "ui_result_next", GoldColor)
+                                                                       {1, 0}, {-20, 16}, "ui_result_next", Theme::PrimaryButton)
                               ->GameObject();
     GameObject* window1 = Frame("Window1", &root, {0.5f, 0.5f}, {0, 0}, {940, 360})->Parent();
     screen->Window1 = window1;
@@ -854,9 +850,9 @@ void BuildMazeResultFailure(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    Fill(&root, Theme::Shade(0.7f), true);
     auto* screen = root.AddComponent<UIBattleMazeResultFailure>();
-    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", DefeatColor);
+    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", Theme::Defeat);
     screen->EventIcons = EventIconRow(&root);
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, -40}, {940, 540})->Parent();
     screen->Window = window;
@@ -876,7 +872,7 @@ engine::ui::Text* StageLabel(const char* name, GameObject* parent, Vector2 ancho
 engine::ui::RectTransform& StageVerticalView(GameObject* view)
 {
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("Content", view);

@@ -13,12 +13,13 @@
 #include "engine/ui/Text.h"
 #include "stage/StageTemplates.h"
 #include "stage/UIBattleStistics.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -33,10 +34,8 @@ using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color StatSlate = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color StatAlly = engine::Color::FromBytes(48, 78, 120);
 constexpr engine::Color StatEnemy = engine::Color::FromBytes(116, 52, 58);
-constexpr engine::Color StatGold = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* StatRowTemplate = "UI/CommonUI/UIBattleStaistict_List_ItemPare";
 constexpr const char* StatPortraitTemplate = "UI/CommonUI/UICommonCharacterSlot";
 constexpr int StatKillPortraits = 3;
@@ -83,9 +82,9 @@ void BuildRow(GameObject& root)
     rect.SetSizeDelta({930, 66});
     auto* row = root.AddComponent<UIBattleStaistict_List_ItemPare>();
     row->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, engine::Color(0, 0, 0, 0.01f), true);
+    Fill(&root, Theme::Shade(0.01f), true);
     GameObject* rank = Placed("Rank", &root, {0.5f, 0.5f}, {0, 0}, {70, 50});
-    Fill(rank, StatSlate);
+    Fill(rank, Theme::Slate);
     row->Rank = Label(rank, "Text", 20, TextAnchor::MiddleCenter);
     row->AllyMember = MemberCell("AllyMember", &root, true);
     row->EnermyMember = MemberCell("EnermyMember", &root, false);
@@ -97,10 +96,10 @@ UIBattleStaistics_TeamInfo* TeamHeader(const char* name, GameObject* parent, Vec
     Fill(header, ally ? StatAlly : StatEnemy);
     auto* info = header->AddComponent<UIBattleStaistics_TeamInfo>();
     GameObject* win = Placed("Win", header, {ally ? 0.0f : 1.0f, 0.5f}, {ally ? 8.0f : -8.0f, 0}, {70, 40});
-    Fill(win, StatGold);
+    Fill(win, Theme::PrimaryButton);
     Label(win, "Text", 20, TextAnchor::MiddleCenter)->SetText("WIN");
     GameObject* lose = Placed("Lose", header, {ally ? 0.0f : 1.0f, 0.5f}, {ally ? 8.0f : -8.0f, 0}, {70, 40});
-    Fill(lose, StatSlate);
+    Fill(lose, Theme::Slate);
     Label(lose, "Text", 20, TextAnchor::MiddleCenter)->SetText("LOSE");
     lose->SetActive(false);
     info->Win = win;
@@ -119,7 +118,7 @@ void BuildStatistics(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     auto* popup = root.AddComponent<UIBattleStistics>();
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1100, 660});
     ui_template::ShowHideClips(root, window);
@@ -133,8 +132,8 @@ void BuildStatistics(GameObject& root)
     {
         GameObject* tab = Placed(("Tab_" + std::to_string(i)).c_str(), main, {0.5f, 1},
                                  {-220.0f + 220.0f * static_cast<float>(i), -96}, {200, 44});
-        auto* off = Fill(Stretched("Disable", tab), StatSlate, true);
-        auto* on = Fill(Stretched("Enable", tab), StatGold, true);
+        auto* off = Fill(Stretched("Disable", tab), Theme::Slate, true);
+        auto* on = Fill(Stretched("Enable", tab), Theme::PrimaryButton, true);
         popup->TapButtnoDisableBack.emplace_back(off);
         popup->TapButtnoEnableBack.emplace_back(on);
         Label(tab, "Text", 20, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText(tabs[i]));
@@ -154,7 +153,7 @@ void BuildStatistics(GameObject& root)
     // The 3v3 browser's buttons at the sides, and the close button.
     auto step = [&](const char* name, float x, const char* label) {
         GameObject* o = Placed(name, window, {0.5f, 0.5f}, {x, 0}, {56, 90});
-        Fill(o, StatSlate, true);
+        Fill(o, Theme::Slate, true);
         Label(o, "Text", 30, TextAnchor::MiddleCenter)->SetText(label);
         return o;
     };
@@ -165,7 +164,7 @@ void BuildStatistics(GameObject& root)
     popup->PvP3vs3_PrevButton = prev;
     popup->PvP3vs3_NextButton = next;
     GameObject* close = Placed("CloseButton", window, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, StatSlate, true);
+    Fill(close, Theme::Slate, true);
     Label(close, "Text", 24, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();

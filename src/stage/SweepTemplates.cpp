@@ -14,12 +14,13 @@
 #include "stage/StageTemplates.h"
 #include "stage/UIClearTicket.h"
 #include "stage/UICommonSweepButton.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -35,8 +36,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 // The stage screens' slate and gold, with a teal for the sweep's own buttons.
-constexpr engine::Color SweepSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color SweepGold = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color SweepTeal = engine::Color::FromBytes(52, 130, 140);
 constexpr const char* SweepRewardSlot = "UI/CommonUI/UICommonRewardSlot";
 
@@ -48,7 +47,7 @@ std::string SweepText(const char* key)
 /// A count popup button doing `kind`.
 UIClearTicket_TradeButton* TradeButton(const char* name, GameObject* parent, Vector2 position, Vector2 size,
                                        UIClearTicket_TradeButton::Kind kind, const std::string& label,
-                                       engine::Color color = SweepSlate)
+                                       engine::Color color = Theme::Slate)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, size);
     Fill(o, color, true);
@@ -73,7 +72,7 @@ void BuildTradePopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    Fill(&root, Theme::Shade(0.55f), true);
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {620, 440});
     ui_template::ShowHideClips(root, window);
     auto* popup = root.AddComponent<UIClearTicket_TradePopup>();
@@ -82,7 +81,7 @@ void BuildTradePopup(GameObject& root)
     popup->TicketCount = RewardSlotIn(ticket, 100);
     // The chosen count between its four steps, and the number pad over it.
     GameObject* count = Placed("Count", window, {0.5f, 0.5f}, {0, -20}, {200, 56});
-    Fill(count, SweepSlate, true);
+    Fill(count, Theme::Slate, true);
     popup->UseNumber = Label(count, "UseNumber", 30, TextAnchor::MiddleCenter);
     auto* pad = count->AddComponent<UIClearTicket_TradeButton>();
     pad->Button = count->AddComponent<engine::ui::Button>();
@@ -98,10 +97,10 @@ void BuildTradePopup(GameObject& root)
         ->SetText(SweepText("currency_name_heart"));
     popup->HeartPoint = StageLabel("HeartPoint", heart, {1, 0.5f}, {-10, 0}, {200, 40}, 22, TextAnchor::MiddleRight);
     auto* start = TradeButton("StartButton", window, {0, -170}, {240, 60}, Kind::Start, SweepText("ui_sweep_start"),
-                              SweepGold);
+                              Theme::PrimaryButton);
     popup->StartButton = start;
     GameObject* close = Placed("CloseButton", window, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, SweepSlate, true);
+    Fill(close, Theme::Slate, true);
     Label(close, "Text", 24, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -127,9 +126,9 @@ void BuildRunScreen(GameObject& root)
     screen->BackGround = Fill(back, engine::Color::FromBytes(40, 52, 70));
     screen->Sprites_Astrone = {"stage_lobby_bg_world_01", "stage_lobby_bg_world_02", "stage_lobby_bg_world_03"};
     GameObject* ground = Placed("Ground", &root, {0.5f, 0}, {0, 0}, {1280, 150});
-    Fill(ground, engine::Color(0, 0, 0, 0.35f));
+    Fill(ground, Theme::Shade(0.35f));
     GameObject* top = Placed("Top", &root, {0.5f, 1}, {0, -16}, {360, 64});
-    Fill(top, engine::Color(0, 0, 0, 0.5f));
+    Fill(top, Theme::Shade(0.5f));
     screen->ClearCount = Label(top, "ClearCount", 34, TextAnchor::MiddleCenter);
     auto figure = [&](const char* name, Vector2 position) {
         GameObject* o = Placed(name, &root, {0.5f, 0}, position, {240, 300});
@@ -171,7 +170,7 @@ void BuildRunScreen(GameObject& root)
     auto* stopButton = stop->AddComponent<UIClearTicket_StopButton>();
     stopButton->Button = stop->AddComponent<engine::ui::Button>();
     GameObject* dim = Stretched("Dim", stop);
-    Fill(dim, engine::Color(0, 0, 0, 0.55f));
+    Fill(dim, Theme::Shade(0.55f));
     stopButton->Dim = dim;
     screen->StopButton = stop;
     auto* animator = root.AddComponent<engine::skeleton::Animator>();
@@ -189,7 +188,7 @@ void BuildSweepButton(GameObject* area)
     auto* button = area->AddComponent<UICommonSweepButton>();
     button->Button = area->AddComponent<engine::ui::Button>();
     GameObject* icon = Placed("Icon", area, {0, 0.5f}, {4, 0}, {44, 44});
-    button->TicketIcon = Fill(icon, engine::Color(1, 1, 1, 1));
+    button->TicketIcon = Fill(icon, engine::Color::White());
     StageLabel("Label", area, {0, 0.5f}, {52, 8}, {70, 26}, 18, TextAnchor::MiddleLeft)->SetText(SweepText("ui_sweep"));
     button->Cost = StageLabel("Cost", area, {0, 0.5f}, {52, -13}, {70, 24}, 18, TextAnchor::MiddleLeft);
     GameObject* first = Placed("FirstAttack", area, {1, 0.5f}, {-4, 0}, {36, 36});
@@ -202,7 +201,7 @@ void BuildSweepButton(GameObject* area)
     button->FirstAttack = first;
     button->SecondAttack = second;
     GameObject* dim = Stretched("Dim", area);
-    Fill(dim, engine::Color(0, 0, 0, 0.6f));
+    Fill(dim, Theme::Dim);
     button->Dim = dim;
 }
 

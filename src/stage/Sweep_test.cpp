@@ -19,7 +19,7 @@
 #include "stage/UICommonSweepButton.h"
 #include "ui/PopupController.h"
 #include "ui/UILoader.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

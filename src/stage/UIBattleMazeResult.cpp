@@ -16,6 +16,7 @@
 #include "stage/StageWidgets.h"
 #include "stage/UIBattleMazeResultCharacterInfo.h"
 #include "ui/ResultlessReply.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 using Key = UIStateInfoManager::Key;
@@ -40,8 +41,8 @@ void UIBattleMazeResultBase::AddMessageListener()
 void UIBattleMazeResultBase::Start()
 {
     UIBase::Start();
-    stage_widgets::ShowObject(ResultText(), false);
-    stage_widgets::ShowObject(Page(), false);
+    kit::Show(ResultText(), false);
+    kit::Show(Page(), false);
 }
 
 void UIBattleMazeResultBase::OnDestroyImpl()
@@ -129,8 +130,8 @@ void UIBattleMazeResultBase::OnResultInfo(const engine::Payload& data)
 
 void UIBattleMazeResultBase::OnReportFailed()
 {
-    stage_widgets::ShowObject(ResultText(), true);
-    stage_widgets::ShowObject(Page(), true);
+    kit::Show(ResultText(), true);
+    kit::Show(Page(), true);
 }
 
 void UIBattleMazeResultBase::FillCharacters(const Data_Maze& maze, bool allFallen)
@@ -171,7 +172,7 @@ void UIBattleMazeResultSuccess::AddMessageListener()
 void UIBattleMazeResultSuccess::Start()
 {
     UIBattleMazeResultBase::Start();
-    stage_widgets::Show(Window1, false);
+    kit::Show(Window1, false);
 }
 
 void UIBattleMazeResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -179,14 +180,14 @@ void UIBattleMazeResultSuccess::OnMessage(MessageID msgID, MessageListener* send
     UIBattleMazeResultBase::OnMessage(msgID, sender, data);
     if (msgID != ID::Event_Battle_GameResult_NextInfo)
         return;
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(Window1, true);
+    kit::Show(Window0, false);
+    kit::Show(Window1, true);
     if (_rewards.Special.empty())
     {
         battle_result::FillRewardCells(RewardContent.Get(), _rewards);
         return;
     }
-    stage_widgets::Show(CloseButton, false);
+    kit::Show(CloseButton, false);
     battle_result::ShowSpecialRewardPopup(*this, _rewards.Special);
 }
 
@@ -211,26 +212,26 @@ void UIBattleMazeResultSuccess::OnReply(const Network::Packet_Base& reply)
     _rewards = battle_result::Split(rewards);
     if (_mazeData)
         FillCharacters(*_mazeData, false);
-    stage_widgets::Show(WinText, true);
-    stage_widgets::Show(Window0, true);
-    stage_widgets::Show(Window1, false);
+    kit::Show(WinText, true);
+    kit::Show(Window0, true);
+    kit::Show(Window1, false);
 }
 
 void UIBattleMazeResultSuccess::OnReportFailed()
 {
     // The second page carries the exit button; there are no rewards to show.
-    stage_widgets::Show(WinText, true);
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(Window1, true);
-    stage_widgets::Show(NextButton, false);
-    stage_widgets::Show(CloseButton, true);
+    kit::Show(WinText, true);
+    kit::Show(Window0, false);
+    kit::Show(Window1, true);
+    kit::Show(NextButton, false);
+    kit::Show(CloseButton, true);
 }
 
 void UIBattleMazeResultSuccess::OnPopupHidden(const std::string& name)
 {
     if (name != "UISpecialReward")
         return;
-    stage_widgets::Show(CloseButton, true);
+    kit::Show(CloseButton, true);
     const auto heroine = battle_result::RevealHeroine(_rewards.Special, _userData.get());
     if (!heroine)
     {
@@ -259,6 +260,6 @@ void UIBattleMazeResultFailure::OnReply(const Network::Packet_Base& /*reply*/)
 {
     if (_originMazeData)
         FillCharacters(*_originMazeData, true);
-    stage_widgets::Show(LoseText, true);
-    stage_widgets::Show(Window, true);
+    kit::Show(LoseText, true);
+    kit::Show(Window, true);
 }

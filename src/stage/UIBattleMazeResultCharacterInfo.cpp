@@ -7,12 +7,13 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "stage/StageWidgets.h"
 #include "ui/UICommonSDImage.h"
+#include "ui/kit/Helpers.h"
 
 void UIBattleMazeResultCharacterInfo::Set(int32_t slotNumber, const Data_Character_Valkyrie& heroine, bool dead)
 {
-    stage_widgets::SetText(SlotNumber, std::to_string(slotNumber));
-    stage_widgets::Show(Level, true);
-    stage_widgets::SetText(LevelValue, GameUtil::NumberToText(heroine.Level));
+    kit::SetText(SlotNumber, std::to_string(slotNumber));
+    kit::Show(Level, true);
+    kit::SetText(LevelValue, GameUtil::NumberToText(heroine.Level));
     if (!SDCharacter)
         return;
     SDCharacter->GameObject().SetActive(true);
@@ -24,8 +25,8 @@ void UIBattleMazeResultCharacterInfo::Set(int32_t slotNumber, const Data_Charact
 
 void UIBattleMazeResultCharacterInfo::SetEmpty(int32_t slotNumber)
 {
-    stage_widgets::SetText(SlotNumber, std::to_string(slotNumber));
-    stage_widgets::Show(Level, false);
+    kit::SetText(SlotNumber, std::to_string(slotNumber));
+    kit::Show(Level, false);
     if (SDCharacter)
         SDCharacter->GameObject().SetActive(false);
 }

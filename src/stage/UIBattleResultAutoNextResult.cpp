@@ -11,16 +11,12 @@
 #include "platform/Haptics.h"
 #include "stage/UIBattleResultAutoNextPlay.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using Key = UIStateInfoManager::Key;
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 } // namespace
 
 void UIBattleResultAutoNextResult::AddMessageListener()
@@ -60,11 +56,11 @@ void UIBattleResultAutoNextResult::Start()
         const std::string wording = tower ? "ui_continuous" : "ui_autorepeat";
         TextManager& texts = TextManager::Instance();
         const bool lackHearts = reason != nullptr && *reason == ResultType::LackHearts;
-        SetText(Title, texts.GetText(wording + "_result"));
-        SetText(Notice, texts.GetText(wording + (lackHearts ? "_result_reason1" : "_result_reason2")));
-        SetText(CountText, texts.GetText(wording + "_count"));
-        SetText(CountValue, GameUtil::ToNumberText(sum->Count));
-        SetText(GoldValue, GameUtil::ToNumberText(sum->Gold));
+        kit::SetText(Title, texts.GetText(wording + "_result"));
+        kit::SetText(Notice, texts.GetText(wording + (lackHearts ? "_result_reason1" : "_result_reason2")));
+        kit::SetText(CountText, texts.GetText(wording + "_count"));
+        kit::SetText(CountValue, GameUtil::ToNumberText(sum->Count));
+        kit::SetText(GoldValue, GameUtil::ToNumberText(sum->Gold));
         if (RewardTransform)
             for (const auto& item : sum->Items)
             {

@@ -13,6 +13,7 @@
 #include "net/Packet_Base.h"
 #include "stage/AutoNextPlay.h"
 #include "stage/StageWidgets.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -37,7 +38,7 @@ void UIBattleResultFailure::AddMessageListener()
 void UIBattleResultFailure::Start()
 {
     MessageListener::Start();
-    stage_widgets::Show(Window, false);
+    kit::Show(Window, false);
 }
 
 void UIBattleResultFailure::OnDestroyImpl()
@@ -82,8 +83,8 @@ void UIBattleResultFailure::OnMessage(MessageID msgID, MessageListener* sender, 
         if (_completion && data.As<Network::Packet_Base>() == _completion)
         {
             _completion.reset();
-            stage_widgets::Show(Window, true);
-            stage_widgets::Show(RestartButton, false);
+            kit::Show(Window, true);
+            kit::Show(RestartButton, false);
         }
         break;
     default: break;
@@ -107,9 +108,9 @@ void UIBattleResultFailure::OnSkillUseInfo(const engine::Payload& data)
             SendMessage(ID::Request_Net_Packet, engine::Payload(_completion));
         else
             SendMessage(ID::Call_Battle_GameResult_GuildRaidFailure);
-        stage_widgets::SetText(StageName, TextManager::Instance().GetText(_stageData->NameKey));
+        kit::SetText(StageName, TextManager::Instance().GetText(_stageData->NameKey));
     }
-    stage_widgets::Show(Window, false);
+    kit::Show(Window, false);
     if (!TutorialDataManager::Instance().IsTutorialPlay)
         SendMessageImmediate(ID::Request_GameEvent_List);
 }
@@ -119,10 +120,10 @@ void UIBattleResultFailure::OnNetInfo(const engine::Payload& data)
     const auto info = data.As<Msg_BattleResultNetInfo>();
     if (!info)
         return;
-    stage_widgets::Show(Window, true);
+    kit::Show(Window, true);
     AutoNextPlay::OnDefeatResult(*this);
     if (_stageData && _stageData->StageType == Type_Stage::GuildRaid)
-        stage_widgets::Show(RestartButton, false);
+        kit::Show(RestartButton, false);
     battle_result::FillCharacterRow(BattleResultCharacterInfos.Get(), _battleTeam.get(), info->AcquiredValkyrieExp,
                                     false);
 }

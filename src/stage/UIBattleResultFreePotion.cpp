@@ -11,6 +11,7 @@
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
 #include "stage/StageWidgets.h"
+#include "ui/kit/Helpers.h"
 
 
 void UIBattleResultFreePotion::SetUserData(std::shared_ptr<Data_User> userData)
@@ -27,24 +28,24 @@ void UIBattleResultFreePotion::UpdateUserData(std::shared_ptr<Data_User> userDat
 
 void UIBattleResultFreePotion::Refresh()
 {
-    stage_widgets::Show(PotionIcon, false);
+    kit::Show(PotionIcon, false);
     if (PotionCount)
         PotionCount->GameObject().SetActive(false);
-    stage_widgets::Show(RemineTime, false);
+    kit::Show(RemineTime, false);
     const auto& ads = _userData ? _userData->AdsHeart() : nullptr;
     const int32_t left = ads ? ads->Value() : 0;
     if (left > 0)
     {
-        stage_widgets::Show(PotionIcon, true);
+        kit::Show(PotionIcon, true);
         if (PotionCount)
             PotionCount->GameObject().SetActive(true);
-        stage_widgets::SetText(PotionCount, std::to_string(left));
-        stage_widgets::Show(Disable, false);
+        kit::SetText(PotionCount, std::to_string(left));
+        kit::Show(Disable, false);
         _updateSecond = false;
         return;
     }
-    stage_widgets::Show(RemineTime, true);
-    stage_widgets::Show(Disable, true);
+    kit::Show(RemineTime, true);
+    kit::Show(Disable, true);
     _updateSecond = ads != nullptr;
     _checkSecond = 0.0f;
     WriteRemainingTime();
@@ -54,8 +55,8 @@ void UIBattleResultFreePotion::WriteRemainingTime()
 {
     const auto& ads = _userData ? _userData->AdsHeart() : nullptr;
     const int32_t seconds = ads ? std::max(0, ads->RemainingTime()) : 0;
-    stage_widgets::SetText(RemineTimeValue,
-                           stage_widgets::FormatArgs(TextManager::Instance().GetText("ui_guild_left_time"),
+    kit::SetText(RemineTimeValue,
+                           kit::FillPlaces(TextManager::Instance().GetText("ui_guild_left_time"),
                                                      {fmt::format("{:02}", seconds / 3600),
                                                       fmt::format("{:02}", seconds / 60 % 60),
                                                       fmt::format("{:02}", seconds % 60)}));

@@ -4,6 +4,7 @@
 
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "stage/StageWidgets.h"
+#include "ui/kit/Helpers.h"
 
 void UIBattleResultPlayTime::AddMessageListener()
 {
@@ -19,7 +20,7 @@ void UIBattleResultPlayTime::OnMessage(MessageID msgID, MessageListener* sender,
     const auto info = data.As<Msg_BattleResultNetInfo>();
     if (!info)
         return;
-    stage_widgets::SetText(Time_Min, fmt::format("{:02}", info->PlayTime / 60));
-    stage_widgets::SetText(Time_Second, fmt::format("{:02}", info->PlayTime % 60));
-    stage_widgets::SetText(Time_MSecond, "0");
+    kit::SetText(Time_Min, fmt::format("{:02}", info->PlayTime / 60));
+    kit::SetText(Time_Second, fmt::format("{:02}", info->PlayTime % 60));
+    kit::SetText(Time_MSecond, "0");
 }

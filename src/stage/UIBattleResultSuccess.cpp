@@ -24,6 +24,7 @@
 #include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/StageWidgets.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 using Key = UIStateInfoManager::Key;
@@ -35,7 +36,7 @@ void UIBattleResultSuccess::AwakeImpl()
     if (WinText)
         _winTextPos = WinText->Transform().LocalPosition();
     _eventIndexByType = battle_result::EventIcons(true);
-    stage_widgets::Show(Tutorial2BottomButtons, false);
+    kit::Show(Tutorial2BottomButtons, false);
 }
 
 void UIBattleResultSuccess::AddMessageListener()
@@ -55,9 +56,9 @@ void UIBattleResultSuccess::Start()
     UIBase::Start();
     if (_sweepInfo)
         return;
-    stage_widgets::Show(WinText, false);
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(Window1, false);
+    kit::Show(WinText, false);
+    kit::Show(Window0, false);
+    kit::Show(Window1, false);
 }
 
 void UIBattleResultSuccess::OnDestroyImpl()
@@ -95,10 +96,10 @@ void UIBattleResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, 
             OnPopupHidden(*name);
         break;
     case ID::Event_Battle_ToTutorial:
-        stage_widgets::Show(StatisticsButton, false);
+        kit::Show(StatisticsButton, false);
         HideButtonGroups();
         break;
-    case ID::Call_Tutorial_Stage3End: stage_widgets::Show(WinText, false); break;
+    case ID::Call_Tutorial_Stage3End: kit::Show(WinText, false); break;
     case ID::Call_Battle_Result_ShowAutoNextResult: AutoNextPlay::OnShowAutoNextResult(*this); break;
     case ID::Response_Net_Error:
         if (_completion && data.As<Network::Packet_Base>() == _completion)
@@ -147,16 +148,16 @@ void UIBattleResultSuccess::PostCompletion(const engine::Payload& skillUse)
 void UIBattleResultSuccess::ShowStage()
 {
     if (_stageData)
-        stage_widgets::SetText(StageName, TextManager::Instance().GetText(_stageData->NameKey));
+        kit::SetText(StageName, TextManager::Instance().GetText(_stageData->NameKey));
 }
 
 void UIBattleResultSuccess::OnSweepInfo(const engine::Payload& data)
 {
-    stage_widgets::Show(StatisticsButton, false);
+    kit::Show(StatisticsButton, false);
     HideButtonGroups();
-    stage_widgets::Show(WinText, false);
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(Window1, false);
+    kit::Show(WinText, false);
+    kit::Show(Window0, false);
+    kit::Show(Window1, false);
     _sweepInfo = true;
     if (_resultPacket)
         return;
@@ -177,13 +178,13 @@ void UIBattleResultSuccess::OnSweepInfo(const engine::Payload& data)
 
 void UIBattleResultSuccess::OnSweepError()
 {
-    stage_widgets::Show(WinText, false);
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(RewardNoticeText, false);
-    stage_widgets::Show(StatisticsButton, false);
+    kit::Show(WinText, false);
+    kit::Show(Window0, false);
+    kit::Show(RewardNoticeText, false);
+    kit::Show(StatisticsButton, false);
     HideButtonGroups();
-    stage_widgets::Show(SweepButtons, true);
-    stage_widgets::Show(Window1, true);
+    kit::Show(SweepButtons, true);
+    kit::Show(Window1, true);
 }
 
 void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
@@ -199,28 +200,28 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
         rewards.push_back({reward.ItemType, reward.ItemID, reward.ItemAmount});
     _rewards = battle_result::Split(rewards);
 
-    stage_widgets::Show(WinText, true);
-    stage_widgets::Show(Window0, true);
-    stage_widgets::Show(Window1, false);
+    kit::Show(WinText, true);
+    kit::Show(Window0, true);
+    kit::Show(Window1, false);
     battle_result::FillCharacterRow(BattleResultCharacterInfos.Get(), _battleTeam.get(), info->AcquiredValkyrieExp,
                                     true);
-    stage_widgets::Show(StatisticsButton, false);
+    kit::Show(StatisticsButton, false);
     HideButtonGroups();
     if (TutorialDataManager::Instance().IsTutorialPlay)
     {
-        stage_widgets::Show(TutorialBottomButtons, true);
+        kit::Show(TutorialBottomButtons, true);
     }
     else
     {
-        stage_widgets::Show(StatisticsButton, !_sweepInfo);
-        stage_widgets::Show(RestartButton, false);
-        stage_widgets::Show(NextStageButton, false);
+        kit::Show(StatisticsButton, !_sweepInfo);
+        kit::Show(RestartButton, false);
+        kit::Show(NextStageButton, false);
         const Data_User* user = _userData.get();
         const std::shared_ptr<Data_Stage> next =
             user && _stageData ? GameUtil_Rules::GetNextStageData(*user, _stageData) : nullptr;
         const auto showNext = [&] {
-            stage_widgets::Show(NextStageButton, true);
-            stage_widgets::SetText(NextStageName, TextManager::Instance().GetText(next->NameKey));
+            kit::Show(NextStageButton, true);
+            kit::SetText(NextStageName, TextManager::Instance().GetText(next->NameKey));
         };
         switch (_stageData ? _stageData->StageType : Type_Stage::None)
         {
@@ -230,12 +231,12 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
         case Type_Stage::Astron:
             if (next && !UIStateInfoManager::Instance().ContainsKey(Key::StageRequests))
                 showNext();
-            stage_widgets::Show(RestartButton, user && GameUtil_Rules::GetStageRemainingPlayCount(*user, _stageData.get()) > 0);
+            kit::Show(RestartButton, user && GameUtil_Rules::GetStageRemainingPlayCount(*user, _stageData.get()) > 0);
             break;
         case Type_Stage::GuildRequest:
         {
             const int32_t heart = user && user->Heart() ? user->Heart()->Value() : 0;
-            stage_widgets::Show(RestartButton, user &&
+            kit::Show(RestartButton, user &&
                                     user->DailyPlayGuildStage() <
                                         GameDefine::Instance().ServerSetting.guild_stage_free_play &&
                                     heart >= _stageData->NeedEnergy);
@@ -246,7 +247,7 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
                 showNext();
             break;
         case Type_Stage::GuildRaid: break;
-        default: stage_widgets::Show(RestartButton, true); break;
+        default: kit::Show(RestartButton, true); break;
         }
         AutoNextPlay::ShowAutoNextResult(*this);
     }
@@ -256,8 +257,8 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
 
 void UIBattleResultSuccess::OnNextPage()
 {
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(Window1, true);
+    kit::Show(Window0, false);
+    kit::Show(Window1, true);
     const bool levelUp = UIStateInfoManager::Instance().ContainsKey(Key::StageAutoNextPlayLevelUp);
     // A sweep repeats a stage won before: its result keeps the sweep's own buttons, and a
     // content that stage opens is offered at its next fought victory.
@@ -268,26 +269,26 @@ void UIBattleResultSuccess::OnNextPage()
     ShowBottomButtons(!contentToOpen);
     if (contentToOpen)
     {
-        stage_widgets::SetText(ContentsOpenInfo, check->GetTutorialName());
+        kit::SetText(ContentsOpenInfo, check->GetTutorialName());
         SendMessageImmediate(ID::Event_Battle_ContentOpenCheck,
                              engine::Payload(std::static_pointer_cast<BattleContentOpenCheck>(check)));
     }
     if (levelUp)
     {
-        stage_widgets::Show(BottomRightButtons, false);
+        kit::Show(BottomRightButtons, false);
         SendMessageImmediate(ID::Call_UI_Push_Popup, engine::Payload("UIAccountLevelUp"));
     }
     else
     {
-        stage_widgets::Show(StatisticsButton, false);
+        kit::Show(StatisticsButton, false);
         if (TutorialDataManager::Instance().IsTutorialPlay)
         {
-            stage_widgets::Show(TutorialBottomButtons, true);
-            stage_widgets::Show(SweepButtons, false);
+            kit::Show(TutorialBottomButtons, true);
+            kit::Show(SweepButtons, false);
         }
         else if (!contentToOpen)
         {
-            stage_widgets::Show(_sweepInfo ? SweepButtons : NormalBottomButtons, true);
+            kit::Show(_sweepInfo ? SweepButtons : NormalBottomButtons, true);
             _offerPending = _stageData != nullptr;
         }
         ShowRewards();
@@ -297,20 +298,20 @@ void UIBattleResultSuccess::OnNextPage()
 
 void UIBattleResultSuccess::ShowBottomButtons(bool normal)
 {
-    stage_widgets::Show(NormalBottomButtons, normal && !_sweepInfo);
-    stage_widgets::Show(TutorialBottomButtons, false);
-    stage_widgets::Show(ContentsOpenButtons, !normal);
-    stage_widgets::Show(SweepButtons, normal && _sweepInfo);
+    kit::Show(NormalBottomButtons, normal && !_sweepInfo);
+    kit::Show(TutorialBottomButtons, false);
+    kit::Show(ContentsOpenButtons, !normal);
+    kit::Show(SweepButtons, normal && _sweepInfo);
     if (!normal)
-        stage_widgets::Show(BottomRightButtons, true);
+        kit::Show(BottomRightButtons, true);
 }
 
 void UIBattleResultSuccess::HideButtonGroups()
 {
-    stage_widgets::Show(NormalBottomButtons, false);
-    stage_widgets::Show(TutorialBottomButtons, false);
-    stage_widgets::Show(ContentsOpenButtons, false);
-    stage_widgets::Show(SweepButtons, false);
+    kit::Show(NormalBottomButtons, false);
+    kit::Show(TutorialBottomButtons, false);
+    kit::Show(ContentsOpenButtons, false);
+    kit::Show(SweepButtons, false);
 }
 
 void UIBattleResultSuccess::ShowRewards()
@@ -320,7 +321,7 @@ void UIBattleResultSuccess::ShowRewards()
         FillRewardCells();
         return;
     }
-    stage_widgets::Show(BottomRightButtons, false);
+    kit::Show(BottomRightButtons, false);
     battle_result::ShowSpecialRewardPopup(*this, _rewards.Special);
 }
 
@@ -348,19 +349,19 @@ void UIBattleResultSuccess::OnPopupHidden(const std::string& name)
         SetWinTextVisible(true);
     if (name == "UIAccountLevelUp")
     {
-        stage_widgets::Show(BottomRightButtons, true);
+        kit::Show(BottomRightButtons, true);
         if (_sweepInfo)
         {
-            stage_widgets::Show(NormalBottomButtons, false);
-            stage_widgets::Show(TutorialBottomButtons, false);
-            stage_widgets::Show(ContentsOpenButtons, false);
-            stage_widgets::Show(SweepButtons, true);
+            kit::Show(NormalBottomButtons, false);
+            kit::Show(TutorialBottomButtons, false);
+            kit::Show(ContentsOpenButtons, false);
+            kit::Show(SweepButtons, true);
         }
         ShowRewards();
     }
     else if (name == "UISpecialReward")
     {
-        stage_widgets::Show(BottomRightButtons, true);
+        kit::Show(BottomRightButtons, true);
         const auto heroine = battle_result::RevealHeroine(_rewards.Special, _userData.get());
         if (!heroine)
         {
@@ -382,15 +383,15 @@ void UIBattleResultSuccess::OnCompletionFailed()
 {
     // The token went with the failed request: offer the way back to the lobby.
     _completion.reset();
-    stage_widgets::Show(WinText, true);
-    stage_widgets::Show(Window0, false);
-    stage_widgets::Show(Window1, true);
-    stage_widgets::Show(StatisticsButton, false);
+    kit::Show(WinText, true);
+    kit::Show(Window0, false);
+    kit::Show(Window1, true);
+    kit::Show(StatisticsButton, false);
     HideButtonGroups();
-    stage_widgets::Show(BottomRightButtons, true);
-    stage_widgets::Show(NormalBottomButtons, true);
-    stage_widgets::Show(RestartButton, false);
-    stage_widgets::Show(NextStageButton, false);
+    kit::Show(BottomRightButtons, true);
+    kit::Show(NormalBottomButtons, true);
+    kit::Show(RestartButton, false);
+    kit::Show(NextStageButton, false);
 }
 
 void UIBattleResultSuccess::SetWinTextVisible(bool visible)

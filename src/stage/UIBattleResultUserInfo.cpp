@@ -8,6 +8,7 @@
 #include "resources/ResourceLoad.h"
 #include "stage/StageWidgets.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
 void UIBattleResultUserInfo::AddMessageListener()
 {
@@ -27,19 +28,19 @@ void UIBattleResultUserInfo::OnMessage(MessageID msgID, MessageListener* sender,
     if (UserImage)
         stage_widgets::ApplyOrKeep(*UserImage, ResourceLoad::GetCharacterPotraitImage(current.ProfileValkyrieImageKey(),
                                                                                        current.ProfileValkyrieSkin()));
-    using stage_widgets::SetText;
-    SetText(AddedExp, "+" + GameUtil::NumberToText(info->AcquiredUserExp));
-    SetText(Gold1, std::to_string(info->AcquiredGold));
-    SetText(Gold2, std::to_string(info->AcquiredGold));
-    SetText(AddedGold, "+" + std::to_string(info->AddGold));
-    stage_widgets::Show(GoldWindow, false);
-    stage_widgets::Show(AddGoldWindow, false);
-    stage_widgets::Show(info->AddGold >= 1 ? AddGoldWindow : GoldWindow, true);
+    
+    kit::SetText(AddedExp, "+" + GameUtil::NumberToText(info->AcquiredUserExp));
+    kit::SetText(Gold1, std::to_string(info->AcquiredGold));
+    kit::SetText(Gold2, std::to_string(info->AcquiredGold));
+    kit::SetText(AddedGold, "+" + std::to_string(info->AddGold));
+    kit::Show(GoldWindow, false);
+    kit::Show(AddGoldWindow, false);
+    kit::Show(info->AddGold >= 1 ? AddGoldWindow : GoldWindow, true);
 
     const Data_User& saved = info->SavedUserData ? *info->SavedUserData : current;
     if (saved.Level() == current.Level())
     {
-        SetText(UserLevel, std::to_string(current.Level()));
+        kit::SetText(UserLevel, std::to_string(current.Level()));
         if (ExpBar)
         {
             ExpBar->SetValue(saved.ExpRate());
@@ -47,7 +48,7 @@ void UIBattleResultUserInfo::OnMessage(MessageID msgID, MessageListener* sender,
         }
         return;
     }
-    SetText(UserLevel, std::to_string(saved.Level()));
+    kit::SetText(UserLevel, std::to_string(saved.Level()));
     if (!ExpBar)
         return;
     ExpBar->SetValue(saved.ExpRate());
@@ -57,7 +58,7 @@ void UIBattleResultUserInfo::OnMessage(MessageID msgID, MessageListener* sender,
     ExpBar->SetValue_Animation(1.0f, [self, level, rate] {
         if (!self)
             return;
-        stage_widgets::SetText(self->UserLevel, std::to_string(level));
+        kit::SetText(self->UserLevel, std::to_string(level));
         if (self->ExpBar)
         {
             self->ExpBar->SetValue(0.0f);

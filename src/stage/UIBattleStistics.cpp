@@ -19,9 +19,10 @@
 #include "ui/RankText.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
-using stage_widgets::Show;
+
+
 using Key = UIStateInfoManager::Key;
 
 namespace
@@ -136,8 +137,8 @@ void UIBattleStaistics_List_Item::SetMemberInfo(const StaisticsMember& member, f
     }
     if (ProgressBar)
         ProgressBar->SetValue(ratio * 0.01f);
-    SetText(Percent, ShareText(ratio) + "%");
-    SetText(Value, GameUtil::NumberToText(ValueOf(member, category)));
+    kit::SetText(Percent, ShareText(ratio) + "%");
+    kit::SetText(Value, GameUtil::NumberToText(ValueOf(member, category)));
     for (const auto& kill : KillObject)
         if (kill)
             kill->GameObject().SetActive(false);
@@ -167,7 +168,7 @@ void UIBattleStaistict_List_ItemPare::UpdateInfo()
     };
     fill(AllyMember, info->AllyMember, info->AllyValueRatio);
     fill(EnermyMember, info->EnermyMember, info->EnermyValueRatio);
-    SetText(Rank, rank_text::RankText(info->Rank));
+    kit::SetText(Rank, rank_text::RankText(info->Rank));
 }
 
 std::string UIBattleStaistics_TeamInfo::PowerText(int32_t power)
@@ -180,8 +181,8 @@ std::string UIBattleStaistics_TeamInfo::PowerText(int32_t power)
 
 void UIBattleStaistics_TeamInfo::SetTeamInfo(const StaisticsTeam& team, bool win, bool ally)
 {
-    Show(Win, win);
-    Show(Lose, !win);
+    kit::Show(Win, win);
+    kit::Show(Lose, !win);
     if (Name)
     {
         // Other players' names are shown as they are, never read as markup.
@@ -195,7 +196,7 @@ void UIBattleStaistics_TeamInfo::SetTeamInfo(const StaisticsTeam& team, bool win
         GuildName->SetRichText(false);
         GuildName->SetText(team.GuildName);
     }
-    SetText(Power, PowerText(team.Power));
+    kit::SetText(Power, PowerText(team.Power));
 }
 
 // Popup ------------------------------------------------------------------------------------------
@@ -203,10 +204,10 @@ void UIBattleStaistics_TeamInfo::SetTeamInfo(const StaisticsTeam& team, bool win
 void UIBattleStistics::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    Show(MainWindow, false);
-    Show(PvP3vs3_NextButton, false);
-    Show(PvP3vs3_PrevButton, false);
-    SetText(Title, TextManager::Instance().GetText("ui_battle_staistics"));
+    kit::Show(MainWindow, false);
+    kit::Show(PvP3vs3_NextButton, false);
+    kit::Show(PvP3vs3_PrevButton, false);
+    kit::SetText(Title, TextManager::Instance().GetText("ui_battle_staistics"));
 }
 
 void UIBattleStistics::AddMessageListener()
@@ -224,8 +225,8 @@ void UIBattleStistics::OnMessage(MessageID msgID, MessageListener* sender, const
     {
     case MessageID::Event_BattleStaistics_PvP3vs3:
         _pvp3vs3 = true;
-        Show(PvP3vs3_NextButton, true);
-        Show(PvP3vs3_PrevButton, true);
+        kit::Show(PvP3vs3_NextButton, true);
+        kit::Show(PvP3vs3_PrevButton, true);
         break;
     case MessageID::Response_BattleStaistics_Info:
     case MessageID::Event_BattleStaistics_Info:
@@ -248,13 +249,13 @@ void UIBattleStistics::ShowRecord(std::shared_ptr<Msg_BattleStaistics> record)
     if (EnermyTeamInfo)
         EnermyTeamInfo->SetTeamInfo(_staisticsInfo->EnermyTeam, !_staisticsInfo->IsWin);
     TextManager& texts = TextManager::Instance();
-    SetText(BattleTime, texts.GetText("ui_total_battletime") + " : " + GameUtil::ToTimeString_Type1(_staisticsInfo->Time));
-    Show(MainWindow, true);
+    kit::SetText(BattleTime, texts.GetText("ui_total_battletime") + " : " + GameUtil::ToTimeString_Type1(_staisticsInfo->Time));
+    kit::Show(MainWindow, true);
     SwitchTab(0);
     const engine::Payload stored = UIStateInfoManager::Instance().GetInfo(Key::PvP3vs3_Staistics_Index);
     if (_pvp3vs3)
         if (const auto* index = stored.As<int32_t>())
-            SetText(Title, stage_widgets::FormatArgs(texts.GetText("ui_team_number"), {std::to_string(*index + 1)}) + " " +
+            kit::SetText(Title, kit::FillPlaces(texts.GetText("ui_team_number"), {std::to_string(*index + 1)}) + " " +
                                texts.GetText("ui_battle_staistics"));
 }
 

@@ -28,9 +28,10 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
-using stage_widgets::Show;
+
+
 
 namespace
 {
@@ -169,7 +170,7 @@ void UIClearTicket::SetBackGround(const ClearTicketData& data)
 void UIClearTicket::SetTicketCount()
 {
     if (TicketData)
-        SetText(ClearCount, std::to_string(_currentTicketCount) + " / " + std::to_string(TicketData->ticketCount));
+        kit::SetText(ClearCount, std::to_string(_currentTicketCount) + " / " + std::to_string(TicketData->ticketCount));
 }
 
 void UIClearTicket::SetValkyrie(std::shared_ptr<ClearTicketData> data)
@@ -475,12 +476,12 @@ void UIClearTicket_Box::SetBombFx()
 void UIClearTicket_StopButton::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    Show(Dim, false);
+    kit::Show(Dim, false);
 }
 
 void UIClearTicket_StopButton::OnClickImpl()
 {
-    Show(Dim, true);
+    kit::Show(Dim, true);
     if (auto* screen = GameObject().GetComponentInParent<UIClearTicket>())
         screen->OnClickStopButton();
 }

@@ -12,14 +12,15 @@
 #include "stage/StageWidgets.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Helpers.h"
 
 
 void UICommonBattleResultCharacterInfo::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    stage_widgets::Show(Megaphone, false);
-    stage_widgets::Show(LevelUpFx1, false);
-    stage_widgets::Show(LevelUpFx2, false);
+    kit::Show(Megaphone, false);
+    kit::Show(LevelUpFx1, false);
+    kit::Show(LevelUpFx2, false);
 }
 
 void UICommonBattleResultCharacterInfo::AddMessageListener()
@@ -49,7 +50,7 @@ void UICommonBattleResultCharacterInfo::OnMessage(MessageID msgID, MessageListen
 engine::Routine UICommonBattleResultCharacterInfo::ShowMegaphone()
 {
     co_await engine::WaitRealSeconds(0.5f);
-    stage_widgets::Show(Megaphone, true);
+    kit::Show(Megaphone, true);
 }
 
 void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t exp, const std::string& sdName,
@@ -76,7 +77,7 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
     }
     if (!before)
     {
-        stage_widgets::SetText(Level, std::to_string(level));
+        kit::SetText(Level, std::to_string(level));
         if (ExpBar)
             ExpBar->SetValue(expRate);
         return;
@@ -84,7 +85,7 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
     const auto& heroine = before->CurrentData;
     if (heroine->Level == before->Level)
     {
-        stage_widgets::SetText(Level, std::to_string(heroine->Level));
+        kit::SetText(Level, std::to_string(heroine->Level));
         if (ExpBar)
         {
             ExpBar->SetValue(before->ExpRate);
@@ -92,11 +93,11 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
         }
         return;
     }
-    stage_widgets::SetText(Level, std::to_string(before->Level));
+    kit::SetText(Level, std::to_string(before->Level));
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_up_level);
     if (!ExpBar)
     {
-        stage_widgets::SetText(Level, std::to_string(heroine->Level));
+        kit::SetText(Level, std::to_string(heroine->Level));
         return;
     }
     ExpBar->SetValue(before->ExpRate);
@@ -104,9 +105,9 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
     ExpBar->SetValue_Animation(1.0f, [self, heroine] {
         if (!self)
             return;
-        stage_widgets::Show(self->LevelUpFx1, true);
-        stage_widgets::Show(self->LevelUpFx2, true);
-        stage_widgets::SetText(self->Level, std::to_string(heroine->Level));
+        kit::Show(self->LevelUpFx1, true);
+        kit::Show(self->LevelUpFx2, true);
+        kit::SetText(self->Level, std::to_string(heroine->Level));
         if (self->ExpBar)
         {
             self->ExpBar->SetValue(0.0f);

@@ -42,10 +42,11 @@
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Tutorial.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using stage_widgets::EventStageCap;
-using stage_widgets::SetText;
-using stage_widgets::Show;
+
+
 
 namespace
 {
@@ -202,7 +203,7 @@ void UICommonSDReadyBattle::RecommendModeChangeValkyrie(int32_t index)
     }
     request->team->hero_ids = std::move(ids);
     SendMessage(MessageID::Request_Net_Packet, packet);
-    Show(recommend->Fingers, false);
+    kit::Show(recommend->Fingers, false);
 }
 
 void UICommonSDReadyBattle::ChangeTeam(int32_t step)
@@ -227,8 +228,8 @@ void UICommonSDReadyBattle::SetTeamInfo(int32_t teamIndex)
     const auto team = _userData->GetTeamByIndex(teamIndex);
     if (!team)
         return;
-    SetText(TeamPower, GameUtil::ToPowerText(team->Power()));
-    SetText(TeamName, team->Name());
+    kit::SetText(TeamPower, GameUtil::ToPowerText(team->Power()));
+    kit::SetText(TeamName, team->Name());
     // A team without a formation, or a formation icon the pack lacks, shows no icon.
     const auto icon = team->Formation ? ResourceLoad::GetIcon(team->Formation->IconName()) : nullptr;
     if (PoundationIcon)
@@ -238,12 +239,12 @@ void UICommonSDReadyBattle::SetTeamInfo(int32_t teamIndex)
             ui_sprite::Apply(*PoundationIcon, icon);
     }
     if (team->Formation)
-        SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
+        kit::SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
     const bool first = team->Power() >= _enermyPowre;
     if (Back && Back->ActiveSelf())
     {
-        Show(FirstAttack, first);
-        Show(SecondAttack, !first);
+        kit::Show(FirstAttack, first);
+        kit::Show(SecondAttack, !first);
     }
     SendMessage(MessageID::Call_SweepBack_Active, first);
     const auto& ids = team->ValkyrieIDs();
@@ -263,8 +264,8 @@ void UICommonSDReadyBattle::SetTeamInfo(int32_t teamIndex)
 void UICommonSDReadyBattle::ShowAttackOrder()
 {
     const bool first = CheckSweepAttackOrder();
-    Show(FirstAttack, first);
-    Show(SecondAttack, !first);
+    kit::Show(FirstAttack, first);
+    kit::Show(SecondAttack, !first);
 }
 
 void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, std::shared_ptr<Data_User> user,
@@ -299,9 +300,9 @@ void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, 
     const bool astron = stage.StageType == Type_Stage::Astron;
     if (astron)
     {
-        Show(GoldReward, true);
-        Show(ClearBonus, !stage.IsCleared());
-        SetText(FirstClearBonus, Format2(TextManager::Instance().GetText("ui_first_clrear_multiple"), "2", ""));
+        kit::Show(GoldReward, true);
+        kit::Show(ClearBonus, !stage.IsCleared());
+        kit::SetText(FirstClearBonus, Format2(TextManager::Instance().GetText("ui_first_clrear_multiple"), "2", ""));
         int32_t low = 0, high = 0;
         bool any = false;
         for (const auto& row : Table_Manager::Instance().GetDataList<Table_Stage_reward>())
@@ -312,15 +313,15 @@ void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, 
             high = any ? std::max(high, row->reward_count) : row->reward_count;
             any = true;
         }
-        SetText(GoldRange, GameUtil::ToNumberText(low) + " ~ " + GameUtil::ToNumberText(high));
+        kit::SetText(GoldRange, GameUtil::ToNumberText(low) + " ~ " + GameUtil::ToNumberText(high));
     }
     else
-        Show(GoldReward, false);
+        kit::Show(GoldReward, false);
 
-    Show(Dim, !enterAble);
+    kit::Show(Dim, !enterAble);
     if (ButtonStartBattle)
         ButtonStartBattle->SetInteractable(enterAble);
-    Show(DailyCount, astron || stage.WorldID == EventWorldID);
+    kit::Show(DailyCount, astron || stage.WorldID == EventWorldID);
     if (AttackInfo && (astron || stage.WorldID == EventWorldID))
     {
         auto& rect = engine::ui::RectTransform::Of(*AttackInfo);
@@ -342,14 +343,14 @@ void UICommonSDReadyBattle::ShowCostAndPower()
             StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
         StartButton->SetFreePlay(_curActivePoint == 0);
     }
-    Show(Free, _curActivePoint == 0);
+    kit::Show(Free, _curActivePoint == 0);
     ShowPower();
 }
 
 void UICommonSDReadyBattle::ShowPower()
 {
     _enermyPowre = _curStageData->StagePower;
-    SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
+    kit::SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
     if (Image_Background)
         stage_widgets::ApplyOrKeep(*Image_Background, ResourceLoad::GetUIResourceImage(_curStageData->UIBackgroundName));
     ShowAttackOrder();
@@ -375,11 +376,11 @@ void UICommonSDReadyBattle::SetPhantomTowerStageInfo(std::shared_ptr<Data_Stage_
     ShowCostAndPower();
     SetMonsterList();
     SetPhantomRewardList();
-    Show(Dim, !enterAble);
+    kit::Show(Dim, !enterAble);
     if (ButtonStartBattle)
         ButtonStartBattle->SetInteractable(enterAble);
-    Show(GoldReward, false);
-    Show(DailyCount, false);
+    kit::Show(GoldReward, false);
+    kit::Show(DailyCount, false);
     SendMessage(MessageID::Call_SweepButton_Active, false);
 }
 
@@ -396,7 +397,7 @@ void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_Guild
     _curStageData = std::move(stageData);
     if (StartButton)
         StartButton->SetFreePlay(true);
-    Show(Free, true);
+    kit::Show(Free, true);
     ShowPower();
     SetRewardList();
     SetMonsterList();
@@ -414,10 +415,10 @@ void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_Guild
         else
             dim = _userData->GetItemCount(stage.Enter_item_id) < 1;
     }
-    Show(Dim, dim);
-    Show(DailyCount, playcount < freeTries);
+    kit::Show(Dim, dim);
+    kit::Show(DailyCount, playcount < freeTries);
     if (playcount < freeTries)
-        SetText(TMP_DailyCount, Format2(TextManager::Instance().GetText("ui_battleable_count"),
+        kit::SetText(TMP_DailyCount, Format2(TextManager::Instance().GetText("ui_battleable_count"),
                                         std::to_string(freeTries - playcount), std::to_string(freeTries)));
 }
 
@@ -431,7 +432,7 @@ void UICommonSDReadyBattle::SetMissionCost(int32_t totalCost)
         // The series' total replaces the first stage's own price, its free mark included.
         StartButton->SetFreePlay(totalCost == 0);
     }
-    Show(Free, totalCost == 0);
+    kit::Show(Free, totalCost == 0);
 }
 
 void UICommonSDReadyBattle::ClearStageInfo()
@@ -443,13 +444,13 @@ void UICommonSDReadyBattle::ClearStageInfo()
     _shownRewards.clear();
     FitRow(MonsterScroll, MonsterList, 0);
     FitRow(RewardScroll, RewardList, 0);
-    SetText(EnermyPower, "0");
+    kit::SetText(EnermyPower, "0");
     if (StartButton)
         StartButton->SetCost(0, 0, false);
-    Show(Dim, true);
-    Show(FirstAttack, true);
-    Show(SecondAttack, false);
-    Show(DailyCount, false);
+    kit::Show(Dim, true);
+    kit::Show(FirstAttack, true);
+    kit::Show(SecondAttack, false);
+    kit::Show(DailyCount, false);
     if (ButtonStartBattle)
         ButtonStartBattle->SetInteractable(false);
 }
@@ -466,14 +467,14 @@ void UICommonSDReadyBattle::SetDailyCount()
         return;
     const std::string text = TextManager::Instance().GetText("ui_battleable_count");
     if (_curStageData->StageType == Type_Stage::Astron)
-        SetText(TMP_DailyCount, Format2(text, std::to_string(_userData->AstronTicket()), "3"));
+        kit::SetText(TMP_DailyCount, Format2(text, std::to_string(_userData->AstronTicket()), "3"));
     else if (_curStageData->WorldID == EventWorldID)
     {
         const int32_t cap = EventStageCap();
         if (cap == 0)
-            Show(DailyCount, false);
+            kit::Show(DailyCount, false);
         else
-            SetText(TMP_DailyCount,
+            kit::SetText(TMP_DailyCount,
                     Format2(text, std::to_string(cap - _userData->DailyPlayEventStage()), std::to_string(cap)));
     }
 }
@@ -488,8 +489,8 @@ void UICommonSDReadyBattle::CheckTutorial()
 
 void UICommonSDReadyBattle::SetSweepButton(bool active)
 {
-    Show(Sweep, active);
-    Show(Back, !active);
+    kit::Show(Sweep, active);
+    kit::Show(Back, !active);
     if (active)
         SendMessage(MessageID::Call_SweepBack_Active, CheckSweepAttackOrder());
 }
@@ -591,7 +592,7 @@ void UICommonSDReadyBattle::SetPhantomRewardList()
 {
     DestroyChildren(RewardList);
     _shownRewards.clear();
-    Show(RewardList, true);
+    kit::Show(RewardList, true);
     for (const RewardEntry& entry : RewardEntries(*_curStageData))
         AddRewardCell(entry, TowerRewardSlot);
     FitRow(RewardScroll, RewardList, _shownRewards.size());

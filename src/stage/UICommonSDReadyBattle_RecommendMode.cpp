@@ -12,8 +12,9 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 #include "ui/UICommonCharacterSlot.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::Show;
+
 
 bool UICommonSDReadyBattle_RecommendMode::SetCharacter(int32_t characterID)
 {
@@ -30,40 +31,40 @@ void UICommonSDReadyBattle_RecommendMode::SetStageInfo(const std::shared_ptr<con
                                                        std::shared_ptr<Data_User> user)
 {
     _userData = std::move(user);
-    Show(Fingers, false);
-    Show(RecommendCharacter, false);
-    Show(StartButtonDim, false);
+    kit::Show(Fingers, false);
+    kit::Show(RecommendCharacter, false);
+    kit::Show(StartButtonDim, false);
     if (!stageTable || stageTable->need_character_id < 1)
         return;
     const std::string id = std::to_string(stageTable->id);
     if (SaveManager::ContainsStringListItem(SaveManager::Key::StageRecommendCharacter, id))
         return;
     SaveManager::AddStringListItem(SaveManager::Key::StageRecommendCharacter, id);
-    Show(Fingers, true);
-    Show(RecommendCharacter, SetCharacter(stageTable->need_character_id));
+    kit::Show(Fingers, true);
+    kit::Show(RecommendCharacter, SetCharacter(stageTable->need_character_id));
 }
 
 void UICommonSDReadyBattle_RecommendMode::CheckRecommendCharacter(const std::shared_ptr<const Table_Stage>& stageTable,
                                                                   const std::shared_ptr<Data_User>& user,
                                                                   int32_t curTeamIndex)
 {
-    Show(StartButtonDim, false);
-    Show(RecommendCharacter, false);
+    kit::Show(StartButtonDim, false);
+    kit::Show(RecommendCharacter, false);
     if (!stageTable || stageTable->need_character_id < 1)
         return;
     if (!SetCharacter(stageTable->need_character_id))
         return;
-    Show(RecommendCharacter, true);
+    kit::Show(RecommendCharacter, true);
     const auto stage = user ? user->GetStageData(stageTable->id) : nullptr;
-    Show(Fingers, !(stage && stage->IsCleared()));
+    kit::Show(Fingers, !(stage && stage->IsCleared()));
     const auto team = user ? user->GetTeamByIndex(curTeamIndex) : nullptr;
     if (team && team->GetCharacterSlotIndexByID(RecommendCharacterID) >= 0)
     {
-        Show(StartButtonDim, false);
-        Show(Fingers, false);
+        kit::Show(StartButtonDim, false);
+        kit::Show(Fingers, false);
     }
     else
-        Show(StartButtonDim, true);
+        kit::Show(StartButtonDim, true);
 }
 
 void UICommonSDReadyBattle_RecommendMode_Button_Selection::OnClickImpl()

@@ -6,15 +6,16 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "stage/StageWidgets.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::Show;
+
 
 void UICommonSDReadyBattle_Start_Button::SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent)
 {
     IsEvent = isEvent;
     const bool event = defaultCost != 0 && isEvent;
-    Show(EventButton, event);
-    Show(NormalButton, !event);
+    kit::Show(EventButton, event);
+    kit::Show(NormalButton, !event);
     if (event)
     {
         if (Event_DefaultCost)
@@ -34,8 +35,8 @@ void UICommonSDReadyBattle_Start_Button::SetCost(int32_t defaultCost, int32_t ev
 
 void UICommonSDReadyBattle_Start_Button::SetFreePlay(bool isFree)
 {
-    Show(EventButton, !isFree && IsEvent);
-    Show(NormalButton, !isFree && !IsEvent);
+    kit::Show(EventButton, !isFree && IsEvent);
+    kit::Show(NormalButton, !isFree && !IsEvent);
 }
 
 void UICommonSDReadyBattle_Start_Button::OnClickImpl()

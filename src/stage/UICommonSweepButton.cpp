@@ -29,9 +29,10 @@
 #include "stage/UIStage_List_Item.h"
 #include "tables/Table_Stage.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
-using stage_widgets::Show;
+
+
 
 namespace
 {
@@ -59,8 +60,8 @@ void UICommonSweepButton::AwakeImpl()
     _battleStageReady = std::make_shared<Msg_BattleStageReady>();
     if (TicketIcon)
         stage_widgets::ApplyOrKeep(*TicketIcon, ResourceLoad::GetIcon(TicketIconName));
-    Show(Dim, true);
-    SetText(Cost, "0");
+    kit::Show(Dim, true);
+    kit::SetText(Cost, "0");
 }
 
 void UICommonSweepButton::AddMessageListener()
@@ -161,14 +162,14 @@ void UICommonSweepButton::OnPacketDone()
 
 void UICommonSweepButton::SetAttackOrder(bool isFirstAttack)
 {
-    Show(FirstAttack, isFirstAttack);
-    Show(SecondAttack, !isFirstAttack);
+    kit::Show(FirstAttack, isFirstAttack);
+    kit::Show(SecondAttack, !isFirstAttack);
 }
 
 void UICommonSweepButton::UpdateButtonInfo()
 {
-    Show(Dim, true);
-    SetText(Cost, "0");
+    kit::Show(Dim, true);
+    kit::SetText(Cost, "0");
     _count = 0;
     if (!_userData)
         return;
@@ -177,10 +178,10 @@ void UICommonSweepButton::UpdateButtonInfo()
         _battleStageReady->AllyTeamData = _userData->GetTeamByIndex(_userData->LastPlayedTeamIndex());
     _count = _userData->GetItemCount(ID_Item::Sweep_Ticket);
     if (_count > 0)
-        SetText(Cost, GameUtil::ToSweepTicket(_count));
+        kit::SetText(Cost, GameUtil::ToSweepTicket(_count));
     const auto& stage = _battleStageReady->StageData;
     if (stage && _count > 0 && stage->IsCleared())
-        Show(Dim, false);
+        kit::Show(Dim, false);
 }
 
 void UICommonSweepButton::OnClickImpl()
@@ -299,8 +300,8 @@ void UIClearTicket_TradePopup::InitData(std::shared_ptr<ClearTicketData> data)
 
 void UIClearTicket_TradePopup::SetString()
 {
-    SetText(HeartPoint, GameUtil::NumberToText(_needHeart * _currentCount) + " / " + GameUtil::NumberToText(Stamina()));
-    SetText(UseNumber, GameUtil::NumberToText(_currentCount));
+    kit::SetText(HeartPoint, GameUtil::NumberToText(_needHeart * _currentCount) + " / " + GameUtil::NumberToText(Stamina()));
+    kit::SetText(UseNumber, GameUtil::NumberToText(_currentCount));
     // A count below one run (the stamina fell after the popup opened) cannot be started.
     if (StartButton)
         StartButton->SetButtonEnable(_currentCount >= MinCount);

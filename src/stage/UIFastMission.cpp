@@ -25,8 +25,9 @@
 #include "stage/UIStage_StageWindow.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
+
 using Key = UIStateInfoManager::Key;
 
 namespace
@@ -77,7 +78,7 @@ void UIFastMission_List_Item::OnMessage(MessageID msgID, MessageListener* sender
     if (const auto* on = data.As<bool>())
     {
         _info->IsCheck = *on;
-        stage_widgets::Show(Check, *on);
+        kit::Show(Check, *on);
     }
 }
 
@@ -100,18 +101,18 @@ void UIFastMission_List_Item::UpdateInfo()
     if (!_info || !_info->DataStage)
         return;
     const Data_Stage& stage = *_info->DataStage;
-    stage_widgets::Show(Check, _info->IsCheck);
+    kit::Show(Check, _info->IsCheck);
     if (Portrait)
         if (const auto face = PortraitMonster(stage))
             stage_widgets::ApplyOrKeep(*Portrait,
                                        ResourceLoad::GetCharacterPotraitImage(face->ResourceKey().value_or(""), 0));
     TextManager& texts = TextManager::Instance();
-    SetText(StageName, texts.GetText(stage.NameKey));
+    kit::SetText(StageName, texts.GetText(stage.NameKey));
     const int32_t degree = std::max(stage.Degree, 1);
-    SetText(Difficulty, texts.GetText("ui_stage_difficulty" + std::to_string(degree - 1)));
+    kit::SetText(Difficulty, texts.GetText("ui_stage_difficulty" + std::to_string(degree - 1)));
     if (Difficulty && static_cast<size_t>(degree - 1) < DifficultyColor.size())
         Difficulty->SetColor(DifficultyColor[static_cast<size_t>(degree - 1)]);
-    SetText(ActivePoint, std::to_string(stage.NeedEnergy));
+    kit::SetText(ActivePoint, std::to_string(stage.NeedEnergy));
 }
 
 void UIFastMission_List_Item::OnClickImpl()
@@ -119,7 +120,7 @@ void UIFastMission_List_Item::OnClickImpl()
     if (!_info)
         return;
     _info->IsCheck = !_info->IsCheck;
-    stage_widgets::Show(Check, _info->IsCheck);
+    kit::Show(Check, _info->IsCheck);
     SendMessage(MessageID::Event_FastMission_CheckStage, _info);
 }
 
@@ -250,7 +251,7 @@ void UIFastMission_List::OnToggleAll(bool value)
 
 void UIFastMission_List::UpdateCount()
 {
-    SetText(TMP_Count, TextManager::Instance().GetText("ui_selected_count") + " : " +
+    kit::SetText(TMP_Count, TextManager::Instance().GetText("ui_selected_count") + " : " +
                            std::to_string(_listSelectedStage.size()));
 }
 
@@ -323,7 +324,7 @@ void UIFastMission_Button_DifficultyOrder::UpdateLabel()
 {
     const bool world = _sortType == UIFastMission_List::SortType::AscWorld ||
                        _sortType == UIFastMission_List::SortType::DscWolrd;
-    SetText(SortText, TextManager::Instance().GetText(world ? "ui_location" : "ui_difficulty"));
+    kit::SetText(SortText, TextManager::Instance().GetText(world ? "ui_location" : "ui_difficulty"));
     const bool ascending = _sortType == UIFastMission_List::SortType::AscWorld ||
                            _sortType == UIFastMission_List::SortType::AscDifficulty;
     if (Arrow)

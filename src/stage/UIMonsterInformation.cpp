@@ -19,9 +19,10 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
 #include "ui/UICommonGlobal_Buttons.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
-using stage_widgets::Show;
+
+
 
 // Skill entry ------------------------------------------------------------------------------------
 
@@ -29,10 +30,10 @@ void UIMonsterInfomationSkill::Set(std::shared_ptr<Data_Skill> skillData, int32_
 {
     _skillData = std::move(skillData);
     _rank = rank;
-    Show(Selection, false);
+    kit::Show(Selection, false);
     if (ActiveSkill)
         ActiveSkill->GameObject().SetActive(false);
-    Show(PassiveSkill, false);
+    kit::Show(PassiveSkill, false);
     if (!_skillData)
         return;
     switch (_skillData->Type)
@@ -45,11 +46,11 @@ void UIMonsterInfomationSkill::Set(std::shared_ptr<Data_Skill> skillData, int32_
             ActiveSkill->GameObject().SetActive(true);
             ActiveSkill->Set(_skillData->Type, _skillData->Image_Card().value_or(""),
                              _skillData->GetSkillTypeLongIconName(rank).value_or(""), rank);
-            Show(ActiveSkill->Disable, false);
+            kit::Show(ActiveSkill->Disable, false);
         }
         break;
     case Type_Skill::Passive:
-        Show(PassiveSkill, true);
+        kit::Show(PassiveSkill, true);
         if (PassiveIcon)
             stage_widgets::ApplyOrKeep(*PassiveIcon,
                                        ResourceLoad::GetSkillImage(_skillData->Image_IconName().value_or("")));
@@ -60,7 +61,7 @@ void UIMonsterInfomationSkill::Set(std::shared_ptr<Data_Skill> skillData, int32_
 
 void UIMonsterInfomationSkill::SetSelection(bool selection)
 {
-    Show(Selection, selection);
+    kit::Show(Selection, selection);
     if (Window)
         Window->Transform().SetLocalPosition({0, selection ? SelectionY : 0.0f, 0});
 }
@@ -122,14 +123,14 @@ void UIMonsterInformation::SetInfo(std::shared_ptr<Data_Character_Monster> monst
     SendMessageImmediate(MessageID::Call_Info_SetCharcterSkillValue,
                          engine::Payload(std::static_pointer_cast<Data_Character>(_currentMonsterData)));
     const Data_Character_Monster& m = *_currentMonsterData;
-    SetText(MonsterName, m.Name());
-    SetText(MonsterLevel, GameUtil::ToLevelText(m.Level));
+    kit::SetText(MonsterName, m.Name());
+    kit::SetText(MonsterLevel, GameUtil::ToLevelText(m.Level));
     if (MonsterImage)
         stage_widgets::ApplyOrKeep(*MonsterImage, ResourceLoad::GetCharacterPotraitImage(m.ResourceKey().value_or(""), 0));
-    SetText(Hp, GameUtil::NumberToText(m.GetUIStat(Type_Attribution::HP)));
-    SetText(AttackAbility, GameUtil::NumberToText(m.AttackAbility_UI()));
-    SetText(DefenceAbility, GameUtil::NumberToText(m.DefenceAbility_UI()));
-    SetText(CriticalAbility, GameUtil::NumberToText(m.CriticalAbility_UI()));
+    kit::SetText(Hp, GameUtil::NumberToText(m.GetUIStat(Type_Attribution::HP)));
+    kit::SetText(AttackAbility, GameUtil::NumberToText(m.AttackAbility_UI()));
+    kit::SetText(DefenceAbility, GameUtil::NumberToText(m.DefenceAbility_UI()));
+    kit::SetText(CriticalAbility, GameUtil::NumberToText(m.CriticalAbility_UI()));
     for (auto* list : {&ActiveSkills, &PassiveSkills})
         for (const auto& entry : *list)
             if (entry)
@@ -156,7 +157,7 @@ void UIMonsterInformation::ShowSkill(UIMonsterInfomationSkill& entry)
     if (skill->Type == Type_Skill::Leader || skill->Type == Type_Skill::Passive)
     {
         if (const auto text = skill->Explication())
-            SetText(SkillInfo, *text);
+            kit::SetText(SkillInfo, *text);
     }
     else if (const auto explication = skill->GetSkillExplication(entry.Rank()))
     {
@@ -174,8 +175,8 @@ void UIMonsterInformation::ShowSkill(UIMonsterInfomationSkill& entry)
         };
         SendMessage(MessageID::Call_Info_GetSkillValue, engine::Payload(request));
     }
-    SetText(SkillName, skill->Name().value_or(""));
-    SetText(SkillType, GameUtil::GetSkillTypeName(skill->Type));
+    kit::SetText(SkillName, skill->Name().value_or(""));
+    kit::SetText(SkillType, GameUtil::GetSkillTypeName(skill->Type));
     for (auto* list : {&ActiveSkills, &PassiveSkills})
         for (const auto& other : *list)
             if (other)

@@ -18,7 +18,7 @@ class UIReadyBattle_ToggleButton_Loop : public UIToggleButtonBase
 public:
     bool On = false;
     engine::Ref<engine::ui::Text> ToggleText;
-    engine::Color EnableTextColor = engine::Color(1, 1, 1, 1);
+    engine::Color EnableTextColor = engine::Color::White();
     engine::Color DisableTextColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
 
 protected:

@@ -15,14 +15,15 @@
 #include "stage/StageWidgets.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
+
 
 void UIStageMonsterInfo::Set(int32_t id, int32_t level)
 {
     const auto row = Table_Manager::Instance().GetData<Table_Enemy>(id);
-    SetText(MonsterName, row ? TextManager::Instance().GetText(row->name) : std::string());
-    SetText(MonsterLevel, std::to_string(level));
+    kit::SetText(MonsterName, row ? TextManager::Instance().GetText(row->name) : std::string());
+    kit::SetText(MonsterLevel, std::to_string(level));
     if (MonsterImage)
     {
         // A portrait the pack lacks hides the picture rather than drawing an empty box.

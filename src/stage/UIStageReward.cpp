@@ -23,8 +23,9 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage_reward.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
+
 
 namespace
 {
@@ -88,7 +89,7 @@ void UIStageFirstReward::ShowTowerInfo(const Data_Stage& towerdata)
 
 void UIStageFirstReward::Fill(int32_t rewardTableID, const std::string& titleKey)
 {
-    SetText(TMP_Title, TextManager::Instance().GetText(titleKey));
+    kit::SetText(TMP_Title, TextManager::Instance().GetText(titleKey));
     if (Items)
         for (size_t i = Items->ChildCount(); i-- > 0;)
             engine::GameObject::Destroy(Items->GetChild(i));
@@ -125,8 +126,8 @@ void UIStageRewardLine::Set(const std::vector<RewardInfo>& rewardInfos, const st
         if (i < rewardInfos.size())
             cell->Set(rewardInfos[i].RewardID, rewardInfos[i].ItemID, rewardInfos[i].Count, false, true);
     }
-    SetText(Percent, percent);
-    stage_widgets::Show(Acquired, acquired);
+    kit::SetText(Percent, percent);
+    kit::Show(Acquired, acquired);
 }
 
 void UIStageRewardWindow::AddMessageListener()

@@ -9,8 +9,9 @@
 #include "stage/UIStage_List.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::Show;
+
 
 void UIStage_Button_Filter::AddMessageListener()
 {
@@ -29,8 +30,8 @@ void UIStage_Button_Filter::OnClickImpl()
 
 void UIStage_Button_Filter::Light(Type_Stage shown)
 {
-    Show(On, shown == Type);
-    Show(Off, shown != Type);
+    kit::Show(On, shown == Type);
+    kit::Show(Off, shown != Type);
 }
 
 void UIStage_Button_Filter::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -72,8 +73,8 @@ void UIStage_Button_Filter::CheckLock(int32_t worldID)
     _isLock = !stage || !stage->IsCleared();
     if (_isLock)
     {
-        Show(On, false);
-        Show(Off, false);
+        kit::Show(On, false);
+        kit::Show(Off, false);
     }
-    Show(Lock, _isLock);
+    kit::Show(Lock, _isLock);
 }

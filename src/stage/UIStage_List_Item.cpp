@@ -21,15 +21,10 @@
 #include "tables/Table_Manager.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
-
-void ShowObject(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
 
 template <class C> void ShowComponent(const engine::Ref<C>& c, bool on)
 {
@@ -124,10 +119,10 @@ void UIStage_List_Item::UpdateInfo()
         TMP_Rareness->SetText(texts.GetText("ui_stage_difficulty" + std::to_string(stage.Degree - 1)));
     DrawLeader(_info->DataUser.get(), TMP_Level, TMP_Name, SD_Character);
 
-    ShowObject(CharacterInfo, false);
-    ShowObject(Clear, false);
-    ShowObject(Box_Up, false);
-    ShowObject(Box_Down, false);
+    kit::Show(CharacterInfo, false);
+    kit::Show(Clear, false);
+    kit::Show(Box_Up, false);
+    kit::Show(Box_Down, false);
     ShowComponent(SD_LockedMonster, false);
     ShowComponent(Image_Node, true);
     if (Button_Enter)
@@ -143,7 +138,7 @@ void UIStage_List_Item::UpdateInfo()
     if (stage.IsCleared())
     {
         _state = SlotState::Cleared;
-        ShowObject(Clear, true);
+        kit::Show(Clear, true);
         node(0);
         if (SD_LockedMonster)
         {
@@ -157,10 +152,10 @@ void UIStage_List_Item::UpdateInfo()
         _state = SlotState::Playable;
         node(_info->IsBossStage ? 3 : 1);
         ShowComponent(Image_Node, false);
-        ShowObject(CharacterInfo, true);
+        kit::Show(CharacterInfo, true);
         if (SD_Monster)
             SetBoss(*SD_Monster, stage, "Idle");
-        ShowObject(Box_Down, true);
+        kit::Show(Box_Down, true);
     }
     else
     {
@@ -174,7 +169,7 @@ void UIStage_List_Item::UpdateInfo()
             SetBoss(*SD_LockedMonster, stage, "Idle");
             SD_LockedMonster->ResetColor();
         }
-        ShowObject(Box_Down, true);
+        kit::Show(Box_Down, true);
     }
 }
 

@@ -29,9 +29,10 @@
 #include "tables/Table_World.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using stage_widgets::EventStageCap;
-using stage_widgets::SetText;
+
 
 void UIStage_StageWindow::AddMessageListener()
 {
@@ -107,17 +108,17 @@ void UIStage_StageWindow::SetStageInfo()
     TextManager& texts = TextManager::Instance();
     if (stage.WorldID == EventWorldID)
     {
-        SetText(TMP_WorldName, texts.GetText("local_name_event_world"));
+        kit::SetText(TMP_WorldName, texts.GetText("local_name_event_world"));
         if (Image_Affiliation)
             Image_Affiliation->GameObject().SetActive(false);
         SendMessage(MessageID::Call_SweepButton_Active, false);
-        SetText(TMP_StageName, texts.GetText(stage.NameKey));
+        kit::SetText(TMP_StageName, texts.GetText(stage.NameKey));
     }
     else
     {
         if (const auto world = Table_Manager::Instance().GetData<Table_World>(stage.WorldID))
         {
-            SetText(TMP_WorldName, texts.GetText(world->local_name));
+            kit::SetText(TMP_WorldName, texts.GetText(world->local_name));
             const int32_t sprite = world->local_affiliation - 1;
             const bool known = sprite >= 0 && sprite < static_cast<int32_t>(Sprites_Affiliation.size());
             if (Image_Affiliation)
@@ -129,10 +130,10 @@ void UIStage_StageWindow::SetStageInfo()
             }
         }
         SendMessage(MessageID::Call_SweepButton_Active, true);
-        SetText(TMP_StageName, std::to_string(stage.WorldID) + " - " + std::to_string(_info->Index));
+        kit::SetText(TMP_StageName, std::to_string(stage.WorldID) + " - " + std::to_string(_info->Index));
     }
     SetCharacterInfo();
-    SetText(TMP_Rareness, texts.GetText("ui_stage_difficulty" + std::to_string(stage.Degree - 1)));
+    kit::SetText(TMP_Rareness, texts.GetText("ui_stage_difficulty" + std::to_string(stage.Degree - 1)));
     SendMessageImmediate(MessageID::Request_GameEvent_List);
     if (ReadyBattle)
     {
@@ -161,8 +162,8 @@ void UIStage_StageWindow::SetCharacterInfo()
                                   leader->SDSubResourceName2().value_or(""), leader->Skin);
         Character->SetAnimation("Idle", true);
     }
-    SetText(TMP_Level, GameUtil::ToLevelText(leader->Level));
-    SetText(TMP_Name, leader->Name());
+    kit::SetText(TMP_Level, GameUtil::ToLevelText(leader->Level));
+    kit::SetText(TMP_Name, leader->Name());
 }
 
 void UIStage_StageWindow::OnClickStart()

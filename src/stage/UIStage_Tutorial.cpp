@@ -11,8 +11,9 @@
 #include "resources/ResourceLoad.h"
 #include "stage/StageWidgets.h"
 #include "ui/UICommonSDImage.h"
+#include "ui/kit/Helpers.h"
 
-using stage_widgets::SetText;
+
 
 void UIStage_Tutorial::AddMessageListener()
 {
@@ -34,8 +35,8 @@ void UIStage_Tutorial::SetStageInfo(std::shared_ptr<Data_Stage> info, std::share
     if (!_info)
         return;
     TextManager& texts = TextManager::Instance();
-    SetText(TMP_StageName, texts.GetText(_info->NameKey));
-    SetText(TMP_Rareness, texts.GetText("ui_stage_difficulty0"));
+    kit::SetText(TMP_StageName, texts.GetText(_info->NameKey));
+    kit::SetText(TMP_Rareness, texts.GetText("ui_stage_difficulty0"));
     UIStage_List_Item::DrawLeader(_userData.get(), TMP_Level, TMP_Name, SD_Character);
     if (Button_Enter)
         Button_Enter->SetInteractable(true);

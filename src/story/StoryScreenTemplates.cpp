@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "resources/ResourceLoad.h"
 #include "story/UIECGViewer.h"
 #include "story/UIStory_Button_Tab.h"
@@ -22,11 +22,10 @@
 #include "story/UIStory_StoryWindow.h"
 #include "story/UIStory_TabControl.h"
 #include "story/UIStory_UnionSortList.h"
-#include "team/TeamWidgetParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIResolutionBackground.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -41,8 +40,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-namespace heroine_parts = heroine_template;
-using team_ui::Inactive;
+
 
 constexpr const char* ChapterItemTemplate = "UI/CommonUI/UIStory_List_ItemChapter";
 constexpr const char* EpisodeItemTemplate = "UI/CommonUI/UIStory_List_ItemLowStory";
@@ -60,9 +58,9 @@ constexpr engine::Color BattleColor = engine::Color::FromBytes(150, 60, 60);
 /// The "N" mark of an item, hidden.
 GameObject* NewMark(GameObject* parent, Vector2 anchor, Vector2 position)
 {
-    GameObject* mark = Inactive(Placed("New", parent, anchor, position, {44, 24}));
+    GameObject* mark = kit::Inactive(Placed("New", parent, anchor, position, {44, 24}));
     Fill(mark, NewColor);
-    heroine_parts::TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)
+    kit::TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)
         ->SetText("N");
     return mark;
 }
@@ -78,7 +76,7 @@ void BuildChapterItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta(ChapterSize);
-    Fill(&root, heroine_parts::PanelColor, true);
+    Fill(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIStory_List_ItemChapter>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* open = Stretched("Able_Open", &root);
@@ -88,20 +86,20 @@ void BuildChapterItem(GameObject& root)
     item->Nomal = normal;
     item->Image_Chapter = Slot("Image_Chapter", normal, {0.5f, 1}, {0, -12}, {236, 300});
     // The character chapter's look: the faction picture behind the heroine.
-    GameObject* character = Inactive(Stretched("Character", open));
+    GameObject* character = kit::Inactive(Stretched("Character", open));
     item->Character = character;
     item->Image_CharacterChapter = Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -12}, {236, 300});
     item->Image_Character = Slot("Image_Character", character, {0.5f, 1}, {0, -40}, {200, 260});
     item->Chapter =
-        heroine_parts::TextAt("Chapter", open, {0.5f, 0}, {0, 80}, {236, 30}, 18, TextAnchor::MiddleCenter);
+        kit::TextAt("Chapter", open, {0.5f, 0}, {0, 80}, {236, 30}, 18, TextAnchor::MiddleCenter);
     item->Title =
-        heroine_parts::TextAt("Title", open, {0.5f, 0}, {0, 40}, {236, 36}, 22, TextAnchor::MiddleCenter);
+        kit::TextAt("Title", open, {0.5f, 0}, {0, 40}, {236, 36}, 22, TextAnchor::MiddleCenter);
     // The lock cover, with the opening condition.
-    GameObject* cover = Inactive(Stretched("Able_Lock", &root));
+    GameObject* cover = kit::Inactive(Stretched("Able_Lock", &root));
     item->Able[1] = cover;
-    Fill(cover, heroine_parts::DimColor);
+    Fill(cover, Theme::Dim);
     Picture(Placed("Lock", cover, {0.5f, 0.5f}, {0, 40}, {64, 64}), "Sprites/icon_lock");
-    item->TMP_Condition = heroine_parts::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, -30}, {236, 60}, 18,
+    item->TMP_Condition = kit::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, -30}, {236, 60}, 18,
                                                 TextAnchor::MiddleCenter);
     item->New = NewMark(&root, {1, 1}, {-30, -20});
 }
@@ -111,7 +109,7 @@ void BuildEpisodeItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta(EpisodeSize);
-    Fill(&root, heroine_parts::InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* item = root.AddComponent<UIStory_List_ItemLowStory>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->LockImage = "mission_image_lock";
@@ -120,23 +118,23 @@ void BuildEpisodeItem(GameObject& root)
     item->Ables[0] = open;
     GameObject* normal = Stretched("Normal", open);
     item->Normal = normal;
-    GameObject* character = Inactive(Stretched("Character", open));
+    GameObject* character = kit::Inactive(Stretched("Character", open));
     item->Character = character;
     item->Image_CharacterMission = Slot("Image_CharacterMission", character, {0, 0.5f}, {8, 0}, {140, 78});
     item->Image_CharacterMissionCover =
         Slot("Image_CharacterMissionCover", character, {0, 0.5f}, {8, 0}, {140, 78});
     item->Image_Character = Slot("Image_Character", character, {0, 0.5f}, {40, 0}, {76, 76});
-    item->Title = heroine_parts::TextAt("Title", open, {0, 0.5f}, {164, 0}, {330, 40}, 22);
-    item->Battle = Inactive(Placed("Battle", open, {0, 1}, {164, -4}, {80, 22}));
+    item->Title = kit::TextAt("Title", open, {0, 0.5f}, {164, 0}, {330, 40}, 22);
+    item->Battle = kit::Inactive(Placed("Battle", open, {0, 1}, {164, -4}, {80, 22}));
     Fill(item->Battle.Get(), BattleColor);
-    heroine_parts::TextAt("Text", item->Battle.Get(), {0.5f, 0.5f}, {0, 0}, {80, 22}, 14,
+    kit::TextAt("Text", item->Battle.Get(), {0.5f, 0.5f}, {0, 0}, {80, 22}, 14,
                           TextAnchor::MiddleCenter)
-        ->SetText(heroine_parts::Text("ui_story_battle"));
-    item->Reward = heroine_parts::RewardAt(open, {590, 0});
-    GameObject* cover = Inactive(Placed("Ables_Lock", &root, {1, 0.5f}, {0, 0}, {524, 90}));
+        ->SetText(kit::Text("ui_story_battle"));
+    item->Reward = kit::RewardAt(open, {590, 0});
+    GameObject* cover = kit::Inactive(Placed("Ables_Lock", &root, {1, 0.5f}, {0, 0}, {524, 90}));
     item->Ables[1] = cover;
-    Fill(cover, heroine_parts::DimColor);
-    item->TMP_Condition = heroine_parts::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20,
+    Fill(cover, Theme::Dim);
+    item->TMP_Condition = kit::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20,
                                                 TextAnchor::MiddleCenter);
     item->New = NewMark(&root, {1, 0.5f}, {-130, 0});
 }
@@ -146,20 +144,20 @@ void Tab(GameObject* tabs, UIStory_TabControl* screen, UIStoryFilter filter, flo
 {
     const auto index = static_cast<size_t>(filter);
     const std::string name = std::string("Tab_") + std::string(EnumToString(filter));
-    auto* tab = heroine_parts::ButtonAt<UIStory_Button_Tab>(name.c_str(), tabs, {0, 0.5f}, {x, 0}, {200, 50});
+    auto* tab = kit::ButtonAt<UIStory_Button_Tab>(name.c_str(), tabs, {0, 0.5f}, {x, 0}, {200, 50});
     tab->Type = filter;
     GameObject& o = tab->GameObject();
     screen->TabsOn[index] =
-        Inactive(heroine_parts::Look("On", &o, heroine_parts::GoldColor, heroine_parts::Text(key), 22));
+        kit::Inactive(kit::Look("On", &o, Theme::PrimaryButton, kit::Text(key), 22));
     screen->TabsOff[index] =
-        heroine_parts::Look("Off", &o, heroine_parts::SlateColor, heroine_parts::Text(key), 22);
+        kit::Look("Off", &o, Theme::Slate, kit::Text(key), 22);
 }
 
 void BuildStory(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, heroine_parts::Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     // The screen wakes after its template is built, with every part in place.
     root.SetActive(false);
     auto* screen = root.AddComponent<UIStory_TabControl>();
@@ -175,7 +173,7 @@ void BuildStory(GameObject& root)
     screen->ChapterWindow = chapters;
     RectTransform* content = nullptr;
     GameObject* view =
-        heroine_parts::ScrollView("ListChapter", chapters, {0, 1}, {0, -90}, {1280, 560}, true, &content);
+        kit::ScrollView("ListChapter", chapters, {0, 1}, {0, -90}, {1280, 560}, true, &content);
     RectTransform::Of(*view).SetPivot({0, 1});
     auto* list = view->AddComponent<UIStory_List_Chapter>();
     list->ContentWindow = content;
@@ -183,27 +181,27 @@ void BuildStory(GameObject& root)
     list->ScrollableMaxItemCount = 5;
     screen->ListChapter = list;
     // The faction filter of the Character tab.
-    GameObject* sort = Inactive(Placed("UnionSort", chapters, {1, 1}, {-20, -20}, {6 * 64 + 8, 56}));
-    Fill(sort, heroine_parts::PanelColor);
+    GameObject* sort = kit::Inactive(Placed("UnionSort", chapters, {1, 1}, {-20, -20}, {6 * 64 + 8, 56}));
+    Fill(sort, Theme::Panel);
     sort->AddComponent<UIStory_UnionSortList>();
     list->UnionSort = sort;
     for (int type = 1; type <= 6; ++type)
     {
         const std::string name =
             "UnionSort_" + std::string(EnumToString(static_cast<Type_Affiliation>(type)));
-        auto* toggle = heroine_parts::ButtonAt<UIStory_UnionSortListItem>(
+        auto* toggle = kit::ButtonAt<UIStory_UnionSortListItem>(
             name.c_str(), sort, {0, 0.5f}, {8.0f + 64.0f * static_cast<float>(type - 1), 0}, {56, 44},
-            heroine_parts::InnerColor);
+            Theme::InnerPanel);
         toggle->union_Type = static_cast<Type_Affiliation>(type);
         GameObject& o = toggle->GameObject();
         auto* icon = Picture(Placed("Icon", &o, {0.5f, 0.5f}, {0, 3}, {36, 36}), "");
         ui_sprite::Apply(*icon, ResourceLoad::GetIcon(FactionIcons[static_cast<size_t>(type - 1)]));
         toggle->CheckImg = Placed("CheckImg", &o, {0.5f, 0}, {0, 2}, {40, 5});
-        Fill(toggle->CheckImg.Get(), heroine_parts::GoldColor);
+        Fill(toggle->CheckImg.Get(), Theme::PrimaryButton);
     }
 
     // The open chapter: its header at the left, its episodes at the right.
-    GameObject* storyRoot = Inactive(Stretched("StoryWindow", &root));
+    GameObject* storyRoot = kit::Inactive(Stretched("StoryWindow", &root));
     screen->StoryWindow = storyRoot;
     auto* story = storyRoot->AddComponent<UIStory_StoryWindow>();
     GameObject* header = Frame("TargetChapter", storyRoot, {0, 1}, {20, -90}, {440, 560});
@@ -212,22 +210,22 @@ void BuildStory(GameObject& root)
     GameObject* normal = Stretched("Normal", header);
     selected->Normal = normal;
     selected->Image_Chapter = Slot("Image_Chapter", normal, {0.5f, 1}, {0, -20}, {400, 380});
-    GameObject* character = Inactive(Stretched("Character", header));
+    GameObject* character = kit::Inactive(Stretched("Character", header));
     selected->Character = character;
     selected->Image_CharacterChapter =
         Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -20}, {400, 380});
     selected->Image_Character = Slot("Image_Character", character, {0.5f, 1}, {0, -40}, {320, 360});
-    selected->Chapter = heroine_parts::TextAt("Chapter", header, {0.5f, 0}, {0, 120}, {400, 30}, 20,
+    selected->Chapter = kit::TextAt("Chapter", header, {0.5f, 0}, {0, 120}, {400, 30}, 20,
                                               TextAnchor::MiddleCenter);
     // Both name lines carry the chapter's title: the main layout shows it as `Title` under its
     // number, the heroine layout (which has no number) as `ChapterName`, so it shows once.
     selected->Title =
-        heroine_parts::TextAt("Title", normal, {0.5f, 0}, {0, 76}, {400, 40}, 26, TextAnchor::MiddleCenter);
-    selected->ChapterName = heroine_parts::TextAt("ChapterName", character, {0.5f, 0}, {0, 76}, {400, 40}, 26,
+        kit::TextAt("Title", normal, {0.5f, 0}, {0, 76}, {400, 40}, 26, TextAnchor::MiddleCenter);
+    selected->ChapterName = kit::TextAt("ChapterName", character, {0.5f, 0}, {0, 76}, {400, 40}, 26,
                                                   TextAnchor::MiddleCenter);
     RectTransform* episodes = nullptr;
     GameObject* episodeView =
-        heroine_parts::ScrollView("ListObject", storyRoot, {0, 1}, {480, -90}, {780, 560}, false, &episodes);
+        kit::ScrollView("ListObject", storyRoot, {0, 1}, {480, -90}, {780, 560}, false, &episodes);
     RectTransform::Of(*episodeView).SetPivot({0, 1});
     auto* episodeList = episodeView->AddComponent<UIStory_List_LowStory>();
     episodeList->ContentWindow = episodes;
@@ -235,7 +233,7 @@ void BuildStory(GameObject& root)
     episodeList->ScrollableMaxItemCount = 6;
     story->ListObject = episodeList;
     GameObject* close = Placed("ButtonClose", storyRoot, {1, 1}, {-20, -20}, {120, 50});
-    Fill(close, heroine_parts::SlateColor, true);
+    Fill(close, Theme::Slate, true);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     story->ButtonClose = close->AddComponent<engine::ui::Button>();
     story->ButtonClose->OnClick().AddListener(
@@ -245,7 +243,7 @@ void BuildStory(GameObject& root)
                 s->OnClickClose();
         });
 
-    heroine_parts::BackButton(root);
+    kit::BackButton(root);
     root.SetActive(true);
 }
 
@@ -271,7 +269,7 @@ void BuildECGViewer(GameObject& root)
                            void (UIECGViewer::*click)())
     {
         GameObject* o = Placed(name, side, anchor, position, {80, 120});
-        Fill(o, heroine_parts::SlateColor, true);
+        Fill(o, Theme::Slate, true);
         ui_template::Label(o, "Text", 40, TextAnchor::MiddleCenter)->SetText(label);
         auto* button = o->AddComponent<engine::ui::Button>();
         button->OnClick().AddListener(
@@ -284,7 +282,7 @@ void BuildECGViewer(GameObject& root)
     };
     viewer->Button_Pre = arrow("Button_Pre", {0, 0.5f}, {30, 0}, "<", &UIECGViewer::OnClickPre);
     viewer->Button_Next = arrow("Button_Next", {1, 0.5f}, {-30, 0}, ">", &UIECGViewer::OnClickNext);
-    heroine_parts::BackButton(*side);
+    kit::BackButton(*side);
     root.SetActive(true);
 }
 

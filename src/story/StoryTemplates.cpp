@@ -16,10 +16,11 @@
 #include "story/UIStoryScript_List.h"
 #include "story/UIStoryStript_List_Item.h"
 #include "story/UIStoryViewer.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonMoveImage.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -36,9 +37,6 @@ using ui_template::Stretched;
 constexpr const char* ScriptItemTemplate = "UI/CommonUI/UIStoryStript_List_Item";
 // Deep blue-grey panels with a warm-gold trim; the dialogue box is a light parchment so that
 // the dark line colour of the story reads on it.
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color BoxColor = engine::Color::FromBytes(240, 232, 218);
 
 engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -46,7 +44,7 @@ engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 ancho
                              engine::ui::Image** image = nullptr)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    engine::ui::Image* fill = Fill(o, SlateColor, true);
+    engine::ui::Image* fill = Fill(o, Theme::Slate, true);
     engine::ui::Text* t = Label(o, "Text", 20, TextAnchor::MiddleCenter);
     t->SetText(label);
     if (text != nullptr)
@@ -87,7 +85,7 @@ void BuildViewer(GameObject& root)
     story_template::BuildTextBox(&root, viewer->TargetObjects);
     // The caret lies over the box's corner, outside it, so that it keeps its colour.
     GameObject* caret = Placed("Carot", &root, {0.5f, 0}, {570, 40}, {24, 24});
-    Fill(caret, TrimColor);
+    Fill(caret, Theme::Gold);
     caret->SetActive(false);
     viewer->Carot = caret;
 
@@ -133,7 +131,7 @@ void BuildScriptItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({960, 140});
-    Fill(&root, PanelColor);
+    Fill(&root, Theme::Panel);
     auto* item = root.AddComponent<UIStoryStript_List_Item>();
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {120, 120});
     item->Portrait = portrait;
@@ -144,7 +142,7 @@ void BuildScriptItem(GameObject& root)
     item->NoImage = noImage;
     GameObject* talker = Placed("TMP_Talker", &root, {0, 1}, {150, -8}, {780, 34});
     item->TMP_Talker = Label(talker, "Text", 22, TextAnchor::MiddleLeft);
-    item->TMP_Talker->SetColor(TrimColor);
+    item->TMP_Talker->SetColor(Theme::Gold);
     GameObject* talk = Placed("TMP_Talk", &root, {0, 1}, {150, -46}, {780, 86});
     item->TMP_Talk = Label(talk, "Text", 20, TextAnchor::UpperLeft);
 }
@@ -156,9 +154,9 @@ void BuildScript(GameObject& root)
     GameObject* dim = Stretched("Dim", &root);
     Fill(dim, {0, 0, 0, 0.6f}, true);
     GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1000, 660});
-    Fill(frame, TrimColor);
+    Fill(frame, Theme::Gold);
     GameObject* body = Placed("Body", frame, {0.5f, 0.5f}, {0, 0}, {996, 656});
-    Fill(body, PanelColor);
+    Fill(body, Theme::Panel);
 
     GameObject* view = Placed("ScriptList", body, {0.5f, 0.5f}, {0, -20}, {980, 600});
     view->AddComponent<engine::ui::Mask>();

@@ -10,7 +10,7 @@
 #include "story/StoryChapterRules.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Story.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 void UIStory_List_ItemChapter::AddMessageListener()
 {
@@ -58,38 +58,38 @@ void UIStory_List_ItemChapter::UpdateInfo()
     _locked = story_rules::IsChapterLocked(chapter, user);
     if (chapter.story_type == story_rules::CharacterChapter)
     {
-        team_ui::SetShown(Nomal, false);
-        team_ui::SetShown(Character, true);
+        kit::Show(Nomal, false);
+        kit::Show(Character, true);
         const story_rules::Heroine heroine = story_rules::FindHeroine(user, chapter.image);
         // A heroine the model lacks leaves the chapter locked and nameless.
         const std::string name = heroine.row && heroine.model ? heroine.model->Name() + " " : std::string();
-        team_ui::SetLabel(TMP_Condition, story_rules::WithNumber(name + texts.GetText("ui_open_awaken"),
+        kit::SetText(TMP_Condition, story_rules::WithNumber(name + texts.GetText("ui_open_awaken"),
                                                                  chapter.story_condition));
-        team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
-        team_ui::SetLabel(Chapter, texts.GetText(chapter.chapter_name));
+        kit::SetText(Title, texts.GetText(chapter.title_name));
+        kit::SetText(Chapter, texts.GetText(chapter.chapter_name));
         story_rules::ShowCharacterChapterPictures(heroine, Image_Character, Image_CharacterChapter,
                                                   story_rules::LarokSpelling::Lower);
-        team_ui::SetShown(Able[0], true);
-        team_ui::SetShown(Able[1], _locked);
+        kit::Show(Able[0], true);
+        kit::Show(Able[1], _locked);
     }
     else
     {
-        team_ui::SetShown(Nomal, true);
-        team_ui::SetShown(Character, false);
-        team_ui::SetLabel(TMP_Condition,
+        kit::Show(Nomal, true);
+        kit::Show(Character, false);
+        kit::SetText(TMP_Condition,
                           story_rules::WithNumber(texts.GetText("ui_open_level"), chapter.story_condition));
-        team_ui::SetShown(Able[1], _locked);
-        team_ui::SetShown(Able[0], !_locked);
+        kit::Show(Able[1], _locked);
+        kit::Show(Able[0], !_locked);
         if (!_locked)
         {
-            team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
-            team_ui::SetLabel(Chapter,
+            kit::SetText(Title, texts.GetText(chapter.title_name));
+            kit::SetText(Chapter,
                               story_rules::WithNumber(texts.GetText(chapter.chapter_name), chapter.id));
             story_rules::ShowPicture(Image_Chapter, ResourceLoad::GetStoryChapterImage(chapter.image));
         }
     }
     SetButtonEnable(!_locked);
-    team_ui::SetShown(New, story_rules::HasNew(chapter, user));
+    kit::Show(New, story_rules::HasNew(chapter, user));
 }
 
 void UIStory_List_ItemChapter::OnClickImpl()

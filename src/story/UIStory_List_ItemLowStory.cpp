@@ -10,7 +10,7 @@
 #include "story/StoryChapterRules.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Story_low.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "ui/UICommonRewardSlot.h"
 
 void UIStory_List_ItemLowStory::UpdateInfo()
@@ -32,20 +32,20 @@ void UIStory_List_ItemLowStory::UpdateInfo()
     _locked = !story_rules::IsEpisodeOpen(_info->StoryType, _info->ConditionLevel, user, heroine);
     if (_locked)
     {
-        team_ui::SetShown(Ables[0], false);
-        team_ui::SetShown(Ables[1], true);
+        kit::Show(Ables[0], false);
+        kit::Show(Ables[1], true);
         story_rules::ShowPicture(Image_Mission, ResourceLoad::GetStoryMissionImage(LockImage));
         SetButtonEnable(false);
         return;
     }
-    team_ui::SetShown(Ables[0], true);
-    team_ui::SetShown(Ables[1], false);
+    kit::Show(Ables[0], true);
+    kit::Show(Ables[1], false);
     if (engine::ui::Text* t = Title.Get())
         t->SetText(texts.GetText(episode.title_name));
     if (character)
     {
-        team_ui::SetShown(Character, true);
-        team_ui::SetShown(Normal, false);
+        kit::Show(Character, true);
+        kit::Show(Normal, false);
         story_rules::ShowPicture(
             Image_Character,
             heroine.row ? ResourceLoad::GetCharacterPotraitImage(heroine.row->image_key, 0) : nullptr);
@@ -60,8 +60,8 @@ void UIStory_List_ItemLowStory::UpdateInfo()
     }
     else
     {
-        team_ui::SetShown(Normal, true);
-        team_ui::SetShown(Character, false);
+        kit::Show(Normal, true);
+        kit::Show(Character, false);
         story_rules::ShowPicture(Image_Mission, ResourceLoad::GetStoryMissionImage(episode.image));
     }
     const bool rewardDue = user != nullptr && !user->CheckRewardedStory(episode.id);
@@ -71,8 +71,8 @@ void UIStory_List_ItemLowStory::UpdateInfo()
         if (rewardDue)
             reward->Set(episode.reward_type, episode.reward_id, episode.reward_count, false, false);
     }
-    team_ui::SetShown(New, rewardDue);
-    team_ui::SetShown(Battle, episode.story_type == story_rules::BattleEpisode);
+    kit::Show(New, rewardDue);
+    kit::Show(Battle, episode.story_type == story_rules::BattleEpisode);
     SetButtonEnable(true);
 }
 

@@ -8,7 +8,7 @@
 #include "story/StoryChapterRules.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Story.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 void UIStory_SelectedChapter::SetInfo(const UIStoryChapterInfo& info)
 {
@@ -16,14 +16,14 @@ void UIStory_SelectedChapter::SetInfo(const UIStoryChapterInfo& info)
         return;
     const Table_Story& chapter = *info.Story;
     TextManager& texts = TextManager::Instance();
-    team_ui::SetShown(Normal, false);
-    team_ui::SetShown(Character, false);
-    team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
-    team_ui::SetLabel(ChapterName, texts.GetText(chapter.title_name));
+    kit::Show(Normal, false);
+    kit::Show(Character, false);
+    kit::SetText(Title, texts.GetText(chapter.title_name));
+    kit::SetText(ChapterName, texts.GetText(chapter.title_name));
     if (chapter.story_type == story_rules::CharacterChapter)
     {
-        team_ui::SetShown(Character, true);
-        team_ui::SetLabel(Chapter, "");
+        kit::Show(Character, true);
+        kit::SetText(Chapter, "");
         const story_rules::Heroine heroine = story_rules::FindHeroine(info.UserData.get(), chapter.image);
         story_rules::ShowCharacterChapterPictures(heroine, Image_Character, Image_CharacterChapter,
                                                   story_rules::LarokSpelling::Mixed);
@@ -31,8 +31,8 @@ void UIStory_SelectedChapter::SetInfo(const UIStoryChapterInfo& info)
     }
     else
     {
-        team_ui::SetLabel(Chapter, story_rules::WithNumber(texts.GetText(chapter.chapter_name), chapter.id));
-        team_ui::SetShown(Normal, true);
+        kit::SetText(Chapter, story_rules::WithNumber(texts.GetText(chapter.chapter_name), chapter.id));
+        kit::Show(Normal, true);
         story_rules::ShowPicture(Image_Chapter, ResourceLoad::GetStoryChapterImage(chapter.image));
     }
 }

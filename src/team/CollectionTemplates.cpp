@@ -16,8 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "team/UICollection.h"
 #include "team/UICollection_CharacterInfo.h"
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
@@ -29,7 +28,7 @@
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UISprite.h"
 #include "ui/UIWindowBase.h"
 #include "resources/ResourceLoad.h"
@@ -46,7 +45,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* RowTemplate = "UI/CommonUI/UICollection_List_ItemLayOut";
 constexpr const char* RevealTemplate = "UI/CommonUI/UICommonGachaCharacterProduction";
@@ -59,7 +58,7 @@ const std::vector<std::string> FactionIcons = {"icon_faction_rosemary", "icon_fa
                                                "icon_faction_fairysong", "icon_faction_zwaensara",
                                                "icon_faction_asirian", "icon_faction_larok"};
 
-using team_ui::Inactive;
+
 
 /// A labelled button whose click runs `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -75,9 +74,9 @@ GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, V
 UIProgressBarBase* PieceGauge(GameObject* parent, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed("ProgressBar", parent, {0.5f, 0}, position, size);
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, GoldColor);
+    Fill(fill, Theme::PrimaryButton);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -92,7 +91,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
     const std::string name = "Slot" + std::to_string(index);
     GameObject* root = Placed(name.c_str(), row, {0, 0.5f}, {SlotWidth * static_cast<float>(index) + 5.0f, 0},
                               {SlotWidth - 10.0f, SlotHeight - 10.0f});
-    Fill(root, PanelColor);
+    Fill(root, Theme::Panel);
     auto* slot = root->AddComponent<UICollection_SlotTavrin>();
     engine::Ref<UICollection_SlotTavrin> self(slot);
     GameObject* portrait = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", root);
@@ -111,7 +110,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
             });
         if (auto* image = portrait->GetComponent<engine::ui::Image>())
             image->SetRaycastTarget(true);
-        Fill(Stretched("Button_Info", portrait), Clear, true)->GameObject().AddComponent<engine::ui::Button>()
+        Fill(Stretched("Button_Info", portrait), engine::Color::Clear(), true)->GameObject().AddComponent<engine::ui::Button>()
             ->OnClick().AddListener(
                 [self]
                 {
@@ -120,26 +119,26 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
                 });
     }
     slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -8}, {120, 120});
-    Fill(slot->Enable.Get(), DimColor);
-    slot->New = Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
+    Fill(slot->Enable.Get(), Theme::Dim);
+    slot->New = kit::Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
     Fill(slot->New.Get(), engine::Color::FromBytes(210, 70, 70));
     TextAt("Text", slot->New.Get(), {0.5f, 0.5f}, {0, 0}, {44, 22}, 14, TextAnchor::MiddleCenter)->SetText("N");
     slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-30, -112}, {50, 22}, 15, TextAnchor::MiddleRight);
     slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 84}, {176, 24}, 17, TextAnchor::MiddleCenter);
     slot->TMP_PieceCount = TextAt("TMP_PieceCount", root, {0.5f, 0}, {0, 60}, {176, 20}, 15, TextAnchor::MiddleCenter);
     slot->ProgressBar = PieceGauge(root, {0, 44}, {150, 10});
-    slot->Mark = Inactive(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
+    slot->Mark = kit::Inactive(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
     Picture(slot->Mark.Get(), "Sprites/event_check");
-    slot->GetTavrin = Inactive(Placed("GetTavrin", root, {0.5f, 0}, {0, 8}, {150, 30}));
-    ActionButton("Button_GetTavrin", slot->GetTavrin.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, GoldColor,
+    slot->GetTavrin = kit::Inactive(Placed("GetTavrin", root, {0.5f, 0}, {0, 8}, {150, 30}));
+    ActionButton("Button_GetTavrin", slot->GetTavrin.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, Theme::PrimaryButton,
               Text("ui_collection_recruit"),
               [self]
               {
                   if (auto* s = self.Get())
                       s->OnClickGetTavrin();
               });
-    slot->Reward = Inactive(Placed("Reward", root, {0.5f, 0}, {0, 8}, {150, 30}));
-    ActionButton("Button_Reward", slot->Reward.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, SlateColor,
+    slot->Reward = kit::Inactive(Placed("Reward", root, {0.5f, 0}, {0, 8}, {150, 30}));
+    ActionButton("Button_Reward", slot->Reward.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, Theme::Slate,
               Text("ui_collection_awake_reward"),
               [self]
               {
@@ -163,7 +162,7 @@ void BuildAlbumRow(GameObject& root)
 
 template <class B> B* LabelledButton(const char* name, GameObject* parent, Vector2 position, Vector2 size, const std::string& label)
 {
-    auto* button = ButtonAt<B>(name, parent, {0, 1}, position, size, SlateColor);
+    auto* button = ButtonAt<B>(name, parent, {0, 1}, position, size, Theme::Slate);
     TextAt("Text", &button->GameObject(), {0.5f, 0.5f}, {0, 0}, size, 18, TextAnchor::MiddleCenter)->SetText(label);
     return button;
 }
@@ -181,18 +180,18 @@ void BuildAlbum(GameObject* window)
     list->TMP_Count = TextAt("TMP_Count", count, {0.5f, 0.5f}, {0, 0}, {170, 40}, 22, TextAnchor::MiddleCenter);
 
     auto* sort = LabelledButton<UICollection_Button_Sort>("Button_Sort", window, {100, -40}, {160, 44}, "");
-    sort->Less = Look("Less", &sort->GameObject(), SlateColor, Text("ui_collection_sort_high"), 18);
-    sort->Greater = Inactive(Look("Greater", &sort->GameObject(), SlateColor, Text("ui_collection_sort_low"), 18));
+    sort->Less = Look("Less", &sort->GameObject(), Theme::Slate, Text("ui_collection_sort_high"), 18);
+    sort->Greater = kit::Inactive(Look("Greater", &sort->GameObject(), Theme::Slate, Text("ui_collection_sort_low"), 18));
 
     // The faction check list.
     GameObject* checks = Placed("UnionSortList", window, {0, 1}, {20, -100}, {230, 420});
-    Fill(checks, PanelColor);
+    Fill(checks, Theme::Panel);
     for (int type = 1; type <= 6; ++type)
     {
         const std::string name = "UnionSort_" + std::string(EnumToString(static_cast<Type_Affiliation>(type)));
         auto* item = ButtonAt<UICollection_UnionSortListItem>(name.c_str(), checks, {0.5f, 1},
                                                               {0, -36.0f - 64.0f * static_cast<float>(type - 1)},
-                                                              {210, 56}, InnerColor);
+                                                              {210, 56}, Theme::InnerPanel);
         item->union_Type = static_cast<Type_Affiliation>(type);
         GameObject& o = item->GameObject();
         auto* icon = Picture(Placed("Icon", &o, {0, 0.5f}, {10, 0}, {40, 40}), "");
@@ -200,9 +199,9 @@ void BuildAlbum(GameObject* window)
         TextAt("Text", &o, {0, 0.5f}, {60, 0}, {110, 40}, 18)
             ->SetText(Text(("ui_collection_faction_" + std::to_string(type)).c_str()));
         GameObject* box = Placed("Box", &o, {1, 0.5f}, {-26, 0}, {30, 30});
-        Fill(box, TrackColor);
+        Fill(box, Theme::Track);
         item->CheckImg = Stretched("CheckImg", box);
-        Fill(item->CheckImg.Get(), GoldColor);
+        Fill(item->CheckImg.Get(), Theme::PrimaryButton);
     }
 
     GameObject* reveal = engine::Templates::Instantiate(RevealTemplate, window);
@@ -218,13 +217,13 @@ void BuildCollection(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     auto* window = root.AddComponent<UICollection>();
     GameObject* album = Stretched("Window_Collection", &root);
     // The photo book page of the adventure modes, built inactive by its template.
     GameObject* book = engine::Templates::Instantiate(PhotoBookTemplate, &root);
     if (book == nullptr)
-        book = Inactive(Stretched("Window_Picture", &root));
+        book = kit::Inactive(Stretched("Window_Picture", &root));
     book->SetName("Window_Picture");
     window->WindowCollection = {album, book};
     BuildAlbum(album);
@@ -236,8 +235,8 @@ void BuildCollection(GameObject& root)
     for (auto* tab : {albumTab, bookTab})
     {
         const std::string label = Text(tab == albumTab ? "ui_collection_tab_album" : "ui_collection_tab_picture");
-        tab->Selection = Look("Selection", &tab->GameObject(), GoldColor, label, 18);
-        tab->Unselection = Look("Unselection", &tab->GameObject(), SlateColor, label, 18);
+        tab->Selection = Look("Selection", &tab->GameObject(), Theme::PrimaryButton, label, 18);
+        tab->Unselection = Look("Unselection", &tab->GameObject(), Theme::Slate, label, 18);
         // The window opens on the album.
         (tab == albumTab ? tab->Unselection : tab->Selection)->SetActive(false);
     }
@@ -260,22 +259,22 @@ void BuildSkillItem(GameObject& root)
     rt.SetAnchors({0, 0.5f}, {0, 0.5f});
     rt.SetPivot({0, 0.5f});
     rt.SetSizeDelta({96, 130});
-    Fill(&root, Clear, true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* item = root.AddComponent<UICollection_CharacterInfo_SkillListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
-    item->Selection = Inactive(Placed("Selection", window, {0.5f, 0.5f}, {0, 0}, {100, 134}));
-    Fill(item->Selection.Get(), GoldColor);
-    item->ActiveSkill = Inactive(Placed("ActiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 124}));
-    Fill(item->ActiveSkill.Get(), SlateColor);
+    item->Selection = kit::Inactive(Placed("Selection", window, {0.5f, 0.5f}, {0, 0}, {100, 134}));
+    Fill(item->Selection.Get(), Theme::PrimaryButton);
+    item->ActiveSkill = kit::Inactive(Placed("ActiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 124}));
+    Fill(item->ActiveSkill.Get(), Theme::Slate);
     item->ActiveCardImage = Picture(Stretched("Image_Card", item->ActiveSkill.Get()), "");
     item->ActiveRank = TextAt("Rank", item->ActiveSkill.Get(), {0.5f, 0}, {0, 14}, {40, 24}, 18, TextAnchor::MiddleCenter);
-    item->PassiveSkill = Inactive(Placed("PassiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
-    Fill(item->PassiveSkill.Get(), InnerColor);
+    item->PassiveSkill = kit::Inactive(Placed("PassiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    Fill(item->PassiveSkill.Get(), Theme::InnerPanel);
     item->PassiveIcon = Picture(Placed("PassiveIcon", item->PassiveSkill.Get(), {0.5f, 0.5f}, {0, 0}, {70, 70}), "");
-    item->LeaderSkill = Inactive(Placed("LeaderSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
-    Fill(item->LeaderSkill.Get(), InnerColor);
+    item->LeaderSkill = kit::Inactive(Placed("LeaderSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    Fill(item->LeaderSkill.Get(), Theme::InnerPanel);
     Picture(Placed("Crown", item->LeaderSkill.Get(), {0.5f, 0.5f}, {0, 0}, {60, 60}), "Sprites/mark_leader");
 }
 
@@ -319,7 +318,7 @@ void BuildProfileTab(GameObject& root)
     tab->Story = story->AddComponent<engine::ui::Text>();
     tab->Story->SetFontSize(16);
     tab->Story->SetAlignment(TextAnchor::UpperLeft);
-    tab->Story->SetColor(engine::Color::FromBytes(235, 240, 250));
+    tab->Story->SetColor(Theme::White);
     tab->Story->SetRaycastTarget(false);
     tab->Story->SetWrap(true);
 }
@@ -340,7 +339,7 @@ void BuildSkillTab(GameObject& root)
     layout->SetChildAlignment(TextAnchor::MiddleLeft);
     tab->SkillName = TextAt("SkillName", &root, {0, 1}, {30, -250}, {360, 30}, 20);
     tab->Button_Condition = ButtonAt<UICommonAbnormalStateButton>("Button_Condition", &root, {1, 1}, {-30, -250},
-                                                                  {90, 30}, SlateColor);
+                                                                  {90, 30}, Theme::Slate);
     GameObject* info = Placed("SkillInfo", &root, {0.5f, 1}, {0, -300}, {520, 160});
     tab->SkillInfo = ui_template::Label(info, "Text", 16, TextAnchor::UpperLeft);
 }
@@ -359,7 +358,7 @@ void BuildCharacterInfo(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     auto* info = root.AddComponent<UICollection_CharacterInfo>();
     info->GradeMarkSprites = Numbered("mark_grade_", Grades);
     info->AffiliationImages = FactionIcons;
@@ -383,9 +382,9 @@ void BuildCharacterInfo(GameObject& root)
     // Tabs.
     GameObject* panel = Placed("TapPanel", &root, {1, 0}, {-340, 90}, {600, 470});
     RectTransform::Of(*panel).SetPivot({0.5f, 0});
-    Fill(panel, PanelColor);
+    Fill(panel, Theme::Panel);
     auto* tap = panel->AddComponent<UICollection_CharacterInfoTap>();
-    tap->TapWindowList = {Inactive(Stretched("TapWindow_Profile", panel)), Inactive(Stretched("TapWindow_Skill", panel))};
+    tap->TapWindowList = {kit::Inactive(Stretched("TapWindow_Profile", panel)), kit::Inactive(Stretched("TapWindow_Skill", panel))};
     auto* profileTab = LabelledButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Profile", &root, {740, -108},
                                                                          {180, 44}, "");
     auto* skillTab =
@@ -395,8 +394,8 @@ void BuildCharacterInfo(GameObject& root)
     for (auto* button : {profileTab, skillTab})
     {
         const char* key = button == profileTab ? "ui_collection_tab_profile" : "ui_collection_tab_skill";
-        button->Selection = Inactive(Look("Selection", &button->GameObject(), GoldColor, Text(key), 18));
-        button->Unselection = Look("Unselection", &button->GameObject(), SlateColor, Text(key), 18);
+        button->Selection = kit::Inactive(Look("Selection", &button->GameObject(), Theme::PrimaryButton, Text(key), 18));
+        button->Unselection = Look("Unselection", &button->GameObject(), Theme::Slate, Text(key), 18);
     }
 
     // Buttons along the bottom. The step and pick buttons hide their look, not themselves,
@@ -407,30 +406,30 @@ void BuildCharacterInfo(GameObject& root)
     };
     auto* left = ButtonAt<UICollection_CharacterInfo_Button_Step>("Button_Left", &root, {0, 0.5f}, {40, 0}, {56, 90});
     left->Step = -1;
-    holder(left, "<", SlateColor, 30);
+    holder(left, "<", Theme::Slate, 30);
     auto* right =
         ButtonAt<UICollection_CharacterInfo_Button_Step>("Button_Right", &root, {1, 0.5f}, {-40, 0}, {56, 90});
     right->Step = 1;
-    holder(right, ">", SlateColor, 30);
+    holder(right, ">", Theme::Slate, 30);
     auto* voice = LabelledButton<UICollection_CharacterInfo_Button_Voice>("Button_Voice", &root, {250, -670}, {120, 44},
                                                                      Text("ui_collection_voice"));
     (void)voice;
     auto* skin = LabelledButton<UICollection_CharacterInfo_Button_Skin>("Button_Skin", &root, {380, -670}, {120, 44},
                                                                    Text("ui_collection_skin"));
     skin->Dim = Stretched("Dim", &skin->GameObject());
-    Fill(skin->Dim.Get(), DimColor);
+    Fill(skin->Dim.Get(), Theme::Dim);
     auto* story = LabelledButton<UICollection_CharacterInfo_Button_Story>("Button_Story", &root, {510, -670}, {120, 44},
                                                                      Text("ui_collection_story"));
     story->Dim = Stretched("Dim", &story->GameObject());
-    Fill(story->Dim.Get(), DimColor);
+    Fill(story->Dim.Get(), Theme::Dim);
     auto* cel = ButtonAt<UICollection_CharacterInfo_Button_PlayCelAni>("Button_PlayCelAni", &root, {0, 1}, {640, -670},
                                                                        {120, 44});
-    cel->Window = Inactive(Look("Window", &cel->GameObject(), GoldColor, Text("ui_collection_cel"), 18));
-    cel->Dim = Inactive(Stretched("Dim", &cel->GameObject()));
-    Fill(cel->Dim.Get(), DimColor);
+    cel->Window = kit::Inactive(Look("Window", &cel->GameObject(), Theme::PrimaryButton, Text("ui_collection_cel"), 18));
+    cel->Dim = kit::Inactive(Stretched("Dim", &cel->GameObject()));
+    Fill(cel->Dim.Get(), Theme::Dim);
     auto* pick = ButtonAt<UICollection_CharacterInfo_Button_CustomGacha>("Button_CustomGacha", &root, {0, 1},
                                                                          {1130, -670}, {160, 44});
-    holder(pick, Text("ui_collection_pick"), GoldColor, 18);
+    holder(pick, Text("ui_collection_pick"), Theme::PrimaryButton, 18);
     pick->Window->SetActive(false);
     BackButton(root);
     BuildCelPlayer(root);

@@ -11,8 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "team/UIPvPTeamButtons.h"
 #include "team/UITeamButtons.h"
 #include "team/UITeamEditorFormationBoard.h"
@@ -20,13 +19,13 @@
 #include "team/UITeamSortButtons.h"
 #include "team/UITeamTap.h"
 #include "team/UITeamTeamTab.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -39,22 +38,21 @@ using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* FormationSlotTemplate = "UI/CommonUI/UITeamFormationListSlot";
 constexpr const char* TeamListItemTemplate = "UI/CommonUI/UITeam_List_ListItem";
 constexpr const char* BoardSlotTemplate = "UI/CommonUI/UITeamEditorFormationSlot";
-constexpr engine::Color Muted = engine::Color::FromBytes(160, 170, 190);
 
-using team_ui::Inactive;
+
 
 /// A progress bar whose fill is a gold handle.
 UIProgressBarBase* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed("ExpBar", parent, anchor, position, size);
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, GoldColor);
+    Fill(fill, Theme::PrimaryButton);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -70,25 +68,25 @@ void BuildFormationSlot(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({210, 140});
     auto* item = root.AddComponent<UITeamFormationListSlot>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, Clear, true);
+    Fill(&root, engine::Color::Clear(), true);
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
-    Fill(window, PanelColor);
-    item->Selection = Inactive(Stretched("Selection", window));
+    Fill(window, Theme::Panel);
+    item->Selection = kit::Inactive(Stretched("Selection", window));
     Picture(item->Selection.Get(), "Sprites/frame_selection");
     item->Icon = Picture(Placed("Icon", window, {0.5f, 1}, {0, -6}, {80, 80}), "");
     item->Name = TextAt("Name", window, {0.5f, 0}, {0, 26}, {200, 24}, 17, TextAnchor::MiddleCenter);
     item->Level = TextAt("Level", window, {0.5f, 0}, {0, 4}, {200, 22}, 15, TextAnchor::MiddleCenter);
-    item->Equip = Inactive(Placed("Equip", window, {0, 1}, {8, -8}, {36, 26}));
-    Fill(item->Equip.Get(), GoldColor);
+    item->Equip = kit::Inactive(Placed("Equip", window, {0, 1}, {8, -8}, {36, 26}));
+    Fill(item->Equip.Get(), Theme::PrimaryButton);
     ui_template::Label(item->Equip.Get(), "Text", 16, TextAnchor::MiddleCenter)->SetText("E");
-    item->New = Inactive(Placed("New", window, {1, 1}, {-8, -8}, {24, 24}));
+    item->New = kit::Inactive(Placed("New", window, {1, 1}, {-8, -8}, {24, 24}));
     Picture(item->New.Get(), "Sprites/red_dot");
-    item->PvP3vs3 = Inactive(Placed("PvP3vs3", window, {0, 1}, {8, -40}, {70, 24}));
-    Fill(item->PvP3vs3.Get(), SlateColor);
+    item->PvP3vs3 = kit::Inactive(Placed("PvP3vs3", window, {0, 1}, {8, -40}, {70, 24}));
+    Fill(item->PvP3vs3.Get(), Theme::Slate);
     item->PvP3vs3Number = ui_template::Label(item->PvP3vs3.Get(), "Text", 14, TextAnchor::MiddleCenter);
-    item->Lock = Inactive(Stretched("Lock", window));
-    Fill(item->Lock.Get(), DimColor);
+    item->Lock = kit::Inactive(Stretched("Lock", window));
+    Fill(item->Lock.Get(), Theme::Dim);
     Picture(Placed("LockIcon", item->Lock.Get(), {0.5f, 0.5f}, {0, 10}, {44, 44}), "Sprites/icon_lock");
 }
 
@@ -96,19 +94,19 @@ void BuildEffectPanel(GameObject* parent)
 {
     // Ends above the heroine list's Auto and sort buttons.
     GameObject* panel = Placed("FormationSettingTap", parent, {0.5f, 1}, {-170, -272}, {760, 150});
-    Fill(panel, PanelColor, true);
+    Fill(panel, Theme::Panel, true);
     auto* tap = panel->AddComponent<UITeamFormationSettingTap>();
     tap->FormationEffectName = TextAt("FormationEffectName", panel, {0, 1}, {16, -8}, {420, 30}, 22);
     tap->FormationLevel = TextAt("FormationLevel", panel, {1, 1}, {-16, -8}, {120, 30}, 20, TextAnchor::MiddleRight);
     tap->ExpBar = ExpBar(panel, {1, 1}, {-150, -44}, {260, 14});
     tap->FormationExp = TextAt("FormationExp", panel, {1, 1}, {-16, -38}, {110, 24}, 16, TextAnchor::MiddleRight);
 
-    GameObject* full = Inactive(Placed("Full", panel, {0, 0}, {0, 0}, {760, 96}));
+    GameObject* full = kit::Inactive(Placed("Full", panel, {0, 0}, {0, 0}, {760, 96}));
     tap->Full = full;
     tap->CurrentStatValue = TextAt("CurrentStatValue", full, {0, 1}, {16, -4}, {728, 28}, 18);
     GameObject* pre = Placed("PreStat", full, {0, 0}, {16, 8}, {320, 56});
     tap->PreStat = pre;
-    Fill(pre, InnerColor);
+    Fill(pre, Theme::InnerPanel);
     tap->Full_CurrentStatLevel = TextAt("Full_CurrentStatLevel", pre, {0, 0.5f}, {10, 0}, {60, 40}, 20);
     tap->Full_CurrentStatNameValue = TextAt("Full_CurrentStatNameValue", pre, {0, 0.5f}, {70, 0}, {150, 40}, 18);
     tap->Full_CurrentStatValue = TextAt("Full_CurrentStatValue", pre, {1, 0.5f}, {-10, 0}, {100, 40}, 20,
@@ -117,7 +115,7 @@ void BuildEffectPanel(GameObject* parent)
     ui_template::Label(tap->Arrow.Get(), "Text", 30, TextAnchor::MiddleCenter)->SetText(">");
     GameObject* next = Placed("NextStat", full, {0, 0}, {400, 8}, {320, 56});
     tap->NextStat = next;
-    Fill(next, InnerColor);
+    Fill(next, Theme::InnerPanel);
     tap->Full_NextStatLevel = TextAt("Full_NextStatLevel", next, {0, 0.5f}, {10, 0}, {60, 40}, 20);
     tap->Full_NextStatNameValue = TextAt("Full_NextStatNameValue", next, {0, 0.5f}, {70, 0}, {150, 40}, 18);
     // The max-level text stands where the next value would.
@@ -132,9 +130,9 @@ void BuildEffectPanel(GameObject* parent)
     {
         GameObject* box = Placed(("Box" + std::to_string(k)).c_str(), notFull, {0, 0.5f},
                                  {16.0f + 56.0f * static_cast<float>(k), 0}, {48, 48});
-        Fill(box, InnerColor);
+        Fill(box, Theme::InnerPanel);
         box->SetAsFirstSibling();
-        GameObject* check = Inactive(Placed(("Check" + std::to_string(k)).c_str(), checks, {0, 0.5f},
+        GameObject* check = kit::Inactive(Placed(("Check" + std::to_string(k)).c_str(), checks, {0, 0.5f},
                                           {56.0f * static_cast<float>(k), 0}, {48, 48}));
         Picture(check, "Sprites/mark_check");
     }
@@ -146,7 +144,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
 {
     RectTransform* content = nullptr;
     GameObject* view = ScrollView("FormationList", tab, {0.5f, 1}, {0, -84}, {1180, 180}, true, &content);
-    Fill(view, Clear, true);
+    Fill(view, engine::Color::Clear(), true);
     auto* list = view->AddComponent<UITeamFormationList>();
     list->ContentWindow = content;
     list->SlotObject = FormationSlotTemplate;
@@ -154,27 +152,27 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
     BuildEffectPanel(tab);
 
     auto* upgrade = ButtonAt<UITeam_Button_FormationUpgrade>("Button_FormationUpgrade", tab, {1, 1},
-                                                             {-170, -272}, {250, 72}, GoldColor);
+                                                             {-170, -272}, {250, 72}, Theme::PrimaryButton);
     GameObject* up = &upgrade->GameObject();
     upgrade->Normal = Stretched("Normal", up);
     TextAt("Text", upgrade->Normal.Get(), {0.5f, 1}, {0, -4}, {240, 32}, 20, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_formation_levelup"));
     Picture(Placed("Diamond", upgrade->Normal.Get(), {0.5f, 0}, {-50, 6}, {28, 28}), "Sprites/icon_diamond");
     upgrade->Cost = TextAt("Cost", upgrade->Normal.Get(), {0.5f, 0}, {20, 6}, {110, 30}, 20);
-    upgrade->MaxLevel = Inactive(Stretched("MaxLevel", up));
-    Fill(upgrade->MaxLevel.Get(), SlateColor);
+    upgrade->MaxLevel = kit::Inactive(Stretched("MaxLevel", up));
+    Fill(upgrade->MaxLevel.Get(), Theme::Slate);
     ui_template::Label(upgrade->MaxLevel.Get(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_maxlevel"));
-    upgrade->ExpFx = Inactive(Placed("ExpFx", up, {0.5f, 0.5f}, {0, 0}, {300, 120}));
+    upgrade->ExpFx = kit::Inactive(Placed("ExpFx", up, {0.5f, 0.5f}, {0, 0}, {300, 120}));
     Picture(upgrade->ExpFx.Get(), "Sprites/fx_formation_levelup");
 
     LabelButton<UITeam_Button_FormationDetail>("Button_FormationDetail", tab, {1, 1}, {-20, -272}, {140, 72},
-                                               SlateColor, Text("ui_team_detail"));
+                                               Theme::Slate, Text("ui_team_detail"));
 
     auto* save = LabelButton<UITeam_Button_FormationSettingSaveButton>(
-        "Button_FormationSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, engine::Color::FromBytes(70, 130, 210),
+        "Button_FormationSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, Theme::Blue,
         Text("ui_save"), 20);
     save->Disable = Stretched("Disable", &save->GameObject());
-    Fill(save->Disable.Get(), DimColor);
+    Fill(save->Disable.Get(), Theme::Dim);
     (void)root;
 }
 
@@ -183,20 +181,20 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
 void BuildTeamSettingPanel(GameObject* subWindow)
 {
     GameObject* panel = Placed("TeamSettingTap", subWindow, {1, 1}, {-10, -84}, {170, 380});
-    Fill(panel, PanelColor, true);
+    Fill(panel, Theme::Panel, true);
     auto* tap = panel->AddComponent<UITeamTeamSettingTap>();
     TextAt("LeaderTitle", panel, {0.5f, 1}, {0, -4}, {160, 24}, 16, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_skilltype_leader"));
-    GameObject* enable = Inactive(Placed("EnableLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
+    GameObject* enable = kit::Inactive(Placed("EnableLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
     tap->EnableLeaderSkill = enable;
     tap->LeaderSkillName = TextAt("LeaderSkillName", enable, {0.5f, 1}, {0, 0}, {160, 24}, 15,
                                   TextAnchor::MiddleCenter);
     auto* explication = TextAt("LeaderSkillExplication", enable, {0.5f, 1}, {0, -26}, {156, 120}, 13,
                                TextAnchor::UpperLeft);
     tap->LeaderSkillExplication = explication;
-    GameObject* lock = Inactive(Placed("LockLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
+    GameObject* lock = kit::Inactive(Placed("LockLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
     tap->LockLeaderSkill = lock;
-    Fill(lock, DimColor);
+    Fill(lock, Theme::Dim);
     Picture(Placed("LockIcon", lock, {0.5f, 1}, {0, -8}, {44, 44}), "Sprites/icon_lock");
     tap->LeaderSkillNotice = TextAt("LeaderSkillNotice", lock, {0.5f, 1}, {0, -56}, {156, 90}, 13,
                                     TextAnchor::UpperCenter);
@@ -206,10 +204,10 @@ void BuildTeamSettingPanel(GameObject* subWindow)
                                              {156, 130}, 13, TextAnchor::UpperLeft);
 
     auto* save = LabelButton<UITeam_Button_TeamSettingSaveButton>(
-        "Button_TeamSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, engine::Color::FromBytes(70, 130, 210),
+        "Button_TeamSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, Theme::Blue,
         Text("ui_save"), 20);
     save->Disable = Stretched("Disable", &save->GameObject());
-    Fill(save->Disable.Get(), DimColor);
+    Fill(save->Disable.Get(), Theme::Dim);
 }
 
 void BuildTeamSlot(GameObject* parent, int index)
@@ -218,7 +216,7 @@ void BuildTeamSlot(GameObject* parent, int index)
     GameObject* root = Placed(name.c_str(), parent, {0, 1}, {0, -92.0f * static_cast<float>(index)}, {160, 84});
     auto* slot = root->AddComponent<UITeamSlot>();
     slot->Index = index;
-    Fill(root, InnerColor, true);
+    Fill(root, Theme::InnerPanel, true);
     engine::Ref<UITeamSlot> self(slot);
     root->AddComponent<engine::ui::Button>()->OnClick().AddListener(
         [self]
@@ -230,7 +228,7 @@ void BuildTeamSlot(GameObject* parent, int index)
     slot->EnableWindow = enable;
     slot->TeamName = TextAt("TeamName", enable, {0, 1}, {14, -6}, {140, 30}, 17);
     GameObject* field = Placed("TeamNameInput", enable, {0, 1}, {4, -4}, {152, 34});
-    Fill(field, Clear, true);
+    Fill(field, engine::Color::Clear(), true);
     auto* input = field->AddComponent<engine::ui::InputField>();
     slot->TeamNameInput_Text = ui_template::Label(field, "Text", 17, TextAnchor::MiddleLeft);
     input->SetTextComponent(slot->TeamNameInput_Text.Get());
@@ -238,14 +236,14 @@ void BuildTeamSlot(GameObject* parent, int index)
     slot->TeamNameInput = input;
     Picture(Placed("PowerIcon", enable, {0, 0}, {8, 10}, {22, 22}), "Sprites/icon_power");
     slot->TeamPower = TextAt("TeamPower", enable, {0, 0}, {34, 6}, {120, 30}, 16);
-    slot->SelectionWindow = Inactive(Stretched("SelectionWindow", root));
+    slot->SelectionWindow = kit::Inactive(Stretched("SelectionWindow", root));
     Picture(slot->SelectionWindow.Get(), "Sprites/frame_selection");
-    slot->LockWindow = Inactive(Stretched("LockWindow", root));
-    Fill(slot->LockWindow.Get(), DimColor);
+    slot->LockWindow = kit::Inactive(Stretched("LockWindow", root));
+    Fill(slot->LockWindow.Get(), Theme::Dim);
     Picture(Placed("LockIcon", slot->LockWindow.Get(), {0.5f, 0.5f}, {0, 0}, {36, 36}), "Sprites/icon_lock");
     GameObject* notice = Placed("ContentNotice", root, {1, 1}, {4, 4}, {24, 24});
     auto* badge = notice->AddComponent<UICommonContentNotice>();
-    badge->WarningMark = Inactive(Stretched("WarningMark", notice));
+    badge->WarningMark = kit::Inactive(Stretched("WarningMark", notice));
     Picture(badge->WarningMark.Get(), "Sprites/red_dot");
     slot->ContentNotice = badge;
 }
@@ -257,11 +255,11 @@ void BuildTeamCharSlot(GameObject* parent, int index)
     auto* slot = root->AddComponent<UITeamManagementTeamCharSlot>();
     slot->Index = index;
     root->AddComponent<engine::ui::Button>();
-    GameObject* enable = Inactive(Stretched("EnableWindow", root));
+    GameObject* enable = kit::Inactive(Stretched("EnableWindow", root));
     slot->EnableWindow = enable;
-    Fill(enable, InnerColor);
-    slot->CharacterImage = Inactive(Placed("CharacterImage", enable, {0, 0.5f}, {2, 0}, {36, 36}));
-    slot->LeaderMark = Inactive(Placed("LeaderMark", enable, {0, 0.5f}, {2, 0}, {20, 20}));
+    Fill(enable, Theme::InnerPanel);
+    slot->CharacterImage = kit::Inactive(Placed("CharacterImage", enable, {0, 0.5f}, {2, 0}, {36, 36}));
+    slot->LeaderMark = kit::Inactive(Placed("LeaderMark", enable, {0, 0.5f}, {2, 0}, {20, 20}));
     Picture(slot->LeaderMark.Get(), "Sprites/mark_leader");
     slot->CharacterName = TextAt("CharacterName", enable, {0, 1}, {24, 0}, {130, 20}, 13);
     slot->CharacterGrade = TextAt("CharacterGrade", enable, {0, 0}, {24, 0}, {50, 20}, 12);
@@ -271,18 +269,18 @@ void BuildTeamCharSlot(GameObject* parent, int index)
 /// A side button of the 1v1 mode: its on and off looks, its team's power and its warning.
 template <class B> void BuildPvPSideButton(const char* name, GameObject* parent, float y, const std::string& label)
 {
-    B* side = ButtonAt<B>(name, parent, {0, 1}, {0, y}, {160, 52}, InnerColor);
+    B* side = ButtonAt<B>(name, parent, {0, 1}, {0, y}, {160, 52}, Theme::InnerPanel);
     side->Off = Stretched("Off", &side->GameObject());
-    Fill(side->Off.Get(), InnerColor);
-    side->On = Inactive(Stretched("On", &side->GameObject()));
+    Fill(side->Off.Get(), Theme::InnerPanel);
+    side->On = kit::Inactive(Stretched("On", &side->GameObject()));
     Picture(side->On.Get(), "Sprites/frame_selection");
-    // Clear of the selection frame's border, which hides a first letter drawn over it.
+    // engine::Color::Clear() of the selection frame's border, which hides a first letter drawn over it.
     TextAt("Label", &side->GameObject(), {0, 1}, {16, -4}, {136, 24}, 16)->SetText(label);
     Picture(Placed("PowerIcon", &side->GameObject(), {0, 0}, {8, 4}, {20, 20}), "Sprites/icon_power");
     side->Power = TextAt("Power", &side->GameObject(), {0, 0}, {32, 2}, {120, 24}, 15);
     GameObject* notice = Placed("ContentNotice", &side->GameObject(), {1, 1}, {4, 4}, {24, 24});
     auto* badge = notice->AddComponent<UICommonContentNotice>();
-    badge->WarningMark = Inactive(Stretched("WarningMark", notice));
+    badge->WarningMark = kit::Inactive(Stretched("WarningMark", notice));
     Picture(badge->WarningMark.Get(), "Sprites/red_dot");
     side->ContentNotice = badge;
 }
@@ -300,15 +298,15 @@ void BuildPvPTeamButtons(GameObject* side)
     {
         const std::string name = "AIButton" + std::to_string(i);
         auto* button = ButtonAt<UIPvPTeamAI_Button>(name.c_str(), ai, {0, 0.5f}, {54.0f * static_cast<float>(i), 0},
-                                                    {52, 34}, SlateColor);
+                                                    {52, 34}, Theme::Slate);
         button->AIType = styles[i].first;
         button->Off = Stretched("Off", &button->GameObject());
-        Fill(button->Off.Get(), SlateColor);
-        button->On = Inactive(Stretched("On", &button->GameObject()));
-        Fill(button->On.Get(), GoldColor);
+        Fill(button->Off.Get(), Theme::Slate);
+        button->On = kit::Inactive(Stretched("On", &button->GameObject()));
+        Fill(button->On.Get(), Theme::PrimaryButton);
         ui_template::Label(&button->GameObject(), "Text", 13, TextAnchor::MiddleCenter)->SetText(Text(styles[i].second));
     }
-    LabelButton<UIPvPTeam_Button_GetTeamInfo>("Button_GetTeamInfo", side, {0, 1}, {0, -334}, {160, 36}, SlateColor,
+    LabelButton<UIPvPTeam_Button_GetTeamInfo>("Button_GetTeamInfo", side, {0, 1}, {0, -334}, {160, 36}, Theme::Slate,
                                               Text("ui_pvp_load_team"), 15);
 }
 
@@ -323,7 +321,7 @@ void BuildLeftPanel(GameObject& root)
     // The arena modes show the edited side's heroines; their side buttons come with the arena.
     for (const char* name : {"PvPTeamLeftSlots", "PvP3vs3TeamLeftSlots"})
     {
-        GameObject* side = Inactive(Stretched(name, left));
+        GameObject* side = kit::Inactive(Stretched(name, left));
         for (int i = 0; i < 4; ++i)
             BuildTeamCharSlot(side, i);
         (std::string(name) == "PvPTeamLeftSlots" ? management->PvPTeamLeftSlots
@@ -337,7 +335,7 @@ void BuildLeftPanel(GameObject& root)
 void BuildListButtons(GameObject& root)
 {
     GameObject* row = Placed("ListButtons", &root, {0, 0}, {190, 250}, {700, 36});
-    LabelButton<UITeam_Button_AutoSelection>("Button_AutoSelection", row, {0, 0.5f}, {0, 0}, {150, 34}, SlateColor,
+    LabelButton<UITeam_Button_AutoSelection>("Button_AutoSelection", row, {0, 0.5f}, {0, 0}, {150, 34}, Theme::Slate,
                                              Text("ui_story_auto"), 16);
     BuildHeroineSortButtons(row, 160);
 }
@@ -354,7 +352,7 @@ void BuildTabButtons(GameObject& root, UITeamTap& tap)
         engine::ui::Image* image = Picture(Stretched("Back", &button->GameObject()), "Sprites/ui_option_tab");
         engine::ui::Text* label = ui_template::Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter);
         label->SetText(Text(keys[i]));
-        label->SetColor(Muted);
+        label->SetColor(Theme::Muted);
         tap.TapButtonImage.emplace_back(image);
         tap.TapButtonText.emplace_back(label);
     }
@@ -368,7 +366,7 @@ void BuildTeamListItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({760, 100});
     auto* item = root.AddComponent<UITeam_List_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     item->TeamName = TextAt("TeamName", &root, {0, 1}, {16, -6}, {300, 28}, 18);
     Picture(Placed("PowerIcon", &root, {0, 0}, {16, 12}, {22, 22}), "Sprites/icon_power");
     item->Power = TextAt("Power", &root, {0, 0}, {42, 8}, {200, 30}, 16);
@@ -429,8 +427,8 @@ void BuildFormationPopup(GameObject& root)
             const std::string name = "Cell" + std::to_string(x) + "_" + std::to_string(z);
             GameObject* back = Placed(("Back" + name).c_str(), grid, {0, 0},
                                       {70.0f * static_cast<float>(x) + 3, 56.0f * static_cast<float>(z) + 3}, {64, 50});
-            Fill(back, InnerColor);
-            GameObject* cell = Inactive(Stretched(name.c_str(), back));
+            Fill(back, Theme::InnerPanel);
+            GameObject* cell = kit::Inactive(Stretched(name.c_str(), back));
             Picture(cell, "Sprites/team_cell");
             popup->Cells.emplace_back(cell);
         }
@@ -448,14 +446,14 @@ void BuildBoardSlot(GameObject& root)
     slot->SDRenderTexture = sd;
     GameObject* bar = Placed("InfoBar", &root, {0.5f, 0}, {0, -30}, {110, 44});
     slot->InfoBar = bar;
-    Fill(bar, SlateColor);
+    Fill(bar, Theme::Slate);
     slot->Level = TextAt("Level", bar, {0.5f, 1}, {0, 0}, {110, 22}, 14, TextAnchor::MiddleCenter);
-    slot->LeaderMark = Inactive(Placed("LeaderMark", bar, {0.5f, 1}, {0, 0}, {110, 22}));
-    Fill(slot->LeaderMark.Get(), GoldColor);
+    slot->LeaderMark = kit::Inactive(Placed("LeaderMark", bar, {0.5f, 1}, {0, 0}, {110, 22}));
+    Fill(slot->LeaderMark.Get(), Theme::PrimaryButton);
     slot->LeaderLevel = ui_template::Label(slot->LeaderMark.Get(), "Text", 14, TextAnchor::MiddleCenter);
     slot->Power = TextAt("Power", bar, {0.5f, 0}, {0, 0}, {110, 22}, 14, TextAnchor::MiddleCenter);
     GameObject* change = Placed("LeaderChange", &root, {0.5f, 1}, {0, 40}, {120, 36});
-    Fill(change, GoldColor, true);
+    Fill(change, Theme::PrimaryButton, true);
     slot->LeaderChange = change;
     engine::Ref<UITeamEditorFormationSlot> self(slot);
     change->AddComponent<engine::ui::Button>()->OnClick().AddListener(
@@ -471,15 +469,15 @@ void BuildBoardSlot(GameObject& root)
 void BuildTeamSlotMenu(GameObject& menu)
 {
     RectTransform::Of(menu).SetSizeDelta({420, 56});
-    LabelButton<UITeam_Button_CharacterRelease>("Button_Release", &menu, {0, 0.5f}, {6, 0}, {90, 44}, SlateColor,
+    LabelButton<UITeam_Button_CharacterRelease>("Button_Release", &menu, {0, 0.5f}, {6, 0}, {90, 44}, Theme::Slate,
                                                 Text("ui_team_release"));
-    LabelButton<UITeam_Button_PlacementChange>("Button_Move", &menu, {0, 0.5f}, {102, 0}, {90, 44}, SlateColor,
+    LabelButton<UITeam_Button_PlacementChange>("Button_Move", &menu, {0, 0.5f}, {102, 0}, {90, 44}, Theme::Slate,
                                                Text("ui_team_move"));
-    LabelButton<UITeam_Button_LeaderChange>("Button_Leader", &menu, {0, 0.5f}, {198, 0}, {90, 44}, GoldColor,
+    LabelButton<UITeam_Button_LeaderChange>("Button_Leader", &menu, {0, 0.5f}, {198, 0}, {90, 44}, Theme::PrimaryButton,
                                             Text("ui_battle_detail_leader"));
-    LabelButton<UITeam_Button_CharacterDetail>("Button_Detail", &menu, {0, 0.5f}, {294, 0}, {74, 44}, SlateColor,
+    LabelButton<UITeam_Button_CharacterDetail>("Button_Detail", &menu, {0, 0.5f}, {294, 0}, {74, 44}, Theme::Slate,
                                                "i");
-    LabelButton<UITeam_Button_CharacterEditEnd>("Button_Close", &menu, {1, 0.5f}, {-6, 0}, {40, 44}, SlateColor,
+    LabelButton<UITeam_Button_CharacterEditEnd>("Button_Close", &menu, {1, 0.5f}, {-6, 0}, {40, 44}, Theme::Slate,
                                                 "X");
 }
 

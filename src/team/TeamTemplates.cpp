@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "team/UITeamBackground.h"
 #include "team/UITeamCharacterInfoButton.h"
@@ -23,7 +23,7 @@
 #include "team/UITeamTap.h"
 #include "team/UITeamWindow.h"
 #include "ui/UICommonSDImage.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -38,7 +38,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* ListSlotTemplate = "UI/CommonUI/UITeamCharacterListSlot";
 // The grid: columns left to right, cells of a column from the front row (low) to the back.
@@ -70,7 +70,7 @@ void BuildListSlot(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({140, 150});
     auto* item = root.AddComponent<UITeamCharacterListSlot>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, Clear, true);
+    Fill(&root, engine::Color::Clear(), true);
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
     item->CharacterGradeFrame =
@@ -96,7 +96,7 @@ void BuildListSlot(GameObject& root)
     item->LeaderMark = Hidden(Placed("LeaderMark", window, {1, 1}, {-20, -30}, {24, 24}));
     Picture(item->LeaderMark.Get(), "Sprites/mark_leader");
     item->Equiped = Hidden(Placed("Equiped", window, {0.5f, 1}, {0, -54}, {100, 100}));
-    Fill(item->Equiped.Get(), DimColor);
+    Fill(item->Equiped.Get(), Theme::Dim);
     TextAt("Text", item->Equiped.Get(), {0.5f, 0.5f}, {0, 0}, {100, 30}, 18, TextAnchor::MiddleCenter)
         ->SetText("E");
     item->PvP3vs3Number = Hidden(Placed("PvP3vs3Number", window, {1, 1}, {-20, -30}, {24, 24}));
@@ -104,12 +104,12 @@ void BuildListSlot(GameObject& root)
     {
         const std::string name = "Number" + std::to_string(i);
         GameObject* figure = Hidden(Stretched(name.c_str(), item->PvP3vs3Number.Get()));
-        Fill(figure, SlateColor);
+        Fill(figure, Theme::Slate);
         ui_template::Label(figure, "Text", 16, TextAnchor::MiddleCenter)->SetText(std::to_string(i));
         item->PvP3vs3Numbers.emplace_back(figure);
     }
     item->PvP3vs3Disable = Hidden(Placed("PvP3vs3Disable", window, {0.5f, 1}, {0, -54}, {100, 100}));
-    Fill(item->PvP3vs3Disable.Get(), DimColor);
+    Fill(item->PvP3vs3Disable.Get(), Theme::Dim);
     item->Selection = Hidden(Placed("Selection", window, {0.5f, 1}, {0, -54}, {104, 104}));
     Picture(item->Selection.Get(), "Sprites/frame_selection");
 }
@@ -132,11 +132,11 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
     slot->CharRenderImage = sd;
     figure->SetActive(false);
     slot->Normal = Hidden(Placed("Normal", root, {0.5f, 0}, {0, -30}, {110, 26}));
-    Fill(slot->Normal.Get(), SlateColor);
+    Fill(slot->Normal.Get(), Theme::Slate);
     slot->Level1 =
         TextAt("Level", slot->Normal.Get(), {0.5f, 0.5f}, {0, 0}, {110, 26}, 16, TextAnchor::MiddleCenter);
     slot->Leader = Hidden(Placed("Leader", root, {0.5f, 0}, {0, -30}, {110, 26}));
-    Fill(slot->Leader.Get(), GoldColor);
+    Fill(slot->Leader.Get(), Theme::PrimaryButton);
     slot->Level2 =
         TextAt("Level", slot->Leader.Get(), {0.5f, 0.5f}, {0, 0}, {110, 26}, 16, TextAnchor::MiddleCenter);
     Picture(Placed("Crown", slot->Leader.Get(), {0, 0.5f}, {-4, 0}, {24, 24}), "Sprites/mark_leader");
@@ -144,21 +144,21 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
     Picture(slot->Change.Get(), "Sprites/ingame_target_slot_frame");
     engine::Ref<UITeamCharacterSlot> self(slot);
     slot->SelectionButton =
-        Hidden(Clickable("SelectionButton", root, {0.5f, 0}, {0, 150}, {120, 40}, GoldColor, "▼",
+        Hidden(Clickable("SelectionButton", root, {0.5f, 0}, {0, 150}, {120, 40}, Theme::PrimaryButton, "▼",
                          [self]
                          {
                              if (auto* s = self.Get())
                                  s->OnClickSelection();
                          }));
     slot->TeamEditButton = Hidden(Clickable("TeamEditButton", root, {0.5f, 0}, {0, 150}, {120, 40},
-                                            SlateColor, Text("ui_team_edit"),
+                                            Theme::Slate, Text("ui_team_edit"),
                                             [self]
                                             {
                                                 if (auto* s = self.Get())
                                                     s->OnClickTeamEdit();
                                             }));
     slot->CharacterEdit = Hidden(Placed("CharacterEdit", root, {0.5f, 0}, {0, 200}, {260, 56}));
-    Fill(slot->CharacterEdit.Get(), PanelColor, true);
+    Fill(slot->CharacterEdit.Get(), Theme::Panel, true);
     GameObject* edit = slot->CharacterEdit.Get();
     BuildTeamSlotMenu(*edit);
     return slot;
@@ -190,7 +190,7 @@ void BuildPlacement(GameObject& root)
         placement->SlotList.emplace_back(BuildSlot(slots, i));
     engine::Ref<UITeamCharacterPlacement> self(placement);
     placement->CloseButton =
-        Hidden(Clickable("CloseButton", area, {1, 1}, {-40, -10}, {60, 50}, SlateColor, "X",
+        Hidden(Clickable("CloseButton", area, {1, 1}, {-40, -10}, {60, 50}, Theme::Slate, "X",
                          [self]
                          {
                              if (auto* p = self.Get())
@@ -207,13 +207,13 @@ void BuildInfoButton(GameObject& root)
     // slots' power boxes.
     info->Window = Placed("Window", follow, {0.5f, 0.5f}, {-16, 60}, {104, 40});
     info->CharacterDetailButton = Clickable("CharacterDetailButton", info->Window.Get(), {0.5f, 0.5f}, {0, 0},
-                                            {104, 40}, SlateColor, Text("ui_team_detail"),
+                                            {104, 40}, Theme::Slate, Text("ui_team_detail"),
                                             [self]
                                             {
                                                 if (auto* i = self.Get())
                                                     i->OnClickDetail();
                                             });
-    info->CloseButton = Clickable("CloseButton", follow, {0.5f, 0.5f}, {60, 60}, {40, 40}, SlateColor, "X",
+    info->CloseButton = Clickable("CloseButton", follow, {0.5f, 0.5f}, {60, 60}, {40, 40}, Theme::Slate, "X",
                                   [self]
                                   {
                                       if (auto* i = self.Get())
@@ -225,7 +225,7 @@ void BuildTeamMain(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     // The save controller listens before the window, so that a change the window answers
     // with a save request (the 3v3 automatic selection) is already marked.
     root.AddComponent<UITeamSaveContorller>();
@@ -234,7 +234,7 @@ void BuildTeamMain(GameObject& root)
     GameObject* background = Stretched("Background", &root);
     auto* blur = background->AddComponent<UITeamBackground>();
     blur->BlurBackGround = Hidden(Stretched("BlurBackGround", background));
-    Fill(blur->BlurBackGround.Get(), DimColor);
+    Fill(blur->BlurBackGround.Get(), Theme::Dim);
 
     GameObject* title = Frame("Title", &root, {0, 1}, {20, -12}, {360, 52});
     TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {340, 48}, 26, TextAnchor::MiddleCenter)
@@ -250,14 +250,14 @@ void BuildTeamMain(GameObject& root)
     tap->TapSubWindowList = {Stretched("TapSubWindow_Team", tabs),
                              Hidden(Stretched("TapSubWindow_Formation", tabs))};
     tap->TapButtonSprite = {"Sprites/ui_option_tab_on", "Sprites/ui_option_tab"};
-    tap->TapButtonTextFontColor = {engine::Color::White(), engine::Color::FromBytes(160, 170, 190)};
+    tap->TapButtonTextFontColor = {engine::Color::White(), Theme::Muted};
 
     BuildPlacement(*teamTab);
 
     RectTransform* content = nullptr;
     GameObject* view = ScrollView("CharacterList", &root, {0.5f, 0}, {0, 84}, {1240, 160}, true, &content);
     RectTransform::Of(*view).SetPivot({0.5f, 0});
-    Fill(view, PanelColor, true);
+    Fill(view, Theme::Panel, true);
     auto* list = view->AddComponent<UITeamCharacterList>();
     list->ContentWindow = content;
     list->SlotObject = ListSlotTemplate;
@@ -268,7 +268,7 @@ void BuildTeamMain(GameObject& root)
         engine::Templates::Instantiate(team_template::PvP3vs3TeamEnemyInfo, &root);
 
     window->LeaderChangeInputLock = Hidden(Stretched("LeaderChangeInputLock", &root));
-    Fill(window->LeaderChangeInputLock.Get(), Clear, true);
+    Fill(window->LeaderChangeInputLock.Get(), engine::Color::Clear(), true);
     BackButton(root);
 }
 

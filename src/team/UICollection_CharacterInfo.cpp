@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill.h"
@@ -73,7 +73,7 @@ void AfterPush(MessageListener& sender, MessageID id, engine::Payload data)
 void UICollection_CharacterInfo::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    heroine_view::Show(Illust, false);
+    kit::Show(Illust, false);
 }
 
 void UICollection_CharacterInfo::AddMessageListener()
@@ -150,13 +150,13 @@ void UICollection_CharacterInfo::SetBaseInfo()
 void UICollection_CharacterInfo::SetGrade()
 {
     if (_currentValkytireData)
-        heroine_view::SetSpriteEntry(Grade, GradeMarkSprites, static_cast<int>(_currentValkytireData->OriginGrade()) - 1,
+        kit::SetSpriteEntry(Grade, GradeMarkSprites, static_cast<int>(_currentValkytireData->OriginGrade()) - 1,
                                      "grade mark", DetailName);
 }
 
 engine::Routine UICollection_CharacterInfo::IllustRoutine()
 {
-    heroine_view::Show(Illust, false);
+    kit::Show(Illust, false);
     co_await engine::NextFrame();
     UICommonIllustImage* illust = Illust.Get();
     const auto valkyrie = _currentValkytireData;
@@ -255,8 +255,8 @@ void UICollection_CharacterInfo_Button_Tap::OnMessage(MessageID msgID, MessageLi
         return;
     const auto* tap = data.As<UICollection_CharacterInfoTap::Tap>();
     const bool mine = tap != nullptr && *tap == Tap;
-    heroine_view::Show(Selection, mine);
-    heroine_view::Show(Unselection, !mine);
+    kit::Show(Selection, mine);
+    kit::Show(Unselection, !mine);
 }
 
 void UICollection_CharacterInfo_Button_Tap::OnClickImpl()
@@ -415,31 +415,31 @@ void UICollection_CharacterInfo_SkillListItem::Set(std::shared_ptr<Data_Skill> s
 {
     SkillData = std::move(skill);
     Rank = rank;
-    heroine_view::Show(Selection, false);
-    heroine_view::Show(ActiveSkill, false);
-    heroine_view::Show(PassiveSkill, false);
-    heroine_view::Show(LeaderSkill, false);
+    kit::Show(Selection, false);
+    kit::Show(ActiveSkill, false);
+    kit::Show(PassiveSkill, false);
+    kit::Show(LeaderSkill, false);
     if (!SkillData)
         return;
     switch (SkillData->Type)
     {
     case Type_Skill::Active:
     case Type_Skill::Awaken:
-        heroine_view::Show(ActiveSkill, true);
+        kit::Show(ActiveSkill, true);
         // A skill without its card picture shows the bare card.
         if (ActiveCardImage)
-            heroine_view::Show(ActiveCardImage, ui_sprite::Apply(*ActiveCardImage, ResourceLoad::GetSkillImage(
+            kit::Show(ActiveCardImage, ui_sprite::Apply(*ActiveCardImage, ResourceLoad::GetSkillImage(
                                                                                       SkillData->Image_Card().value_or(""))));
         if (ActiveRank)
             ActiveRank->SetText(rank > 0 ? std::to_string(rank) : std::string());
         break;
     case Type_Skill::Leader:
-        heroine_view::Show(LeaderSkill, true);
+        kit::Show(LeaderSkill, true);
         break;
     case Type_Skill::Passive:
-        heroine_view::Show(PassiveSkill, true);
+        kit::Show(PassiveSkill, true);
         if (PassiveIcon)
-            heroine_view::Show(PassiveIcon, ui_sprite::Apply(*PassiveIcon, ResourceLoad::GetSkillImage(
+            kit::Show(PassiveIcon, ui_sprite::Apply(*PassiveIcon, ResourceLoad::GetSkillImage(
                                                                               SkillData->Image_IconName().value_or(""))));
         break;
     default:
@@ -449,7 +449,7 @@ void UICollection_CharacterInfo_SkillListItem::Set(std::shared_ptr<Data_Skill> s
 
 void UICollection_CharacterInfo_SkillListItem::SetSelected(bool selected)
 {
-    heroine_view::Show(Selection, selected);
+    kit::Show(Selection, selected);
     if (Window)
         Window->Transform().SetLocalPosition({0.0f, selected ? SelectionY : 0.0f, 0.0f});
 }
@@ -478,7 +478,7 @@ void UICollection_CharacterInfo_Button_Step::OnMessage(MessageID msgID, MessageL
             _valkyrieData = std::move(valkyrie);
     }
     else if (msgID == MessageID::Call_CollectionCharacterInfo_CustomGacha)
-        heroine_view::Show(Window, data.ValueOr<int32_t>(0) > 0);
+        kit::Show(Window, data.ValueOr<int32_t>(0) > 0);
 }
 
 void UICollection_CharacterInfo_Button_Step::OnClickImpl()
@@ -504,12 +504,12 @@ void UICollection_CharacterInfo_Button_CustomGacha::OnMessage(MessageID msgID, M
     {
         if (auto valkyrie = ValkyrieOf(data))
             _valkyrieData = std::move(valkyrie);
-        heroine_view::Show(Window, _customGacha);
+        kit::Show(Window, _customGacha);
     }
     else if (msgID == MessageID::Call_CollectionCharacterInfo_CustomGacha)
     {
         _customGacha = true;
-        heroine_view::Show(Window, true);
+        kit::Show(Window, true);
     }
 }
 
@@ -534,7 +534,7 @@ void UICollection_CharacterInfo_Button_Story::OnMessage(MessageID msgID, Message
     if (auto valkyrie = ValkyrieOf(data))
     {
         _currentValkytireData = std::move(valkyrie);
-        heroine_view::Show(Dim, !_currentValkytireData->IsEnable());
+        kit::Show(Dim, !_currentValkytireData->IsEnable());
     }
 }
 
@@ -582,7 +582,7 @@ void UICollection_CharacterInfo_Button_Skin::OnMessage(MessageID msgID, MessageL
             _currentValkytireData = CopyOf(*valkyrie);
             if (_currentValkytireData)
                 _currentValkytireData->SetSkin(0);
-            heroine_view::Show(Dim, !HasSkins() || !valkyrie->IsEnable());
+            kit::Show(Dim, !HasSkins() || !valkyrie->IsEnable());
         }
         break;
     case MessageID::Call_CollectionCharacterInfo_SetValkyrieSkin:

@@ -9,17 +9,7 @@
 #include "model/Data_Team_Valkyrie.h"
 #include "model/UIStateInfoManager.h"
 #include "ui/UICommonContentNotice.h"
-
-namespace
-{
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (auto* o = object.Get(); o != nullptr && o->ActiveSelf() != shown)
-        o->SetActive(shown);
-}
-
-} // namespace
+#include "ui/kit/Helpers.h"
 
 void UIPvPTeamSlot_Button::AddMessageListener()
 {
@@ -38,8 +28,8 @@ void UIPvPTeamSlot_Button::OnMessage(MessageID msgID, MessageListener* sender, c
     {
     case MessageID::Event_PvPTeam_SelectedTeamSlot:
         _enable = data.ValueOr<int32_t>(-1) == _slot;
-        Show(On, _enable);
-        Show(Off, !_enable);
+        kit::Show(On, _enable);
+        kit::Show(Off, !_enable);
         break;
     case MessageID::Event_Team_UpdateTeamInfo:
         if (_enable)
@@ -98,8 +88,8 @@ void UIPvPTeamSlot_Button::OnClickImpl()
 void UIPvPTeamAI_Button::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    Show(On, false);
-    Show(Off, true);
+    kit::Show(On, false);
+    kit::Show(Off, true);
 }
 
 void UIPvPTeamAI_Button::AddMessageListener()
@@ -126,8 +116,8 @@ void UIPvPTeamAI_Button::OnMessage(MessageID msgID, MessageListener* sender, con
 
 void UIPvPTeamAI_Button::Mark(Type_AI selected)
 {
-    Show(On, selected == AIType);
-    Show(Off, selected != AIType);
+    kit::Show(On, selected == AIType);
+    kit::Show(Off, selected != AIType);
 }
 
 void UIPvPTeamAI_Button::OnClickImpl()

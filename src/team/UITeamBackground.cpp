@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "team/UITeamTap.h"
 
 void UITeamBackground::AddMessageListener()
@@ -22,20 +22,20 @@ void UITeamBackground::OnMessage(MessageID msgID, MessageListener* /*sender*/, c
     case MessageID::Event_Team_SelectCharacter:
     case MessageID::Event_Team_CharacterPlacement:
     case MessageID::Event_Team_Click_ReadyCharacterEdit:
-        heroine_view::Show(BlurBackGround, true);
+        kit::Show(BlurBackGround, true);
         break;
     case MessageID::Event_UI_Hidden:
         if (const auto* name = data.As<std::string>(); name && *name == "UITeam_Formation")
-            heroine_view::Show(BlurBackGround, true);
+            kit::Show(BlurBackGround, true);
         break;
     case MessageID::Event_Team_SelectionPlaceCharacter:
     case MessageID::Event_Team_UnselectionCharacter:
     case MessageID::Event_Team_Click_EndCharacterEdit:
-        heroine_view::Show(BlurBackGround, false);
+        kit::Show(BlurBackGround, false);
         break;
     case MessageID::Event_Team_SelectionTap:
         if (const auto* tap = data.As<UITeamTap::Tap>())
-            heroine_view::Show(BlurBackGround, *tap == UITeamTap::Tap::FormationSetting);
+            kit::Show(BlurBackGround, *tap == UITeamTap::Tap::FormationSetting);
         break;
     default:
         break;

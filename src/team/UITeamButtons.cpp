@@ -1,6 +1,6 @@
 #include "team/UITeamButtons.h"
 
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
@@ -222,8 +222,8 @@ void UITeam_List_ListItem::UpdateInfo()
     auto team = _data.As<Data_Team_Valkyrie>();
     if (!team)
         return;
-    team_ui::SetLabel(TeamName, team->Name());
-    team_ui::SetLabel(Power, GameUtil::ToPowerText(team->Power()));
+    kit::SetText(TeamName, team->Name());
+    kit::SetText(Power, GameUtil::ToPowerText(team->Power()));
     auto* info = CommonTeamInfo.Get();
     if (!info)
         return;

@@ -5,11 +5,11 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/game/Audio.h"
 #include "engine/GameObject.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "team/UITeamCharacterListSlot.h"
 
-using heroine_view::Show;
+using kit::Show;
 
 void UITeamCharacterInfoButton::AddMessageListener()
 {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
@@ -41,7 +42,7 @@ void UITeamCharacterListSlot::Lift(bool selected)
 {
     if (auto* window = Window.Get())
         window->Transform().SetLocalPosition({0.0f, selected ? 16.0f : 0.0f, 0.0f});
-    heroine_view::Show(Selection, selected);
+    kit::Show(Selection, selected);
 }
 
 void UITeamCharacterListSlot::ResetImpl()
@@ -65,8 +66,8 @@ void UITeamCharacterListSlot::UpdateInfo()
     if (CharacterPower)
         CharacterPower->SetText(GameUtil::ToPowerText(v.Power));
     // Grade and awakening index their sprite arrays checked: a value past the end shows the last.
-    heroine_view::SetSpriteEntry(CharacterGradeMark, GradeMarkSprites, grade - 1, "grade mark", owner);
-    heroine_view::SetSpriteEntry(CharacterGradeFrame, GradeFrameSprites, grade - 1, "grade frame", owner);
+    kit::SetSpriteEntry(CharacterGradeMark, GradeMarkSprites, grade - 1, "grade mark", owner);
+    kit::SetSpriteEntry(CharacterGradeFrame, GradeFrameSprites, grade - 1, "grade frame", owner);
     if (engine::ui::Image* photo = CharacterPhoto.Get())
         ui_sprite::Apply(*photo,
                          ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
@@ -75,15 +76,15 @@ void UITeamCharacterListSlot::UpdateInfo()
         if (const std::string* name =
                 ui_sprite::EntryOrLast(AffiliationSprites, faction - 1, "faction icon", owner))
             ui_sprite::Apply(*icon, ResourceLoad::GetIcon(*name));
-    heroine_view::Show(LeaderMark, _characterInfo->Leader);
-    heroine_view::Show(Equiped, _characterInfo->SlotIndex >= 0);
+    kit::Show(LeaderMark, _characterInfo->Leader);
+    kit::Show(Equiped, _characterInfo->SlotIndex >= 0);
     heroine_view::SetRebirthAndAwaken(RebirthStars, CharacterAwaken, AwakenSprites, v, owner);
     const int32_t number = _characterInfo->PvP3vs3Number;
     const bool marked = number >= 1 && !_characterInfo->Leader;
-    heroine_view::Show(PvP3vs3Number, marked);
+    kit::Show(PvP3vs3Number, marked);
     for (size_t i = 0; i < PvP3vs3Numbers.size(); ++i)
-        heroine_view::Show(PvP3vs3Numbers[i], marked && static_cast<int32_t>(i) == number - 1);
-    heroine_view::Show(PvP3vs3Disable, marked && _characterInfo->PvP3vs3Disable);
+        kit::Show(PvP3vs3Numbers[i], marked && static_cast<int32_t>(i) == number - 1);
+    kit::Show(PvP3vs3Disable, marked && _characterInfo->PvP3vs3Disable);
 }
 
 void UITeamCharacterListSlot::OnClickImpl()

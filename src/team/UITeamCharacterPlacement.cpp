@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character.h"
 #include "team/UITeamCharacterSlot.h"
 
@@ -42,12 +42,12 @@ void UITeamCharacterPlacement::OnMessage(MessageID msgID, MessageListener* sende
         break;
     case MessageID::Event_Team_CharacterPlacement:
         _selectedCharacter = data.As<Data_Character>();
-        heroine_view::Show(CloseButton, true);
+        kit::Show(CloseButton, true);
         break;
     case MessageID::Event_Team_SelectionPlaceCharacter:
     case MessageID::Event_Team_UnselectionCharacter:
         _selectedCharacter.reset();
-        heroine_view::Show(CloseButton, false);
+        kit::Show(CloseButton, false);
         break;
     default:
         break;
@@ -56,7 +56,7 @@ void UITeamCharacterPlacement::OnMessage(MessageID msgID, MessageListener* sende
 
 void UITeamCharacterPlacement::OnClickClose()
 {
-    heroine_view::Show(CloseButton, false);
+    kit::Show(CloseButton, false);
     SendMessage(MessageID::Event_Team_UnselectionCharacter, engine::Payload(_selectedCharacter));
 }
 

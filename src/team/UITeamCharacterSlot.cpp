@@ -5,11 +5,11 @@
 #include "core/game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "ui/UICommonSDImage.h"
 
-using heroine_view::Show;
+using kit::Show;
 
 void UITeamCharacterSlot::AddMessageListener()
 {

@@ -1,6 +1,6 @@
 #include "team/UITeamEditorFormationBoard.h"
 
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 #include <cmath>
 #include <string>
@@ -63,14 +63,14 @@ void UITeamEditorFormationSlot::AwakeImpl()
     MessageListener::AwakeImpl();
     if (auto* change = LeaderChange.Get())
         _leaderChangePosY = std::fabs(change->Transform().LocalPosition().y);
-    team_ui::SetShown(InfoBar, false);
+    kit::Show(InfoBar, false);
 }
 
 void UITeamEditorFormationSlot::Start()
 {
     MessageListener::Start();
     _collider = GameObject().GetComponent<engine::BoxCollider2D>();
-    team_ui::SetShown(LeaderChange, false);
+    kit::Show(LeaderChange, false);
 }
 
 void UITeamEditorFormationSlot::OnDestroyImpl()
@@ -118,7 +118,7 @@ void UITeamEditorFormationSlot::Set(int32_t index, const std::shared_ptr<SlotInf
 
 void UITeamEditorFormationSlot::SetCharacterInfo(const std::shared_ptr<SlotInfo>& characterInfo)
 {
-    team_ui::SetShown(LeaderChange, false);
+    kit::Show(LeaderChange, false);
     const auto* character = characterInfo ? characterInfo->CharacterInfo.get() : nullptr;
     if (!character || !character->ValkyrieData)
     {
@@ -127,13 +127,13 @@ void UITeamEditorFormationSlot::SetCharacterInfo(const std::shared_ptr<SlotInfo>
         return;
     }
     const auto& heroine = *character->ValkyrieData;
-    team_ui::SetShown(LeaderMark, character->Leader);
+    kit::Show(LeaderMark, character->Leader);
     if (auto* level = Level.Get())
         level->GameObject().SetActive(!character->Leader);
     const std::string level = "Lv " + std::to_string(heroine.Level);
-    team_ui::SetLabel(Level, level);
-    team_ui::SetLabel(LeaderLevel, level);
-    team_ui::SetLabel(Power, GameUtil::ToPowerText(heroine.Power));
+    kit::SetText(Level, level);
+    kit::SetText(LeaderLevel, level);
+    kit::SetText(Power, GameUtil::ToPowerText(heroine.Power));
     auto* sd = SDRenderTexture.Get();
     const bool same = _characterInfo && _characterInfo->CharacterInfo.get() == character && sd && !sd->IsEmpty();
     if (!same && sd)
@@ -142,7 +142,7 @@ void UITeamEditorFormationSlot::SetCharacterInfo(const std::shared_ptr<SlotInfo>
         sd->SetSDCharacter(Index, heroine.SDResourceName().value_or(""), heroine.SDSubResourceName1().value_or(""),
                            heroine.SDSubResourceName2().value_or(""), heroine.Skin);
     }
-    team_ui::SetShown(InfoBar, true);
+    kit::Show(InfoBar, true);
     _characterInfo = characterInfo;
 }
 
@@ -153,7 +153,7 @@ void UITeamEditorFormationSlot::SetOrder(int index)
 
 void UITeamEditorFormationSlot::RemoveSDCharacter()
 {
-    team_ui::SetShown(InfoBar, false);
+    kit::Show(InfoBar, false);
     if (auto* sd = SDRenderTexture.Get())
         sd->RemoveSDCharacter();
 }
@@ -181,5 +181,5 @@ void UITeamEditorFormationSlot::OnClickLeaderChange()
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
     if (auto* mark = LeaderMark.Get(); mark && !mark->ActiveSelf() && _characterInfo)
         SendMessage(MessageID::Event_Team_ChangedLeader, engine::Payload(_characterInfo));
-    team_ui::SetShown(LeaderChange, false);
+    kit::Show(LeaderChange, false);
 }

@@ -1,6 +1,6 @@
 #include "team/UITeamFormationTab.h"
 
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 #include <algorithm>
 #include <string>
@@ -81,64 +81,64 @@ void UITeamFormationSettingTap::Redraw()
     const auto& formation = _currentTeamInfo->Formation;
     if (!formation || !formation->TableData)
     {
-        team_ui::SetShown(NotFull, true);
-        team_ui::SetShown(Full, false);
-        team_ui::SetLabel(FormationEffectName, {});
-        team_ui::SetLabel(FormationLevel, {});
-        team_ui::SetLabel(FormationExp, {});
+        kit::Show(NotFull, true);
+        kit::Show(Full, false);
+        kit::SetText(FormationEffectName, {});
+        kit::SetText(FormationLevel, {});
+        kit::SetText(FormationExp, {});
         if (auto* bar = ExpBar.Get())
             bar->SetValue(0.0f);
         return;
     }
     const Table_Formation_Info& row = *formation->TableData;
-    team_ui::SetLabel(FormationEffectName, formation->Name());
+    kit::SetText(FormationEffectName, formation->Name());
     const int32_t level = formation->Level();
     if (full)
     {
-        team_ui::SetShown(Full, true);
-        team_ui::SetShown(NotFull, false);
-        team_ui::SetShown(PreStat, true);
+        kit::Show(Full, true);
+        kit::Show(NotFull, false);
+        kit::Show(PreStat, true);
         const std::string stat = GameUtil::GetStatName(static_cast<Type_Attribution>(row.effect));
         const std::string current = GameUtil::ToPercentString_Float2(EffectAt(row, level));
         std::string nextLevel;
         std::string nextValue;
         if (formation->IsMaxLevel())
         {
-            team_ui::SetShown(Arrow, false);
-            team_ui::SetShown(NextStat, false);
-            nextValue = team_ui::KeyText("ui_maxlevel");
+            kit::Show(Arrow, false);
+            kit::Show(NextStat, false);
+            nextValue = kit::Text("ui_maxlevel");
         }
         else
         {
-            team_ui::SetShown(Arrow, true);
-            team_ui::SetShown(NextStat, true);
+            kit::Show(Arrow, true);
+            kit::Show(NextStat, true);
             nextLevel = std::to_string(level + 1);
             nextValue = GameUtil::ToPercentString_Float2(EffectAt(row, level + 1));
         }
-        team_ui::SetLabel(CurrentStatValue, team_ui::KeyText(row.apply_type == 1 ? "ui_ally" : "ui_enemy") + " " + stat +
+        kit::SetText(CurrentStatValue, kit::Text(row.apply_type == 1 ? "ui_ally" : "ui_enemy") + " " + stat +
                                       (row.defalut_value >= 1 ? " +" : " ") + current);
-        team_ui::SetLabel(Full_CurrentStatNameValue, stat);
-        team_ui::SetLabel(Full_NextStatNameValue, stat);
-        team_ui::SetLabel(Full_CurrentStatLevel, std::to_string(level));
-        team_ui::SetLabel(Full_NextStatLevel, nextLevel);
-        team_ui::SetLabel(Full_CurrentStatValue, current);
-        team_ui::SetLabel(Full_NextStatValue, nextValue);
+        kit::SetText(Full_CurrentStatNameValue, stat);
+        kit::SetText(Full_NextStatNameValue, stat);
+        kit::SetText(Full_CurrentStatLevel, std::to_string(level));
+        kit::SetText(Full_NextStatLevel, nextLevel);
+        kit::SetText(Full_CurrentStatValue, current);
+        kit::SetText(Full_NextStatValue, nextValue);
     }
     else
     {
-        team_ui::SetShown(Full, false);
-        team_ui::SetShown(NotFull, true);
+        kit::Show(Full, false);
+        kit::Show(NotFull, true);
         if (auto* checks = NotFull_SlotCheck.Get())
         {
             for (size_t k = 0; k < checks->ChildCount(); ++k)
                 checks->GetChild(k)->SetActive(static_cast<int32_t>(k) < filled);
         }
-        team_ui::SetLabel(NotFull_SlotValue, std::to_string(filled) + "/4");
+        kit::SetText(NotFull_SlotValue, std::to_string(filled) + "/4");
     }
-    team_ui::SetLabel(FormationLevel, "Lv" + std::to_string(level));
+    kit::SetText(FormationLevel, "Lv" + std::to_string(level));
     if (auto* bar = ExpBar.Get())
         bar->SetValue(formation->ExpRate());
-    team_ui::SetLabel(FormationExp, GameUtil::RateToPercentString(formation->ExpRate()));
+    kit::SetText(FormationExp, GameUtil::RateToPercentString(formation->ExpRate()));
 }
 
 // The formation list --------------------------------------------------------------------------
@@ -260,7 +260,7 @@ void UITeamFormationListSlot::OnMessage(MessageID msgID, MessageListener* sender
 
 void UITeamFormationListSlot::SetSelected(bool selected)
 {
-    team_ui::SetShown(Selection, selected);
+    kit::Show(Selection, selected);
     if (auto* window = Window.Get())
         window->Transform().SetLocalPosition({0.0f, selected ? SelectionLocalPositionY : 0.0f, 0.0f});
 }
@@ -273,32 +273,32 @@ void UITeamFormationListSlot::UpdateInfo()
     const auto& f = *_formationInfoInfo;
     if (auto* icon = Icon.Get())
         ui_sprite::Apply(*icon, ResourceLoad::GetIcon(f.IconName()));
-    team_ui::SetLabel(Name, f.Name());
+    kit::SetText(Name, f.Name());
     if (f.IsEnable())
     {
-        team_ui::SetShown(Lock, false);
-        team_ui::SetLabel(Level, "Lv." + std::to_string(f.Level()));
-        team_ui::SetShown(Equip, f.Equipped);
+        kit::Show(Lock, false);
+        kit::SetText(Level, "Lv." + std::to_string(f.Level()));
+        kit::Show(Equip, f.Equipped);
         SetSelected(f.Equipped);
     }
     else
     {
-        team_ui::SetShown(Lock, true);
-        team_ui::SetLabel(Level, {});
-        team_ui::SetShown(Equip, false);
+        kit::Show(Lock, true);
+        kit::SetText(Level, {});
+        kit::Show(Equip, false);
         SetSelected(false);
     }
     const auto ids = NewFormationIds();
-    team_ui::SetShown(New, std::find(ids.begin(), ids.end(), f.ID()) != ids.end());
+    kit::Show(New, std::find(ids.begin(), ids.end(), f.ID()) != ids.end());
     if (f.PvP3vs3TeamNumber >= 1)
     {
-        team_ui::SetShown(PvP3vs3, true);
-        team_ui::SetLabel(PvP3vs3Number, team_ui::KeyText("ui_team_number").empty()
+        kit::Show(PvP3vs3, true);
+        kit::SetText(PvP3vs3Number, kit::Text("ui_team_number").empty()
                                              ? std::to_string(f.PvP3vs3TeamNumber)
-                                             : team_ui::KeyText("ui_team_number", f.PvP3vs3TeamNumber));
+                                             : kit::Format("ui_team_number", f.PvP3vs3TeamNumber));
     }
     else
-        team_ui::SetShown(PvP3vs3, false);
+        kit::Show(PvP3vs3, false);
 }
 
 void UITeamFormationListSlot::OnClickImpl()
@@ -311,7 +311,7 @@ void UITeamFormationListSlot::OnClickImpl()
     if (!f.IsEnable())
     {
         SendMessage(MessageID::Call_Popup_ShowToast,
-                    team_ui::KeyText("formaition_open_info", f.OpenLevel()));
+                    kit::Format("formaition_open_info", f.OpenLevel()));
         return;
     }
     if (auto* selection = Selection.Get(); selection && selection->ActiveSelf())
@@ -319,7 +319,7 @@ void UITeamFormationListSlot::OnClickImpl()
     auto ids = NewFormationIds();
     if (const auto it = std::find(ids.begin(), ids.end(), f.ID()); it != ids.end())
     {
-        team_ui::SetShown(New, false);
+        kit::Show(New, false);
         ids.erase(it);
         std::string text;
         for (const int32_t id : ids)
@@ -361,19 +361,19 @@ void UITeam_Button_FormationUpgrade::OnMessage(MessageID msgID, MessageListener*
             _teamInfo = team;
         if (!_teamInfo || !_teamInfo->Formation)
         {
-            team_ui::SetShown(MaxLevel, false);
-            team_ui::SetShown(Normal, false);
+            kit::Show(MaxLevel, false);
+            kit::Show(Normal, false);
         }
         else if (!CanLevelUp())
         {
-            team_ui::SetShown(MaxLevel, true);
-            team_ui::SetShown(Normal, false);
+            kit::Show(MaxLevel, true);
+            kit::Show(Normal, false);
         }
         else
         {
-            team_ui::SetLabel(Cost, GameUtil::ToNumberText(FormationExpCash()));
-            team_ui::SetShown(Normal, true);
-            team_ui::SetShown(MaxLevel, false);
+            kit::SetText(Cost, GameUtil::ToNumberText(FormationExpCash()));
+            kit::Show(Normal, true);
+            kit::Show(MaxLevel, false);
         }
         return;
     }
@@ -404,8 +404,8 @@ void UITeam_Button_FormationUpgrade::OnClickImpl()
     if (!CanLevelUp())
         return;
     auto charge = std::make_shared<Msg_Popup_Charge>();
-    charge->Title = team_ui::KeyText("ui_information");
-    charge->Text = team_ui::KeyText("ui_popup_meteor_use_notice");
+    charge->Title = kit::Text("ui_information");
+    charge->Text = kit::Text("ui_popup_meteor_use_notice");
     charge->CurrencyID = ID_Currency::Diamond;
     charge->Cost = FormationExpCash();
     engine::Ref<UITeam_Button_FormationUpgrade> self(this);
@@ -486,16 +486,16 @@ void UITeam_Formation::OnMessage(MessageID msgID, MessageListener* sender, const
         return;
     auto team = data.As<UITeamWindowRecords::TeamInfo>();
     const auto formation = team ? team->Formation : nullptr;
-    team_ui::SetLabel(Name, formation ? formation->Name() : std::string());
-    team_ui::SetLabel(Description, formation ? formation->Information() : std::string());
+    kit::SetText(Name, formation ? formation->Name() : std::string());
+    kit::SetText(Description, formation ? formation->Information() : std::string());
     for (size_t i = 0; i < Cells.size(); ++i)
-        team_ui::SetShown(Cells[i], false);
+        kit::Show(Cells[i], false);
     if (!formation)
         return;
     for (size_t k = 0; k < formation->XList.size() && k < formation->YList.size(); ++k)
     {
         const size_t cell = static_cast<size_t>(formation->XList[k] * 4 + formation->YList[k]);
         if (cell < Cells.size())
-            team_ui::SetShown(Cells[cell], true);
+            kit::Show(Cells[cell], true);
     }
 }

@@ -1,25 +1,24 @@
 #include "team/UITeamSortButtons.h"
 
-#include "team/TeamWidgetParts.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "team/UITeamCharacterList.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 void UITeam_Button_Favorite::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    team_ui::SetShown(On, false);
-    team_ui::SetShown(Off, true);
+    kit::Show(On, false);
+    kit::Show(Off, true);
 }
 
 void UITeam_Button_Favorite::OnClickImpl()
 {
     _on = !_on;
-    team_ui::SetShown(On, _on);
-    team_ui::SetShown(Off, !_on);
+    kit::Show(On, _on);
+    kit::Show(Off, !_on);
     SendMessage(MessageID::Event_Team_Click_Favorite);
 }
 
@@ -46,7 +45,7 @@ void UITeam_Button_SortType::OnMessage(MessageID msgID, MessageListener* sender,
 void UITeam_Button_SortType::ShowSort(int sort)
 {
     for (size_t i = 0; i < SortTypes.size(); ++i)
-        team_ui::SetShown(SortTypes[i], static_cast<int>(i) == sort);
+        kit::Show(SortTypes[i], static_cast<int>(i) == sort);
 }
 
 void UITeam_Button_SortType::OnClickImpl()
@@ -76,8 +75,8 @@ void UITeam_Button_Order::OnMessage(MessageID msgID, MessageListener* sender, co
 
 void UITeam_Button_Order::ShowUp(bool up)
 {
-    team_ui::SetShown(Up, up);
-    team_ui::SetShown(Down, !up);
+    kit::Show(Up, up);
+    kit::Show(Down, !up);
 }
 
 void UITeam_Button_Order::OnClickImpl()
@@ -88,23 +87,22 @@ void UITeam_Button_Order::OnClickImpl()
 void BuildHeroineSortButtons(engine::GameObject* row, float left)
 {
     using engine::ui::TextAnchor;
-    using heroine_template::ButtonAt;
-    using heroine_template::SlateColor;
-    using ui_template::Stretched;
-    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {left, 0}, {150, 34}, SlateColor);
+    using kit::ButtonAt;
+        using ui_template::Stretched;
+    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {left, 0}, {150, 34}, Theme::Slate);
     for (const char* key : {"ui_team_sort_grade", "ui_team_sort_level", "ui_team_sort_power", "ui_team_sort_rebirth"})
     {
         engine::GameObject* look = Stretched(key, &sort->GameObject());
-        ui_template::Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(heroine_template::Text(key));
+        ui_template::Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(kit::Text(key));
         sort->SortTypes.emplace_back(look);
     }
-    auto* order = ButtonAt<UITeam_Button_Order>("Button_Order", row, {0, 0.5f}, {left + 160, 0}, {60, 34}, SlateColor);
+    auto* order = ButtonAt<UITeam_Button_Order>("Button_Order", row, {0, 0.5f}, {left + 160, 0}, {60, 34}, Theme::Slate);
     order->Up = Stretched("Up", &order->GameObject());
     ui_template::Label(order->Up.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▲");
     order->Down = Stretched("Down", &order->GameObject());
     ui_template::Label(order->Down.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▼");
     auto* favorite =
-        ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {left + 230, 0}, {60, 34}, SlateColor);
+        ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {left + 230, 0}, {60, 34}, Theme::Slate);
     favorite->On = Stretched("On", &favorite->GameObject());
     ui_template::Picture(favorite->On.Get(), "Sprites/icon_favorite_on");
     favorite->Off = Stretched("Off", &favorite->GameObject());

@@ -1,6 +1,6 @@
 #include "team/UITeamTeamTab.h"
 
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 #include <algorithm>
 
@@ -82,38 +82,38 @@ void UITeamTeamSettingTap::Redraw()
             if (!leader && slot->CharacterInfo->Leader)
                 leader = slot->CharacterInfo->ValkyrieData;
         }
-    team_ui::SetShown(EnableLeaderSkill, false);
-    team_ui::SetShown(LockLeaderSkill, false);
+    kit::Show(EnableLeaderSkill, false);
+    kit::Show(LockLeaderSkill, false);
     if (!leader)
     {
-        team_ui::SetLabel(LeaderSkillName, {});
-        team_ui::SetLabel(LeaderSkillExplication, {});
+        kit::SetText(LeaderSkillName, {});
+        kit::SetText(LeaderSkillExplication, {});
     }
     else if (leader->IsEnableAbility(Type_OpenAbility_Awake::LeaderSkill))
     {
-        team_ui::SetShown(EnableLeaderSkill, true);
+        kit::Show(EnableLeaderSkill, true);
         const auto& skill = leader->LeaderSkill;
-        team_ui::SetLabel(LeaderSkillName, skill ? skill->Name().value_or(std::string()) : std::string());
-        team_ui::SetLabel(LeaderSkillExplication, skill ? skill->Explication().value_or(std::string()) : std::string());
+        kit::SetText(LeaderSkillName, skill ? skill->Name().value_or(std::string()) : std::string());
+        kit::SetText(LeaderSkillExplication, skill ? skill->Explication().value_or(std::string()) : std::string());
     }
     else
     {
-        team_ui::SetShown(LockLeaderSkill, true);
-        team_ui::SetLabel(LeaderSkillNotice,
-                 team_ui::KeyText("ui_awken_limit_leaderskill",
+        kit::Show(LockLeaderSkill, true);
+        kit::SetText(LeaderSkillNotice,
+                 kit::Format("ui_awken_limit_leaderskill",
                                               GameUtil_Rules::GetAwakeFromEnableAbility(
                                                   Type_OpenAbility_Awake::LeaderSkill)));
     }
     if (const auto& formation = _currentTeamInfo->Formation)
     {
-        team_ui::SetLabel(FormationEffectName, formation->Name() + " <size=17.5>[" +
-                                          team_ui::KeyText(filled == 4 ? "ui_apply" : "ui_unapplied") + "]</size>");
-        team_ui::SetLabel(FormationEffectExplication, formation->Information());
+        kit::SetText(FormationEffectName, formation->Name() + " <size=17.5>[" +
+                                          kit::Text(filled == 4 ? "ui_apply" : "ui_unapplied") + "]</size>");
+        kit::SetText(FormationEffectExplication, formation->Information());
     }
     else
     {
-        team_ui::SetLabel(FormationEffectName, {});
-        team_ui::SetLabel(FormationEffectExplication, {});
+        kit::SetText(FormationEffectName, {});
+        kit::SetText(FormationEffectExplication, {});
     }
 }
 
@@ -157,7 +157,7 @@ void UITeamSlot::UpdateUserData(std::shared_ptr<Data_User> userData)
 {
     UIBase::UpdateUserData(userData);
     if (_teamData)
-        team_ui::SetLabel(TeamPower, GameUtil::ToPowerText(_teamData->Power()));
+        kit::SetText(TeamPower, GameUtil::ToPowerText(_teamData->Power()));
 }
 
 void UITeamSlot::ReadTeam()
@@ -183,19 +183,19 @@ void UITeamSlot::Draw()
     if (!_teamData)
     {
         // A locked slot shows no warning.
-        team_ui::SetShown(EnableWindow, false);
-        team_ui::SetShown(SelectionWindow, false);
-        team_ui::SetShown(LockWindow, true);
+        kit::Show(EnableWindow, false);
+        kit::Show(SelectionWindow, false);
+        kit::Show(LockWindow, true);
         SetWarning(false);
         return;
     }
     _originTeamName = _teamData->Name();
-    team_ui::SetLabel(TeamName, _originTeamName);
+    kit::SetText(TeamName, _originTeamName);
     if (auto* label = TeamName.Get())
         label->SetColor(EnableFontColor);
-    team_ui::SetLabel(TeamPower, GameUtil::ToPowerText(_teamData->Power()));
-    team_ui::SetShown(EnableWindow, true);
-    team_ui::SetShown(LockWindow, false);
+    kit::SetText(TeamPower, GameUtil::ToPowerText(_teamData->Power()));
+    kit::Show(EnableWindow, true);
+    kit::Show(LockWindow, false);
 }
 
 void UITeamSlot::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -207,7 +207,7 @@ void UITeamSlot::OnMessage(MessageID msgID, MessageListener* sender, const engin
         if (const int32_t* index = data.As<int32_t>())
         {
             _selected = *index == Index;
-            team_ui::SetShown(SelectionWindow, _selected && _teamData);
+            kit::Show(SelectionWindow, _selected && _teamData);
             Draw();
         }
         break;
@@ -220,7 +220,7 @@ void UITeamSlot::OnMessage(MessageID msgID, MessageListener* sender, const engin
     case MessageID::Event_Team_UpdateTeamInfo:
         if (auto team = data.As<TeamInfo>(); team && _selected && _teamData)
         {
-            team_ui::SetLabel(TeamPower, GameUtil::ToPowerText(team->Power()));
+            kit::SetText(TeamPower, GameUtil::ToPowerText(team->Power()));
             SetWarning(std::any_of(team->SlotList.begin(), team->SlotList.end(),
                                    [](const auto& slot) { return !slot || !slot->CharacterInfo; }));
         }
@@ -242,7 +242,7 @@ void UITeamSlot::OnEndEditName(const std::string& text)
     if (name.empty())
     {
         clearInput();
-        team_ui::SetLabel(TeamName, _originTeamName);
+        kit::SetText(TeamName, _originTeamName);
         return;
     }
     if (name == _originTeamName)
@@ -252,12 +252,12 @@ void UITeamSlot::OnEndEditName(const std::string& text)
     }
     if (SlangChecker(name).CheckSlang())
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowToast, team_ui::KeyText("ui_contain_slang"));
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, kit::Text("ui_contain_slang"));
         return;
     }
     if (!GameUtil_Rules::CheckingEnableText(name))
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowToast, team_ui::KeyText("ui_change_name_error2"));
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, kit::Text("ui_change_name_error2"));
         return;
     }
     GameAnalyticsManager::Instance().DesignEvent(GameAnalyticsManager::Event1::Teams,
@@ -268,7 +268,7 @@ void UITeamSlot::OnEndEditName(const std::string& text)
     message->TeamName = name;
     _originTeamName = name;
     clearInput();
-    team_ui::SetLabel(TeamName, name);
+    kit::SetText(TeamName, name);
     SendMessage(MessageID::Call_Team_ChangeTeamName, engine::Payload(message));
 }
 
@@ -288,9 +288,9 @@ void UITeamManagement::AwakeImpl()
     const auto& store = UIStateInfoManager::Instance();
     const bool pvp = !store.GetInfo(UIStateInfoManager::Key::TeamUI_PvP_Data).IsEmpty();
     const bool pvp3vs3 = !pvp && !store.GetInfo(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data).IsEmpty();
-    team_ui::SetShown(PvPTeamLeftSlots, pvp);
-    team_ui::SetShown(PvP3vs3TeamLeftSlots, pvp3vs3);
-    team_ui::SetShown(StageTeamLeftSlots, !pvp && !pvp3vs3);
+    kit::Show(PvPTeamLeftSlots, pvp);
+    kit::Show(PvP3vs3TeamLeftSlots, pvp3vs3);
+    kit::Show(StageTeamLeftSlots, !pvp && !pvp3vs3);
 }
 
 void UITeamManagement::AddMessageListener()
@@ -320,7 +320,7 @@ void UITeamManagement::OnDestroyImpl()
 void UITeamManagementTeamCharSlot::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    team_ui::SetShown(CharacterImage, false);
+    kit::Show(CharacterImage, false);
 }
 
 void UITeamManagementTeamCharSlot::AddMessageListener()
@@ -340,7 +340,7 @@ void UITeamManagementTeamCharSlot::OnMessage(MessageID msgID, MessageListener* s
     const auto team = _userData ? _userData->GetTeamByIndex(*index) : nullptr;
     if (!team)
     {
-        team_ui::SetShown(EnableWindow, false);
+        kit::Show(EnableWindow, false);
         return;
     }
     const auto heroines = team->Valkyries();
@@ -348,17 +348,17 @@ void UITeamManagementTeamCharSlot::OnMessage(MessageID msgID, MessageListener* s
         Index >= 0 && static_cast<size_t>(Index) < heroines.size() ? heroines[static_cast<size_t>(Index)] : nullptr;
     if (!heroine)
     {
-        team_ui::SetShown(EnableWindow, false);
+        kit::Show(EnableWindow, false);
         _currentCharacterData.reset();
         return;
     }
-    team_ui::SetShown(LeaderMark, heroine->ID() == team->LeaderID());
+    kit::Show(LeaderMark, heroine->ID() == team->LeaderID());
     if (heroine == _currentCharacterData)
         return;
-    team_ui::SetShown(EnableWindow, true);
-    team_ui::SetShown(CharacterImage, false);
-    team_ui::SetLabel(CharacterGrade, GameUtil::ToAwakenText(heroine->Awaken));
-    team_ui::SetLabel(CharacterPower, GameUtil::ToPowerText(heroine->Power));
-    team_ui::SetLabel(CharacterName, heroine->Name());
+    kit::Show(EnableWindow, true);
+    kit::Show(CharacterImage, false);
+    kit::SetText(CharacterGrade, GameUtil::ToAwakenText(heroine->Awaken));
+    kit::SetText(CharacterPower, GameUtil::ToPowerText(heroine->Power));
+    kit::SetText(CharacterName, heroine->Name());
     _currentCharacterData = heroine;
 }

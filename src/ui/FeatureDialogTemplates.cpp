@@ -25,11 +25,12 @@
 #include "ui/PopupDialog_SkillTrainingComplete.h"
 #include "ui/PopupDialog_ValkyrieProductionComplete.h"
 #include "ui/UILabSkillTrainingCompleteSlot.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -77,7 +78,7 @@ RectTransform* ScrolledGrid(GameObject* frame, Vector2 position, Vector2 size, i
                             engine::ui::ScrollRect** scroll)
 {
     GameObject* view = Placed("ScrollView", frame, {0.5f, 0.5f}, position, size);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.2f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.2f));
     view->AddComponent<engine::ui::Mask>();
     GameObject* items = Placed("Items", view, {0.5f, 1.0f}, {0, 0}, {size.x, size.y});
     auto* grid = items->AddComponent<engine::ui::GridLayoutGroup>();
@@ -282,7 +283,7 @@ void BuildSkillTrainingComplete(GameObject& root)
     {
         const std::string name = "Slot" + std::to_string(i);
         GameObject* cell = Placed(name.c_str(), content, {0, 1}, {0, -84.0f * static_cast<float>(i)}, {600, 78});
-        Fill(cell, engine::Color::FromBytes(48, 58, 80), true);
+        Fill(cell, Theme::InnerPanel, true);
         auto* slot = cell->AddComponent<UILabSkillTrainingCompleteSlot>();
         slot->Icon = Picture(Placed("Icon", cell, {0, 0.5f}, {8, 0}, {64, 64}), "");
         slot->Name = Label(Placed("Name", cell, {0, 0.5f}, {84, 0}, {280, 40}), "Text", 20, TextAnchor::MiddleLeft);

@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonGachaAnimationEvent.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonIntroductionCharacter.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWorkshop_Trans_Animation_Checker.h"
 
 namespace
@@ -96,7 +96,7 @@ void BuildProduction(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     // The introduction covers its screen: it takes the taps meant for the buttons under it
     // (an album's tabs and back button stayed live under a recruit's reveal).
-    Fill(&root, engine::Color(0, 0, 0, 0), true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* production = root.AddComponent<UICommonGachaCharacterProduction>();
     for (int a = 1; a <= Affiliations; ++a)
     {

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIBag_ListSlot.h"
 #include "ui/UIBag_List_ItemSlot.h"
 #include "ui/UIBag_SelectedItem.h"
@@ -19,8 +19,9 @@
 #include "ui/UICommonItemNavigationList.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIItemInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -52,7 +53,7 @@ template <class List> List* ScrolledList(GameObject* parent, const char* name, V
                                          const char* slotTemplate, int visibleRows)
 {
     GameObject* view = Placed(name, parent, {0, 1}, position, size);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.25f));
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);

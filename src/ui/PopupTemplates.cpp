@@ -16,8 +16,9 @@
 #include "ui/PopupDialog_Normal.h"
 #include "ui/PopupToast.h"
 #include "ui/UIAnimation_ShowHide.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -89,7 +90,7 @@ void BuildToast(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     GameObject* move = Placed("MoveTransform", &root, {0.5f, 0.5f}, {0, -260}, {560, 56});
-    auto* background = Panel(move, engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    auto* background = Panel(move, Theme::Shade(0.75f));
     background->SetRaycastTarget(false);
     auto* toast = root.AddComponent<PopupToast>();
     toast->MoveTransform = move;
@@ -118,6 +119,6 @@ void BuildPopupController(GameObject& holder)
     holder.AddComponent<ObjectSpawnPool>();
     GameObject* window = Stretched("Window", &holder);
     // The dim background also takes the presses meant for what lies under the dialogs.
-    Panel(window, engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    Panel(window, Theme::Dim);
     holder.AddComponent<PopupController>()->Window = window;
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonRewardSlot.h"
@@ -28,8 +28,9 @@
 #include "ui/UIRewardInfo.h"
 #include "ui/UISpecialReward.h"
 #include "ui/UIString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -92,7 +93,7 @@ void BuildNumberPad(GameObject& root)
 void BuildEvaluation(GameObject& root)
 {
     GameObject* frame = Window(root, {560, 320});
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     Label(Placed("Text", frame, {0.5f, 1}, {0, -30}, {500, 160}), "ui_evaluation_text", 24, TextAnchor::MiddleCenter)
         ->GameObject()
         .AddComponent<UIString>();
@@ -111,7 +112,7 @@ void BuildSpecialReward(GameObject& root)
 {
     constexpr int Cells = 5;
     GameObject* frame = Window(root, {640, 360});
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     GameObject* titleWindow = Placed("TitleWindow", frame, {0.5f, 1}, {0, 0}, {640, 64});
     Panel(titleWindow, TitleColor);
     Label(titleWindow, "ui_reward", 30, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();
@@ -144,7 +145,7 @@ void BuildRewardInfo(GameObject& root)
     Label(title, "Text", 28, TextAnchor::MiddleCenter);
     info->Title = title->AddComponent<UIString>();
     GameObject* view = Placed("ScrollView", frame, {0.5f, 0.5f}, {0, -20}, {700, 345});
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.2f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.2f));
     view->AddComponent<engine::ui::Mask>();
     GameObject* items = Placed("Items", view, {0.5f, 1}, {0, 0}, {700, 345});
     auto* grid = items->AddComponent<engine::ui::GridLayoutGroup>();
@@ -238,7 +239,7 @@ void BuildEnhanceDirection(GameObject& root)
 void BuildContentsUnlock(GameObject& root)
 {
     GameObject* frame = Window(root, {640, 240});
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     GameObject* clip = Stretched("UnlockAnimator", frame);
     Panel(clip, TitleColor)->SetRaycastTarget(false);
     Label(clip, "ui_contents_unlock", 34, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();

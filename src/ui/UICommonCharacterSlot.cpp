@@ -8,21 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UISprite.h"
-
-namespace
-{
-void Show(const engine::Ref<engine::GameObject>& object, bool show)
-{
-    if (object)
-        object->SetActive(show);
-}
-template <class C>
-void Show(const engine::Ref<C>& component, bool show)
-{
-    if (component)
-        component->GameObject().SetActive(show);
-}
-} // namespace
+#include "ui/kit/Helpers.h"
 
 void UICommonCharacterSlot::Awake()
 {
@@ -30,7 +16,7 @@ void UICommonCharacterSlot::Awake()
     // keeps what it was given.
     if (_isInit)
         return;
-    Show(Selection, false);
+    kit::Show(Selection, false);
     SetBlank();
 }
 
@@ -48,26 +34,26 @@ void UICommonCharacterSlot::Set(int level, int grade, int awaken, int rebirth, c
                                 int skin, bool leader, int upgrade)
 {
     if (level < 1)
-        Show(LevelWindow, false);
+        kit::Show(LevelWindow, false);
     else
     {
-        Show(LevelWindow, true);
+        kit::Show(LevelWindow, true);
         if (Level)
             Level->SetText(std::to_string(level));
     }
 
     if (CharacterImage)
     {
-        Show(CharacterImage, true);
+        kit::Show(CharacterImage, true);
         ui_sprite::Apply(*CharacterImage, ResourceLoad::GetCharacterPotraitImage(resourceKey, skin));
     }
 
     const int displayed = grade + std::max(upgrade, 0);
-    Show(GradeMark, true);
-    Show(GradeFrame, true);
+    kit::Show(GradeMark, true);
+    kit::Show(GradeFrame, true);
     if (displayed < 1)
     {
-        Show(GradeMark, false);
+        kit::Show(GradeMark, false);
         SetBlankFrame();
     }
     else
@@ -82,8 +68,8 @@ void UICommonCharacterSlot::Set(int level, int grade, int awaken, int rebirth, c
                 GradeFrame->SetSprite(*sprite);
     }
 
-    Show(AwakenMark, false);
-    Show(RebirthWindow, false);
+    kit::Show(AwakenMark, false);
+    kit::Show(RebirthWindow, false);
     if (rebirth > 0 && RebirthWindow)
     {
         RebirthWindow->SetActive(true);
@@ -97,13 +83,13 @@ void UICommonCharacterSlot::Set(int level, int grade, int awaken, int rebirth, c
         if (static_cast<size_t>(awaken) <= AwakenSprites.size())
         {
             AwakenMark->SetSprite(AwakenSprites[static_cast<size_t>(awaken - 1)]);
-            Show(AwakenMark, true);
+            kit::Show(AwakenMark, true);
         }
         else
             engine::Log::Warning(GameObject().Name() + ": no awakening badge for step " + std::to_string(awaken));
     }
 
-    Show(LeaderMark, leader);
+    kit::Show(LeaderMark, leader);
     _isInit = true;
 }
 
@@ -114,17 +100,17 @@ void UICommonCharacterSlot::Set(int grade, const std::string& resourceKey, int s
 
 void UICommonCharacterSlot::SetBlank()
 {
-    Show(LevelWindow, false);
+    kit::Show(LevelWindow, false);
     if (Level)
         Level->SetText({});
-    Show(CharacterImage, false);
-    Show(AwakenMark, false);
-    Show(RebirthWindow, false);
-    Show(LeaderMark, false);
-    Show(GradeMark, false);
+    kit::Show(CharacterImage, false);
+    kit::Show(AwakenMark, false);
+    kit::Show(RebirthWindow, false);
+    kit::Show(LeaderMark, false);
+    kit::Show(GradeMark, false);
     SetBlankFrame();
 }
 
-void UICommonCharacterSlot::SetDead(bool dead) { Show(Dead, dead); }
+void UICommonCharacterSlot::SetDead(bool dead) { kit::Show(Dead, dead); }
 
-void UICommonCharacterSlot::SetSelection(bool selection) { Show(Selection, selection); }
+void UICommonCharacterSlot::SetSelection(bool selection) { kit::Show(Selection, selection); }

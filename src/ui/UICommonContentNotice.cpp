@@ -1,4 +1,5 @@
 #include "ui/UICommonContentNotice.h"
+#include "ui/kit/Helpers.h"
 
 #include <algorithm>
 
@@ -12,11 +13,6 @@ template <typename T> void AddOnce(std::vector<T>& list, T kind)
 template <typename T> bool Contains(const std::vector<T>& list, T kind)
 {
     return std::find(list.begin(), list.end(), kind) != list.end();
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
 }
 } // namespace
 
@@ -37,8 +33,8 @@ bool UICommonContentNotice::ContainWarning(Type_ContentWarningNotice notice) con
 {
     return Contains(CheckWarning, notice);
 }
-void UICommonContentNotice::SetVisibleNew(bool visible) { SetActive(Mark, visible); }
-void UICommonContentNotice::SetVisibleWarning(bool visible) { SetActive(WarningMark, visible); }
+void UICommonContentNotice::SetVisibleNew(bool visible) { kit::Show(Mark, visible); }
+void UICommonContentNotice::SetVisibleWarning(bool visible) { kit::Show(WarningMark, visible); }
 
 void UICommonContentNotice::AwakeImpl()
 {

@@ -21,23 +21,12 @@
 #include "tables/Table_Manager.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 const engine::Color Grey(0.5f, 0.5f, 0.5f, 1.0f);
 const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
-
-template <class C>
-void Show(const engine::Ref<C>& ref, bool show)
-{
-    if (C* c = ref.Get())
-        c->GameObject().SetActive(show);
-}
-void Show(const engine::Ref<engine::GameObject>& ref, bool show)
-{
-    if (engine::GameObject* o = ref.Get())
-        o->SetActive(show);
-}
 
 // The sprite of a reward image as GameUtil describes it.
 ResourceLoad::SpritePtr LoadRewardSprite(int type, int itemID)
@@ -70,19 +59,19 @@ void UICommonRewardSlot::OnDisable()
 void UICommonRewardSlot::HideEffects()
 {
     for (const auto& [name, fx] : _fxs)
-        Show(fx, false);
+        kit::Show(fx, false);
 }
 
-void UICommonRewardSlot::ShowBackAsStored() { Show(Back, _backEnable); }
+void UICommonRewardSlot::ShowBackAsStored() { kit::Show(Back, _backEnable); }
 
 void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZeroVisible, bool countBelowOneVisible)
 {
     HideEffects();
     _currecyID = currecyID;
     _itemID = itemID;
-    Show(Icon, false);
-    Show(ValkryeImage, false);
-    Show(CharacterSlot, false);
+    kit::Show(Icon, false);
+    kit::Show(ValkryeImage, false);
+    kit::Show(CharacterSlot, false);
 
     Table_Manager& tables = Table_Manager::Instance();
     switch (currecyID)
@@ -94,8 +83,8 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
         ShowBackAsStored();
         if (auto row = tables.GetData<Table_Character>(itemID); row && ValkryeImage)
         {
-            Show(Back, false);
-            Show(ValkryeImage, true);
+            kit::Show(Back, false);
+            kit::Show(ValkryeImage, true);
             ui_sprite::Apply(*ValkryeImage, currecyID == ID_Currency::ValkyriePiece
                                                 ? ResourceLoad::GetValkyriePieceImage(row->image_key)
                                                 : ResourceLoad::GetValkyrieTokenImage(row->image_key));
@@ -112,7 +101,7 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
         if (auto row = tables.GetData<Table_Character_skin>(itemID))
         {
             if (Icon)
-                Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(row->icon_name)));
+                kit::Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(row->icon_name)));
         }
         break;
     case ID_Currency::Valkyrie:
@@ -120,7 +109,7 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
             ShowBackAsStored();
         if (auto row = tables.GetData<Table_Character>(itemID); row && CharacterSlot)
         {
-            Show(CharacterSlot, true);
+            kit::Show(CharacterSlot, true);
             // One heroine cell per reward cell: a cell reused for another heroine redraws the
             // one it made instead of stacking a new one over it.
             if (!_characterCell)
@@ -134,7 +123,7 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
     default:
         ShowBackAsStored();
         if (Icon)
-            Show(Icon, ui_sprite::Apply(*Icon, LoadRewardSprite(currecyID, itemID)));
+            kit::Show(Icon, ui_sprite::Apply(*Icon, LoadRewardSprite(currecyID, itemID)));
         break;
     }
     SetCountText(count, countZeroVisible, countBelowOneVisible);
@@ -145,14 +134,14 @@ void UICommonRewardSlot::Set(Type_ContentResources contentResources, int key, in
 {
     HideEffects();
     _currecyID = 0;
-    Show(Icon, false);
-    Show(ValkryeImage, false);
-    Show(CharacterSlot, false);
+    kit::Show(Icon, false);
+    kit::Show(ValkryeImage, false);
+    kit::Show(CharacterSlot, false);
     ShowBackAsStored();
     if (Icon)
     {
         const auto name = GameUtil::GetContentIconName(contentResources, key);
-        Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(name.value_or(std::string()))));
+        kit::Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(name.value_or(std::string()))));
     }
     SetCountText(count, countZeroVisible, countBelowOneVisible);
 }
@@ -171,16 +160,16 @@ void UICommonRewardSlot::SetCountText(int count, bool countZeroVisible, bool cou
         Count->SetText(count < 1 ? std::string() : GameUtil::ToNumberText(count));
         Count->SetColor(engine::Color::White());
     }
-    Show(Count, count > 1 || countBelowOneVisible);
+    kit::Show(Count, count > 1 || countBelowOneVisible);
 }
 
 void UICommonRewardSlot::SetEnableBack(bool enable)
 {
     _backEnable = enable;
-    Show(Back, enable);
+    kit::Show(Back, enable);
 }
 
-void UICommonRewardSlot::SetBack(bool enable) { Show(Back, enable); }
+void UICommonRewardSlot::SetBack(bool enable) { kit::Show(Back, enable); }
 
 void UICommonRewardSlot::SetEnable(bool isEnable)
 {
@@ -208,7 +197,7 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
         Replay(effects, grade);
         return;
     }
-    Show(Window, false);
+    kit::Show(Window, false);
     _delay.Kill();
     _delay = engine::tween::DelayedCall(
                  static_cast<float>(delayIndex) * step,
@@ -216,7 +205,7 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
                  {
                      if (!self)
                          return;
-                     Show(self->Window, true);
+                     kit::Show(self->Window, true);
                      self->Replay(effects, grade);
                  },
                  true)
@@ -290,7 +279,7 @@ void UICommonRewardSlot::EnableRewardFX(bool isEnable)
 {
     if (!isEnable)
     {
-        Show(_fxRewardGet, false);
+        kit::Show(_fxRewardGet, false);
         return;
     }
     if (!_fxRewardGet)

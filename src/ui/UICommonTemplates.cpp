@@ -17,7 +17,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSpineIllust.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -32,7 +32,7 @@
 #include "ui/UISceneChangeAction.h"
 #include "ui/UISleepModeContoller.h"
 #include "ui/UIString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UserCurrencyUIController.h"
 
 namespace
@@ -67,7 +67,7 @@ void BuildNetLoding(GameObject* root)
 {
     GameObject* holder = Stretched("UINetLoding", root);
     GameObject* blocker = Stretched("InputLock", holder);
-    blocker->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0));
+    blocker->AddComponent<engine::ui::Image>()->SetColor(engine::Color::Clear());
     blocker->SetActive(false);
     GameObject* window = Stretched("Window", holder);
     GameObject* bar = Placed("MoveWindow", window, {0.5f, 0.0f}, {0, 60}, {320, 48});

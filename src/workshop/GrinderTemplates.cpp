@@ -10,13 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "workshop/UIWorkshopGrinder.h"
 #include "workshop/UIWorkshopGrinderCharList.h"
 #include "workshop/UIWorkshopGrinderParts.h"
@@ -36,7 +36,7 @@ using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* GrinderListSlotTemplate = "UI/CommonUI/UIWorkshopGrinderCharListSlot";
 constexpr const char* MachineSkeleton = "UISkeletons/fx_ui_workshop_grinder_SkeletonData";
@@ -74,7 +74,7 @@ UIProgressBarBase* Bar(const char* name, GameObject* parent, engine::Color color
 engine::ui::Button* StepButton(const char* name, GameObject* parent, Vector2 position, const char* label)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {64, 48});
-    Fill(o, SlateColor, true);
+    Fill(o, Theme::Slate, true);
     ui_template::Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }
@@ -85,7 +85,7 @@ void BuildListSlot(GameObject& root)
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({130, 150});
     // The entry's backing catches the tap for the whole entry.
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* slot = root.AddComponent<UIWorkshopGrinderCharListSlot>();
     slot->SelectWindow = Placed("SelectWindow", &root, {0.5f, 0.5f}, {0, 0}, {134, 154});
     Picture(slot->SelectWindow.Get(), "Sprites/frame_selection");
@@ -130,7 +130,7 @@ void BuildGauge(GameObject* panel)
     point->ProgressText = TextAt("ProgressText", track, {0.5f, 0.5f}, {0, 0}, {400, 24}, 18, TextAnchor::MiddleCenter);
     point->ProgressText->SetColor(GaugeText);
     GameObject* reward = Placed("GetRewardButton", gauge, {1, 0.5f}, {0, 0}, {140, 40});
-    Fill(reward, GoldColor, true);
+    Fill(reward, Theme::PrimaryButton, true);
     ui_template::Label(reward, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_grinder_get_reward"));
     reward->AddComponent<engine::ui::Button>();
     reward->SetActive(false);
@@ -146,14 +146,14 @@ void BuildStepper(GameObject* panel)
     input->PlusButton = StepButton("PlusButton", o, {115, 0}, ">");
     input->BigPlusButton = StepButton("BigPlusButton", o, {185, 0}, ">>");
     GameObject* value = Placed("NumberPad", o, {0.5f, 0.5f}, {0, 0}, {150, 48});
-    Fill(value, InnerColor, true);
+    Fill(value, Theme::InnerPanel, true);
     input->NumberPad = value->AddComponent<engine::ui::Button>();
     input->NumberText = ui_template::Label(value, "Text", 22, TextAnchor::MiddleCenter);
 }
 
 void BuildButtons(GameObject* panel)
 {
-    auto* grind = ButtonAt<UIWorkshopGrinder_Button_Grind>("Button_Grind", panel, {1, 0}, {-20, 20}, {220, 56}, GoldColor);
+    auto* grind = ButtonAt<UIWorkshopGrinder_Button_Grind>("Button_Grind", panel, {1, 0}, {-20, 20}, {220, 56}, Theme::PrimaryButton);
     // The gold's backing turns red when short; the button stays pressable for the lack-of-gold
     // dialog.
     GameObject* goldBack = Placed("GoldBack", &grind->GameObject(), {0, 0}, {34, 2}, {176, 26});
@@ -166,12 +166,12 @@ void BuildButtons(GameObject* panel)
     engine::ui::Text* gold = TextAt("RequiredGoldText", &grind->GameObject(), {0, 0}, {70, 2}, {140, 26}, 18);
     grind->RequiredGoldText = gold->GameObject().AddComponent<UIMaterialString>();
     grind->Disable = Stretched("Disable", &grind->GameObject());
-    Fill(grind->Disable.Get(), DimColor);
+    Fill(grind->Disable.Get(), Theme::Dim);
 
-    auto* reset = ButtonAt<UIWorkshopGrinder_Button_Reset>("Button_Reset", panel, {0, 0}, {20, 20}, {160, 56}, SlateColor);
+    auto* reset = ButtonAt<UIWorkshopGrinder_Button_Reset>("Button_Reset", panel, {0, 0}, {20, 20}, {160, 56}, Theme::Slate);
     ui_template::Label(&reset->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_grinder_reset"));
     reset->Disable = Stretched("Disable", &reset->GameObject());
-    Fill(reset->Disable.Get(), DimColor);
+    Fill(reset->Disable.Get(), Theme::Dim);
 }
 
 void BuildGrinderTab(GameObject& root)
@@ -187,7 +187,7 @@ void BuildGrinderTab(GameObject& root)
     list->EmptyNotice = &empty->GameObject();
 
     GameObject* panel = Placed("GrinderPanel", &root, {1, 1}, {-20, -20}, {600, 560});
-    Fill(panel, PanelColor);
+    Fill(panel, Theme::Panel);
     auto* grinder = panel->AddComponent<UIWorkshopGrinder>();
     BuildGauge(panel);
     BuildMachine(panel, grinder);

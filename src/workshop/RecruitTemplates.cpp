@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 #include "workshop/GrinderTemplates.h"
 #include "workshop/UIRecruitLatestList.h"
@@ -35,11 +35,10 @@ using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* LatestListSlotTemplate = "UI/CommonUI/UIRecruitLatestListSlot";
 constexpr engine::Color LockColor = engine::Color::FromBytes(28, 30, 40);
-constexpr engine::Color DoneColor = engine::Color::FromBytes(60, 120, 80);
 
 GameObject* Hide(GameObject* o)
 {
@@ -78,7 +77,7 @@ void BuildRecruitMain(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     root.AddComponent<UIRecruit>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     GameObject* tabs = Stretched("Tap", &root);
     auto* host = tabs->AddComponent<UIRecruitTapHost>();
     const char* titles[] = {"ui_lobby_recruit", "ui_fragment_decomposition"};
@@ -92,9 +91,9 @@ void BuildRecruitMain(GameObject& root)
         auto* button = o->AddComponent<UIRecruit_Button_Tap>();
         button->Tap = static_cast<UIRecruitTap>(i);
         button->Selection = Hide(Stretched("Selection", o));
-        Fill(button->Selection.Get(), GoldColor, true);
+        Fill(button->Selection.Get(), Theme::PrimaryButton, true);
         button->Unselection = Stretched("Unselection", o);
-        Fill(button->Unselection.Get(), SlateColor, true);
+        Fill(button->Unselection.Get(), Theme::Slate, true);
         Caption(o, Text(titles[i - 1]), 16);
         button->Button = o->AddComponent<engine::ui::Button>();
     }
@@ -107,7 +106,7 @@ void BuildSlot(GameObject* parent, UIRecruit_SlotMode* mode, int index)
 {
     const std::string name = "RecruitSlot" + std::to_string(index + 1);
     auto* slot = ButtonAt<UIRecruitSlot>(name.c_str(), parent, {0, 0.5f}, {20 + 200.0f * static_cast<float>(index), 10},
-                                         {190, 380}, InnerColor);
+                                         {190, 380}, Theme::InnerPanel);
     slot->Index = index;
     GameObject* o = &slot->GameObject();
 
@@ -132,15 +131,15 @@ void BuildSlot(GameObject* parent, UIRecruit_SlotMode* mode, int index)
     Picture(Placed("DiamondIcon", running, {0.5f, 0.5f}, {-40, -30}, {28, 28}), "Sprites/icon_diamond");
     slot->ImmediatelyCompleteValue = TextAt("ImmediatelyCompleteValue", running, {0.5f, 0.5f}, {20, -30}, {100, 28}, 20);
     auto* free = ButtonAt<UIRecruitSlot_Button_Free>("RecruitSlot_Button_Free", running, {0.5f, 0}, {0, 16}, {150, 48},
-                                                     SlateColor);
+                                                     Theme::Slate);
     free->_slotIndex = index;
     Caption(&free->GameObject(), Text("ui_pr_production_piece_reset_button"), 16);
-    free->Disable = Hide(Layer("Disable", &free->GameObject(), DimColor));
+    free->Disable = Hide(Layer("Disable", &free->GameObject(), Theme::Dim));
     slot->RecruitSlot_Button_Free = &free->GameObject();
     slot->ProductWindow = running;
     GameObject* done = Hide(Stretched("CompleteWindow", production));
     GameObject* badge = Placed("Badge", done, {0.5f, 0}, {0, 20}, {170, 56});
-    Fill(badge, DoneColor);
+    Fill(badge, Theme::GreenDark);
     Caption(badge, Text("ui_lab_vp_complete"), 20);
     slot->CompleteWindow = done;
     mode->ValkyrieProductionSlotList.emplace_back(slot);
@@ -151,14 +150,14 @@ void BuildSlotMode(GameObject* tab)
     GameObject* panel = Placed("SlotMode", tab, {1, 0.5f}, {-10, 0}, {840, 580});
     auto* mode = panel->AddComponent<UIRecruit_SlotMode>();
     GameObject* window = Stretched("Window", panel);
-    Fill(window, PanelColor);
+    Fill(window, Theme::Panel);
     mode->Window = window;
     for (int i = 0; i < 4; ++i)
         BuildSlot(window, mode, i);
     auto* count = Placed("ResetCount", window, {0, 0}, {20, 14}, {400, 40})->AddComponent<UIRecruit_ResetCount>();
     count->Text = ui_template::Label(&count->GameObject(), "Text", 20, TextAnchor::MiddleLeft);
     auto* batch = ButtonAt<UIRecruit_SlotMode_Button_BatchComplete>("Button_BatchComplete", window, {1, 0}, {-20, 10},
-                                                                  {220, 52}, GoldColor);
+                                                                  {220, 52}, Theme::PrimaryButton);
     Caption(&batch->GameObject(), Text("ui_recruit_complete_all"), 20);
     if (GameObject* production = engine::Templates::Instantiate("UI/CommonUI/UICommonGachaCharacterProduction", tab))
     {
@@ -178,7 +177,7 @@ void BuildMaterialSlot(GameObject* row, int index)
 {
     const std::string name = "MaterialSlot" + std::to_string(index + 1);
     auto* slot = ButtonAt<UIRecruit_MaterialSlot>(name.c_str(), row, {0, 0.5f}, {20 + 130.0f * static_cast<float>(index), 0},
-                                                  {116, 140}, InnerColor);
+                                                  {116, 140}, Theme::InnerPanel);
     slot->MaterialType = static_cast<UIRecruit_MaterialSlot::Material>(index);
     GameObject* o = &slot->GameObject();
     slot->Selection = Hide(Placed("Selection", o, {0.5f, 0.5f}, {0, 0}, {122, 146}));
@@ -194,7 +193,7 @@ void BuildMaterialSlot(GameObject* row, int index)
 
 void BuildAffiliationSlot(GameObject* row)
 {
-    auto* slot = ButtonAt<UIRecruit_AffiliationSlot>("AffiliationSlot", row, {0, 0.5f}, {420, 0}, {116, 140}, InnerColor);
+    auto* slot = ButtonAt<UIRecruit_AffiliationSlot>("AffiliationSlot", row, {0, 0.5f}, {420, 0}, {116, 140}, Theme::InnerPanel);
     GameObject* o = &slot->GameObject();
     slot->Selection = Hide(Placed("Selection", o, {0.5f, 0.5f}, {0, 0}, {122, 146}));
     Picture(slot->Selection.Get(), "Sprites/frame_selection");
@@ -218,7 +217,7 @@ void BuildAffiliationInfos(GameObject* window)
         info->Affiliation = kinds[i];
         info->SelectionPosition = {0, 10};
         GameObject* inner = Stretched("Window", holder);
-        Fill(inner, InnerColor, true);
+        Fill(inner, Theme::InnerPanel, true);
         info->Window = inner;
         info->Selection = Hide(Placed("Selection", inner, {0.5f, 0.5f}, {0, 0}, {110, 136}));
         Picture(info->Selection.Get(), "Sprites/frame_selection");
@@ -243,7 +242,7 @@ void BuildNumberInput(GameObject* parent)
     for (int kind = 0; kind < 4; ++kind)
     {
         GameObject* step = Placed(names[kind], window, {0.5f, 0.5f}, {places[kind], 0}, {64, 52});
-        Fill(step, SlateColor, true);
+        Fill(step, Theme::Slate, true);
         Caption(step, labels[kind], 22);
         step->AddComponent<engine::ui::Button>();
         auto* trigger = step->AddComponent<engine::ui::EventTrigger>();
@@ -257,7 +256,7 @@ void BuildNumberInput(GameObject* parent)
         });
     }
     GameObject* value = Placed("Value", window, {0.5f, 0.5f}, {0, 0}, {220, 52});
-    Fill(value, InnerColor, true);
+    Fill(value, Theme::InnerPanel, true);
     input->Value = ui_template::Label(value, "Text", 24, TextAnchor::MiddleCenter);
     value->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref] {
         if (auto* i = ref.Get())
@@ -280,7 +279,7 @@ void BuildProductionMode(GameObject* tab)
     GameObject* panel = Placed("ProductionMode", tab, {1, 0.5f}, {-10, 0}, {840, 580});
     auto* mode = panel->AddComponent<UIRecruit_ProductionMode>();
     GameObject* window = Hide(Stretched("Window", panel));
-    Fill(window, PanelColor, true);
+    Fill(window, Theme::Panel, true);
     mode->Window = window;
 
     GameObject* recipe = Placed("Recipe", window, {0, 1}, {0, -10}, {560, 150});
@@ -306,23 +305,23 @@ void BuildProductionMode(GameObject* tab)
     mode->NoticeWindow = notice;
     BuildNumberInput(window);
 
-    auto* produce = ButtonAt<UIRecruit_Button_Production>("Button_Production", window, {1, 0}, {-20, 20}, {240, 80}, GoldColor);
+    auto* produce = ButtonAt<UIRecruit_Button_Production>("Button_Production", window, {1, 0}, {-20, 20}, {240, 80}, Theme::PrimaryButton);
     TextAt("Title", &produce->GameObject(), {0.5f, 1}, {0, -6}, {220, 36}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_recruit_start"));
     produce->Value = TextAt("Value", &produce->GameObject(), {0.5f, 0}, {0, 4}, {200, 24}, 18, TextAnchor::MiddleCenter);
-    produce->Disable = Layer("Disable", &produce->GameObject(), DimColor);
-    CommandButton<UIRecruit_Button_Random>("Button_Random", window, {-280, 20}, {160, 56}, SlateColor,
+    produce->Disable = Layer("Disable", &produce->GameObject(), Theme::Dim);
+    CommandButton<UIRecruit_Button_Random>("Button_Random", window, {-280, 20}, {160, 56}, Theme::Slate,
                                            Text("ui_recruit_random"));
-    CommandButton<UIRecruit_Button_RecentHistory>("Button_RecentHistory", window, {-460, 20}, {160, 56}, SlateColor,
+    CommandButton<UIRecruit_Button_RecentHistory>("Button_RecentHistory", window, {-460, 20}, {160, 56}, Theme::Slate,
                                                   Text("ui_recruit_history"));
-    auto* close = ButtonAt<UIRecruit_Button_Close>("Button_Close", window, {1, 1}, {-10, -10}, {48, 48}, SlateColor);
+    auto* close = ButtonAt<UIRecruit_Button_Close>("Button_Close", window, {1, 1}, {-10, -10}, {48, 48}, Theme::Slate);
     Caption(&close->GameObject(), "X", 24);
 }
 
 void BuildLeftInfo(GameObject* tab)
 {
     GameObject* panel = Placed("LeftInfo", tab, {0, 0.5f}, {10, 0}, {370, 580});
-    Fill(panel, PanelColor);
+    Fill(panel, Theme::Panel);
     auto* info = panel->AddComponent<UIRecruit_LeftInfo>();
     Picture(Placed("Norne", panel, {0.5f, 0.5f}, {0, 60}, {220, 300}), "Sprites/character_silhouette");
     GameObject* empty = Stretched("Empty", panel);
@@ -365,7 +364,7 @@ void BuildLatestListSlot(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({960, 100});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* slot = root.AddComponent<UIRecruitLatestListSlot>();
     GameObject* card = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", &root);
     if (card != nullptr)
@@ -379,7 +378,7 @@ void BuildLatestListSlot(GameObject& root)
     }
     slot->InfoText = TextAt("InfoText", &root, {0, 0.5f}, {110, 0}, {240, 40}, 22);
     auto* faction = Placed("FactionMaterialButton", &root, {0, 0.5f}, {370, 0}, {80, 80});
-    Fill(faction, SlateColor, true);
+    Fill(faction, Theme::Slate, true);
     slot->FactionMaterialIcon = Picture(Placed("FactionMaterialIcon", faction, {0.5f, 0.5f}, {0, 8}, {60, 60}), "");
     slot->FactionMaterial = TextAt("FactionMaterial", faction, {0.5f, 0}, {0, 2}, {80, 22}, 18, TextAnchor::MiddleCenter);
     slot->FactionMaterialButton = faction->AddComponent<engine::ui::Button>();
@@ -406,12 +405,12 @@ void BuildLatestList(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     root.AddComponent<UIRecruitLatestListWindow>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1020, 600});
     TextAt("Title", frame, {0.5f, 1}, {0, -14}, {600, 40}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_recruit_history"));
     ui_template::VerticalListView<UIRecruitLatestList>("List", frame, {0.5f, 1}, {0, -64}, {980, 520}, LatestListSlotTemplate,
                                                        5);
-    auto* close = ButtonAt<UIRecruitLatestList_Button_Close>("Button_Close", frame, {1, 1}, {-10, -10}, {48, 48}, SlateColor);
+    auto* close = ButtonAt<UIRecruitLatestList_Button_Close>("Button_Close", frame, {1, 1}, {-10, -10}, {48, 48}, Theme::Slate);
     Caption(&close->GameObject(), "X", 24);
 }
 

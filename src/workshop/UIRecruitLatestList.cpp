@@ -16,7 +16,7 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UISprite.h"
@@ -25,7 +25,7 @@ namespace
 {
 
 using M = MessageID;
-using team_ui::SetLabel;
+
 
 void ShowMaterial(const engine::Ref<UICommonRewardSlot>& slot, int32_t itemID)
 {
@@ -58,11 +58,11 @@ void UIRecruitLatestListSlot::UpdateInfo()
     ShowMaterial(BaseMaterial1Slot, ID_Item::PieceBase_Material_1);
     ShowMaterial(BaseMaterial2Slot, ID_Item::PieceBase_Material_2);
     ShowMaterial(BaseMaterial3Slot, ID_Item::PieceBase_Material_3);
-    SetLabel(FactionMaterial, std::to_string(_info->FactionMaterial));
-    SetLabel(BaseMaterial1, std::to_string(_info->BaseMaterial1));
-    SetLabel(BaseMaterial2, std::to_string(_info->BaseMaterial2));
-    SetLabel(BaseMaterial3, std::to_string(_info->BaseMaterial3));
-    SetLabel(InfoText, _info->ValkyrieName);
+    kit::SetText(FactionMaterial, std::to_string(_info->FactionMaterial));
+    kit::SetText(BaseMaterial1, std::to_string(_info->BaseMaterial1));
+    kit::SetText(BaseMaterial2, std::to_string(_info->BaseMaterial2));
+    kit::SetText(BaseMaterial3, std::to_string(_info->BaseMaterial3));
+    kit::SetText(InfoText, _info->ValkyrieName);
 }
 
 void UIRecruitLatestListSlot::OnClickImpl()

@@ -17,7 +17,7 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UISprite.h"
 #include "workshop/UIRecruitWindow.h"
@@ -26,8 +26,8 @@ namespace
 {
 
 using M = MessageID;
-using team_ui::SetLabel;
-using team_ui::SetShown;
+
+
 
 bool IsShown(const engine::Ref<engine::GameObject>& object)
 {
@@ -52,7 +52,7 @@ void ShowItemIcon(const engine::Ref<engine::ui::Image>& image, int32_t itemID)
 /// The text of `key` with {0} and {1} filled.
 std::string KeyText2(const char* key, int32_t first, int32_t second)
 {
-    const std::string text = team_ui::KeyText(key);
+    const std::string text = kit::Text(key);
     try
     {
         return fmt::format(fmt::runtime(text), first, second);
@@ -82,15 +82,15 @@ void UIRecruit_ProductionMode::OnMessage(MessageID msgID, MessageListener* sende
     switch (msgID)
     {
     case M::Event_Workshop_ValkyrieProduction_Click_SlotMode:
-        SetShown(Window, false);
-        SetShown(AffiliationWindow, false);
-        SetShown(MaterialWindow, false);
+        kit::Show(Window, false);
+        kit::Show(AffiliationWindow, false);
+        kit::Show(MaterialWindow, false);
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode:
-        SetShown(Window, true);
-        SetShown(AffiliationWindow, true);
-        SetShown(MaterialWindow, false);
-        SetLabel(SelectedItemName, "");
+        kit::Show(Window, true);
+        kit::Show(AffiliationWindow, true);
+        kit::Show(MaterialWindow, false);
+        kit::SetText(SelectedItemName, "");
         SendMessageImmediate(M::Event_Workshop_ValkyrieProduction_Click_SelectedAffiliation, 0);
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedAffiliation:
@@ -109,19 +109,19 @@ void UIRecruit_ProductionMode::Select(int32_t itemID, bool faction)
 {
     _itemID = itemID;
     _faction = faction;
-    SetShown(AffiliationWindow, faction);
-    SetShown(MaterialWindow, !faction);
+    kit::Show(AffiliationWindow, faction);
+    kit::Show(MaterialWindow, !faction);
     if (auto* range = SelectedValueRange.Get())
         range->GameObject().SetActive(false);
     if (itemID < 1)
     {
-        SetLabel(SelectedItemName, "");
-        SetShown(NoticeWindow, false);
+        kit::SetText(SelectedItemName, "");
+        kit::Show(NoticeWindow, false);
         return;
     }
     const int32_t minimum = faction ? UIRecruitWindow::AffiliationMin : UIRecruitWindow::MaterialMin;
     const bool enough = OwnedOf(_userData, itemID) >= minimum;
-    SetShown(NoticeWindow, !enough);
+    kit::Show(NoticeWindow, !enough);
     if (auto* range = SelectedValueRange.Get())
         range->GameObject().SetActive(enough);
     DrawTexts();
@@ -135,19 +135,19 @@ void UIRecruit_ProductionMode::DrawTexts()
     const int32_t owned = OwnedOf(_userData, _itemID);
     if (_faction)
     {
-        SetLabel(SelectedItemName, row ? GameUtil::GetContentName(Type_ContentResources::Affiliation, row->affiliation)
+        kit::SetText(SelectedItemName, row ? GameUtil::GetContentName(Type_ContentResources::Affiliation, row->affiliation)
                                              .value_or(std::string())
                                        : std::string());
         if (owned <= UIRecruitWindow::AffiliationMin - 1)
-            SetLabel(Notice, team_ui::KeyText("ui_valkyrieproduction_notice", UIRecruitWindow::AffiliationMin));
-        SetLabel(SelectedValueRange,
+            kit::SetText(Notice, kit::Format("ui_valkyrieproduction_notice", UIRecruitWindow::AffiliationMin));
+        kit::SetText(SelectedValueRange,
                  KeyText2("ui_roduction_guide", UIRecruitWindow::AffiliationMin, UIRecruitWindow::AffiliationMax));
         return;
     }
-    SetLabel(SelectedItemName, row ? team_ui::KeyText(row->item_name) : std::string());
+    kit::SetText(SelectedItemName, row ? kit::Text(row->item_name) : std::string());
     if (owned <= UIRecruitWindow::MaterialMin - 1)
-        SetLabel(Notice, team_ui::KeyText("ui_valkyrieproduction_notice", UIRecruitWindow::MaterialMin));
-    SetLabel(SelectedValueRange, KeyText2("ui_roduction_guide", UIRecruitWindow::MaterialMin, UIRecruitWindow::MaterialMax));
+        kit::SetText(Notice, kit::Format("ui_valkyrieproduction_notice", UIRecruitWindow::MaterialMin));
+    kit::SetText(SelectedValueRange, KeyText2("ui_roduction_guide", UIRecruitWindow::MaterialMin, UIRecruitWindow::MaterialMax));
 }
 
 // UIRecruit_MaterialSlot ---------------------------------------------------------------------
@@ -177,25 +177,25 @@ void UIRecruit_MaterialSlot::OnMessage(MessageID msgID, MessageListener* sender,
     case M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode:
     {
         const bool slotMode = msgID == M::Event_Workshop_ValkyrieProduction_Click_SlotMode;
-        SetShown(Empty, slotMode);
-        SetShown(Production, !slotMode);
-        SetShown(Added, false);
-        SetShown(Selection, false);
+        kit::Show(Empty, slotMode);
+        kit::Show(Production, !slotMode);
+        kit::Show(Added, false);
+        kit::Show(Selection, false);
         break;
     }
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedAffiliation:
-        SetShown(Selection, false);
+        kit::Show(Selection, false);
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedMaterial:
-        SetShown(Selection, data.ValueOr<int>(0) == ItemID());
+        kit::Show(Selection, data.ValueOr<int>(0) == ItemID());
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedMaterialValue:
         if (const int count = data.ValueOr<int>(0); IsShown(Selection) && count >= UIRecruitWindow::MaterialMin)
         {
-            SetShown(Added, true);
-            SetShown(Empty, false);
-            SetShown(Production, false);
-            SetLabel(Count, GameUtil::ToNumberText(count));
+            kit::Show(Added, true);
+            kit::Show(Empty, false);
+            kit::Show(Production, false);
+            kit::SetText(Count, GameUtil::ToNumberText(count));
         }
         break;
     default:
@@ -227,18 +227,18 @@ void UIRecruit_AffiliationSlot::OnMessage(MessageID msgID, MessageListener* send
     UIButtonBase::OnMessage(msgID, sender, data);
     const auto production = [this]
     {
-        SetShown(Production, true);
-        SetShown(Selection, true);
-        SetShown(Empty, false);
-        SetShown(Added, false);
+        kit::Show(Production, true);
+        kit::Show(Selection, true);
+        kit::Show(Empty, false);
+        kit::Show(Added, false);
     };
     switch (msgID)
     {
     case M::Event_Workshop_ValkyrieProduction_Click_SlotMode:
-        SetShown(Empty, true);
-        SetShown(Production, false);
-        SetShown(Added, false);
-        SetShown(Selection, false);
+        kit::Show(Empty, true);
+        kit::Show(Production, false);
+        kit::Show(Added, false);
+        kit::Show(Selection, false);
         _itemID = 0;
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode:
@@ -248,21 +248,21 @@ void UIRecruit_AffiliationSlot::OnMessage(MessageID msgID, MessageListener* send
         _itemID = data.ValueOr<int>(0);
         if (_itemID > 0 && OwnedOf(_userData, _itemID) >= UIRecruitWindow::AffiliationMin)
         {
-            SetShown(Added, true);
-            SetShown(Empty, false);
-            SetShown(Production, false);
+            kit::Show(Added, true);
+            kit::Show(Empty, false);
+            kit::Show(Production, false);
             ShowItemIcon(Icon, _itemID);
-            SetShown(Selection, true);
+            kit::Show(Selection, true);
         }
         else
             production();
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedMaterial:
-        SetShown(Selection, false);
+        kit::Show(Selection, false);
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedAffiliationValue:
         if (const int count = data.ValueOr<int>(0); _itemID > 0 && count >= UIRecruitWindow::AffiliationMin)
-            SetLabel(Count, GameUtil::ToNumberText(count));
+            kit::SetText(Count, GameUtil::ToNumberText(count));
         break;
     default:
         break;
@@ -348,12 +348,12 @@ void UIRecruitMaterialInfo_Affiliation::Place(bool selected)
     _selected = selected;
     if (auto* window = Window.Get())
         engine::ui::RectTransform::Of(*window).SetAnchoredPosition(selected ? SelectionPosition : engine::Vector2{0, 0});
-    SetShown(Selection, selected);
+    kit::Show(Selection, selected);
 }
 
 void UIRecruitMaterialInfo_Affiliation::DrawCount()
 {
-    SetLabel(Count, GameUtil::ToNumberText(OwnedOf(_userData, _itemID) - _selectedCount));
+    kit::SetText(Count, GameUtil::ToNumberText(OwnedOf(_userData, _itemID) - _selectedCount));
 }
 
 void UIRecruitMaterialInfo_Affiliation::OnClickImpl()
@@ -417,14 +417,14 @@ void UIRecruit_LeftInfo::OnMessage(MessageID msgID, MessageListener* sender, con
     case M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode:
     {
         const bool slotMode = msgID == M::Event_Workshop_ValkyrieProduction_Click_SlotMode;
-        SetShown(Empty, slotMode);
-        SetShown(Production, !slotMode);
-        SetShown(Notice, !slotMode);
+        kit::Show(Empty, slotMode);
+        kit::Show(Production, !slotMode);
+        kit::Show(Notice, !slotMode);
         DrawModel();
         break;
     }
     case M::Event_Workshop_ValkyrieProduction_ResearchStart:
-        SetShown(StartFx, true);
+        kit::Show(StartFx, true);
         _startFxLeft = 1.0f;
         break;
     default:
@@ -438,7 +438,7 @@ void UIRecruit_LeftInfo::Update()
         return;
     _startFxLeft -= engine::Time::DeltaTime();
     if (_startFxLeft <= 0.0f)
-        SetShown(StartFx, false);
+        kit::Show(StartFx, false);
 }
 
 void UIRecruit_LeftInfo::DrawModel()
@@ -452,10 +452,10 @@ void UIRecruit_LeftInfo::DrawModel()
         busy = busy || (slot && !slot->IsEmpty() && !slot->IsLock());
         empty = empty || (slot && slot->IsEmpty() && !slot->IsLock());
     }
-    SetShown(EmptyNorne, busy);
+    kit::Show(EmptyNorne, busy);
     // With every open slot busy, "tap an empty slot" would ask for what is not there beside
     // the note that a production is under way.
-    SetShown(EmptyHint, empty);
+    kit::Show(EmptyHint, empty);
 }
 
 // UIRecruit_Button_Production ----------------------------------------------------------------
@@ -486,14 +486,14 @@ void UIRecruit_Button_Production::DrawModel()
     if (auto* value = Value.Get())
     {
         value->SetText(GameUtil::ToNumberText(kits) + "/" + GameUtil::ToNumberText(NeededKits));
-        value->SetColor(_lack ? engine::Color::FromBytes(230, 70, 70) : engine::Color(1, 1, 1, 1));
+        value->SetColor(_lack ? engine::Color::FromBytes(230, 70, 70) : engine::Color::White());
     }
     DrawState();
 }
 
 void UIRecruit_Button_Production::DrawState()
 {
-    SetShown(Disable, IsDisabled());
+    kit::Show(Disable, IsDisabled());
 }
 
 void UIRecruit_Button_Production::OnClickImpl()

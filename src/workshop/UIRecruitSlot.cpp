@@ -27,7 +27,7 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UISprite.h"
 
@@ -35,8 +35,8 @@ namespace
 {
 
 using M = MessageID;
-using team_ui::SetLabel;
-using team_ui::SetShown;
+
+
 
 constexpr int32_t DiamondCurrency = 1;
 // The currency trade popup's kind for a production slot (UICurrencyTrade::Type_Trade).
@@ -60,7 +60,7 @@ template <class P> engine::Payload SlotPacket(int32_t index)
 /// The text of `key` with {0} and {1} filled; the text as it stands when they cannot be.
 std::string FormatPair(std::string_view key, int32_t first, int32_t second)
 {
-    const std::string text = team_ui::KeyText(key);
+    const std::string text = kit::Text(key);
     try
     {
         return fmt::format(fmt::runtime(text), first, second);
@@ -91,7 +91,7 @@ void AskDiamonds(MessageListener& sender, M dialog, const std::string& text, int
 void OfferInstant(MessageListener& sender, std::shared_ptr<Data_User> user, int32_t price, std::function<void()> pay)
 {
     engine::Ref<MessageListener> self(&sender);
-    AskDiamonds(sender, M::Call_Popup_ShowDialog_ImmediatelyComplete, team_ui::KeyText(ImmediatelyCompleteText), price,
+    AskDiamonds(sender, M::Call_Popup_ShowDialog_ImmediatelyComplete, kit::Text(ImmediatelyCompleteText), price,
                 [self, user = std::move(user), price, pay = std::move(pay)]
                 {
                     auto* s = self.Get();
@@ -171,22 +171,22 @@ void UIRecruitSlot::Draw()
         return;
     if (slot->IsLock())
     {
-        SetShown(LockWindow, true);
-        SetShown(EmptyWindow, false);
-        SetShown(ProductionWindow, false);
-        SetLabel(UnlockLevel, "Lv" + std::to_string(slot->UnlockLevel()));
-        SetLabel(UnlockPrice, "x" + GameUtil::ToDiamondText(slot->UnlockCost()));
+        kit::Show(LockWindow, true);
+        kit::Show(EmptyWindow, false);
+        kit::Show(ProductionWindow, false);
+        kit::SetText(UnlockLevel, "Lv" + std::to_string(slot->UnlockLevel()));
+        kit::SetText(UnlockPrice, "x" + GameUtil::ToDiamondText(slot->UnlockCost()));
         return;
     }
-    SetShown(LockWindow, false);
+    kit::Show(LockWindow, false);
     if (slot->IsEmpty())
     {
-        SetShown(EmptyWindow, true);
-        SetShown(ProductionWindow, false);
+        kit::Show(EmptyWindow, true);
+        kit::Show(ProductionWindow, false);
         return;
     }
-    SetShown(EmptyWindow, false);
-    SetShown(ProductionWindow, true);
+    kit::Show(EmptyWindow, false);
+    kit::Show(ProductionWindow, true);
     if (auto* icon = Icon.Get())
         icon->GameObject().SetActive(ui_sprite::Apply(*icon, ResourceLoad::GetIcon(slot->Icon_Name().value_or(""))));
     if (slot->IsDone())
@@ -196,8 +196,8 @@ void UIRecruitSlot::Draw()
     }
     _timeUpdate = true;
     _secondCheck = 0.0f;
-    SetShown(ProductWindow, true);
-    SetShown(CompleteWindow, false);
+    kit::Show(ProductWindow, true);
+    kit::Show(CompleteWindow, false);
     DrawTime();
 }
 
@@ -216,8 +216,8 @@ void UIRecruitSlot::DrawTime()
     if (!slot)
         return;
     const int32_t left = slot->LeftSecond();
-    SetLabel(RemainingTrainingTime, TimeText(left));
-    SetLabel(ImmediatelyCompleteValue, GameUtil::ToDiamondText(GameFormula::GetImmediatelyCompleteDiaValue(left)));
+    kit::SetText(RemainingTrainingTime, TimeText(left));
+    kit::SetText(ImmediatelyCompleteValue, GameUtil::ToDiamondText(GameFormula::GetImmediatelyCompleteDiaValue(left)));
     if (slot->IsDone())
         ReachZero();
 }
@@ -225,9 +225,9 @@ void UIRecruitSlot::DrawTime()
 void UIRecruitSlot::ReachZero()
 {
     _timeUpdate = false;
-    SetShown(ProductWindow, false);
-    SetShown(CompleteWindow, true);
-    SetLabel(RemainingTrainingTime, "");
+    kit::Show(ProductWindow, false);
+    kit::Show(CompleteWindow, true);
+    kit::SetText(RemainingTrainingTime, "");
 }
 
 void UIRecruitSlot::Update()
@@ -320,7 +320,7 @@ int32_t UIRecruitSlot_Button_Free::ResetsUsed(const Data_User* user)
 
 void UIRecruitSlot_Button_Free::DrawModel()
 {
-    SetShown(Disable, ResetsUsed(_userData.get()) >= ResetLimit);
+    kit::Show(Disable, ResetsUsed(_userData.get()) >= ResetLimit);
 }
 
 void UIRecruitSlot_Button_Free::OnClickImpl()
@@ -335,7 +335,7 @@ void UIRecruitSlot_Button_Free::OnClickImpl()
 void UIRecruit_ResetCount::DrawModel()
 {
     const int32_t limit = UIRecruitSlot_Button_Free::ResetLimit;
-    SetLabel(Text, FormatPair("ui_pr_production_piece_reset", limit - UIRecruitSlot_Button_Free::ResetsUsed(_userData.get()),
+    kit::SetText(Text, FormatPair("ui_pr_production_piece_reset", limit - UIRecruitSlot_Button_Free::ResetsUsed(_userData.get()),
                               limit));
 }
 
@@ -367,10 +367,10 @@ void UIRecruit_SlotMode::OnMessage(MessageID msgID, MessageListener* sender, con
     switch (msgID)
     {
     case M::Event_Workshop_ValkyrieProduction_Click_SlotMode:
-        SetShown(Window, true);
+        kit::Show(Window, true);
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode:
-        SetShown(Window, false);
+        kit::Show(Window, false);
         break;
     case M::Event_Workshop_ValkyrieProduction_Click_BatchComplete:
         BatchComplete();
@@ -454,7 +454,7 @@ void UIRecruit_SlotMode::OnReply(const std::shared_ptr<Network::Packet_Base>& pa
         if (!row)
             continue;
         UIWorkshopValkyriePieceSlot::SlotInfo info;
-        info.ValkyrieName = team_ui::KeyText(row->name);
+        info.ValkyrieName = kit::Text(row->name);
         info.ValkyrieResourceKey = row->image_key;
         info.ValkyrieGrade = row->grade;
         info.ValkyrieID = row->id;
@@ -478,7 +478,7 @@ void UIRecruit_SlotMode::Reveal(std::vector<int32_t> newValkyries)
 {
     _resultInfoReady = false;
     auto popup = std::make_shared<Msg_Popup_Reward>();
-    popup->Title = team_ui::KeyText("ui_lab_vp_complete");
+    popup->Title = kit::Text("ui_lab_vp_complete");
     popup->countBelowOneVisible = false;
     std::vector<UICommonGachaCharacterProduction::CharInfo> reveal;
     for (const auto& result : _resultInfos)

@@ -13,7 +13,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -29,7 +29,7 @@ constexpr std::array<int32_t, 6> FactionMaterials = {
 std::string ItemName(int32_t itemID)
 {
     const auto row = Table_Manager::Instance().GetData<Table_Item>(itemID);
-    return row ? team_ui::KeyText(row->item_name) : std::string();
+    return row ? kit::Text(row->item_name) : std::string();
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void UIRecruitWindow::OnMessage(MessageID msgID, MessageListener* sender, const 
     case M::Event_Workshop_NumberInputValue_MinCheck:
         if (GameObject().ActiveInHierarchy() && _itemID > 0)
             SendMessageImmediate(M::Call_Popup_ShowToast,
-                                 team_ui::KeyText("ui_valkyrieproduction_notice_1",
+                                 kit::Format("ui_valkyrieproduction_notice_1",
                                                   _currentMaterialType == MaterialType::Affiliation ? AffiliationMin
                                                                                                     : MaterialMin));
         break;
@@ -323,7 +323,7 @@ void UIRecruitWindow::OnReply(const std::shared_ptr<Network::Packet_Base>& packe
         if (!row)
             continue;
         UIRecruitLatestListSlot::Info info;
-        info.ValkyrieName = team_ui::KeyText(row->name);
+        info.ValkyrieName = kit::Text(row->name);
         info.ValkyrieResourceKey = row->image_key;
         info.ValkyrieGrade = row->grade;
         info.ValkyrieAvatar = 1;

@@ -11,7 +11,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/GameUtil_Rules.h"
 #include "net/Packet_Base.h"
@@ -90,7 +90,7 @@ void UIWorkshopAffiliationPageInfo::SelectFaction(Type_Affiliation faction)
         ui_sprite::Apply(*icon, ResourceLoad::GetIcon(AffiliationIcons[index]));
     const std::string name = FactionName(faction);
     WritePageText(AffiliationName, name);
-    WritePageText(ResearchCompleted, heroine_view::FillPlaces(TextManager::Instance().GetText("ui_rune_research_completed"), {name}));
+    WritePageText(ResearchCompleted, kit::FillPlaces(TextManager::Instance().GetText("ui_rune_research_completed"), {name}));
     WritePageText(PageNumber, std::to_string(currentPage) + TextManager::Instance().GetText("ui_grade"));
     maxPage = currentAffiliationData ? currentAffiliationData->MaxPage() : 0;
     int32_t first = maxPage;
@@ -209,12 +209,12 @@ void UIWorkshopAffiliationPageInfo::UpdateBonusStatNotice()
     auto value = [&](int32_t level) { return GameUtil::ToStatValueString(stat, first + (level - 1) * step, true); };
     TextManager& texts = TextManager::Instance();
     if (m == 0)
-        WritePageText(BonusStatNotice, heroine_view::FillPlaces(texts.GetText("ui_rune_bonus_first"), {statName, value(1)}));
+        WritePageText(BonusStatNotice, kit::FillPlaces(texts.GetText("ui_rune_bonus_first"), {statName, value(1)}));
     else if (m < a)
         WritePageText(BonusStatNotice,
-              heroine_view::FillPlaces(texts.GetText("ui_rune_bonus_levelup"),
+              kit::FillPlaces(texts.GetText("ui_rune_bonus_levelup"),
                                        {std::to_string(m), statName, value(m), std::to_string(a), statName, value(a)}));
     else
         WritePageText(BonusStatNotice,
-              heroine_view::FillPlaces(texts.GetText("ui_rune_bonus"), {std::to_string(a), statName, value(a)}));
+              kit::FillPlaces(texts.GetText("ui_rune_bonus"), {std::to_string(a), statName, value(a)}));
 }

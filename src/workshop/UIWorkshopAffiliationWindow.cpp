@@ -6,7 +6,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/TextManager.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/Packet_HouseReward.h"
 #include "net/Packet_HouseRunes.h"
@@ -127,7 +127,7 @@ void UIWorkshopAffiliationWindow::Study()
         if (_userData->GetItemCount(item) < count)
         {
             SendMessageImmediate(MessageID::Call_Popup_ShowToast,
-                                 heroine_view::FillPlaces(TextManager::Instance().GetText("ui_popup_lackmaterial"), {MaterialName(item)}));
+                                 kit::FillPlaces(TextManager::Instance().GetText("ui_popup_lackmaterial"), {MaterialName(item)}));
             return;
         }
     net = true;

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "net/Packet_ResearchBreakHero.h"
@@ -118,7 +118,7 @@ void UIWorkshopGrinder::OnMessage(MessageID msgID, MessageListener* sender, cons
     case MessageID::Event_Workshop_NumberInputValue_MinCheck:
         if (GameObject().ActiveInHierarchy() && _currentValkyrie)
             SendMessageImmediate(MessageID::Call_Popup_ShowToast,
-                                 heroine_view::FillPlaces(TextManager::Instance().GetText("ui_valkyrieproduction_notice_1"),
+                                 kit::FillPlaces(TextManager::Instance().GetText("ui_valkyrieproduction_notice_1"),
                                                           {"1"}));
         break;
     case MessageID::Event_Workshop_Grinder_RemoveCharacter:

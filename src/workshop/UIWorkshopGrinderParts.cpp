@@ -6,15 +6,10 @@
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
 #include "workshop/GrinderRecords.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
-
-void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
 
 bool Shown(const engine::Ref<engine::GameObject>& object)
 {
@@ -49,7 +44,7 @@ void UIWorkshopGrinder_Button_Grind::OnMessage(MessageID msgID, MessageListener*
         ShowGold(0);
         break;
     case MessageID::Event_Workshop_Grinder_SentGrindPacket:
-        ShowObject(Disable, true);
+        kit::Show(Disable, true);
         break;
     default:
         break;
@@ -60,12 +55,12 @@ void UIWorkshopGrinder_Button_Grind::ShowGold(int gold)
 {
     if (gold < 1)
     {
-        ShowObject(Disable, true);
+        kit::Show(Disable, true);
         if (auto* text = RequiredGoldText.Get())
             text->SetText("");
         return;
     }
-    ShowObject(Disable, false);
+    kit::Show(Disable, false);
     const int held = _userData ? _userData->Gold() : 0;
     if (auto* text = RequiredGoldText.Get())
         text->SetCost(gold, held);
@@ -87,14 +82,14 @@ void UIWorkshopGrinder_Button_Reset::AddMessageListener()
 
 void UIWorkshopGrinder_Button_Reset::Start()
 {
-    ShowObject(Disable, true);
+    kit::Show(Disable, true);
 }
 
 void UIWorkshopGrinder_Button_Reset::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_Workshop_Grinder_ChangedRequiredGold)
-        ShowObject(Disable, data.ValueOr<int>(0) < 1);
+        kit::Show(Disable, data.ValueOr<int>(0) < 1);
 }
 
 void UIWorkshopGrinder_Button_Reset::OnClickImpl()
@@ -117,8 +112,8 @@ void UIWorkshopGrinderSelectionInfo::Start()
 
 void UIWorkshopGrinderSelectionInfo::Show(bool selected)
 {
-    ShowObject(SelectionInfo, selected);
-    ShowObject(UnselectionInfo, !selected);
+    kit::Show(SelectionInfo, selected);
+    kit::Show(UnselectionInfo, !selected);
 }
 
 void UIWorkshopGrinderSelectionInfo::OnMessage(MessageID msgID, MessageListener* /*sender*/, const engine::Payload& data)

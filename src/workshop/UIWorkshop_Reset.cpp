@@ -6,7 +6,7 @@
 #include "core/Msg_Workshop_Reset.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "net/Packet_HeroesRefund.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
 
 void UIWorkshop_Reset::AddMessageListener()
@@ -47,7 +47,7 @@ void UIWorkshop_Reset::OnMessage(MessageID msgID, MessageListener* sender, const
         if (_isShowToast)
         {
             _isShowToast = false;
-            SendMessageImmediate(MessageID::Call_Popup_ShowToast, team_ui::KeyText("popup_msg_tavrin_reset_result"));
+            SendMessageImmediate(MessageID::Call_Popup_ShowToast, kit::Text("popup_msg_tavrin_reset_result"));
         }
         break;
     default:

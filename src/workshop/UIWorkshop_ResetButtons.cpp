@@ -8,9 +8,8 @@
 #include "core/Msg_Popup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
-#include "team/TeamWidgetParts.h"
 #include "ui/UIMaterialString.h"
 
 void UIWorkshop_ResetPay_Button::AwakeImpl()
@@ -64,7 +63,7 @@ void UIWorkshop_ResetPay_Button::WriteCost()
 void UIWorkshop_ResetPay_Button::SetEnabled(bool enabled)
 {
     _enabled = enabled;
-    heroine_view::Show(Dim, !enabled);
+    kit::Show(Dim, !enabled);
     SetButtonEnable(enabled);
 }
 
@@ -73,7 +72,7 @@ void UIWorkshop_ResetPay_Button::OnClickImpl()
     if (!_enabled)
         return;
     auto popup = std::make_shared<Msg_Popup>();
-    popup->Text = team_ui::KeyText("popup_msg_tavrin_reset", GameDefine::Instance().ServerSetting.hero_refund_pct);
+    popup->Text = kit::Format("popup_msg_tavrin_reset", GameDefine::Instance().ServerSetting.hero_refund_pct);
     popup->CurrenchID = CurrencyID();
     popup->ItemID = ItemID();
     popup->Value1 = engine::Payload(Price());

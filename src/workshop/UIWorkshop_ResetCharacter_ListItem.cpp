@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
@@ -16,13 +17,13 @@ void UIWorkshop_ResetCharacter_ListItem::AwakeImpl()
     if (!Button && ClickButton)
         Button = ClickButton;
     UIListItemBase::AwakeImpl();
-    heroine_view::Show(Dim, false);
-    heroine_view::Show(Selection, false);
+    kit::Show(Dim, false);
+    kit::Show(Selection, false);
 }
 
 void UIWorkshop_ResetCharacter_ListItem::SetSelection(bool shown)
 {
-    heroine_view::Show(Selection, shown);
+    kit::Show(Selection, shown);
 }
 
 void UIWorkshop_ResetCharacter_ListItem::UpdateInfo()
@@ -40,8 +41,8 @@ void UIWorkshop_ResetCharacter_ListItem::UpdateInfo()
         CharacterPower->SetText(GameUtil::ToPowerText(v.Power));
     if (CharacterName)
         CharacterName->SetText(v.Name());
-    heroine_view::SetSpriteEntry(CharacterGradeMark, GradeMarkSprites, grade - 1, "grade mark", owner);
-    heroine_view::SetSpriteEntry(CharacterGradeFrame, GradeFrameSprites, grade - 1, "grade frame", owner);
+    kit::SetSpriteEntry(CharacterGradeMark, GradeMarkSprites, grade - 1, "grade mark", owner);
+    kit::SetSpriteEntry(CharacterGradeFrame, GradeFrameSprites, grade - 1, "grade frame", owner);
     if (engine::ui::Image* photo = CharacterPhoto.Get())
         ui_sprite::Apply(*photo, ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
     if (engine::ui::Image* icon = CharacterAffiliation.Get())

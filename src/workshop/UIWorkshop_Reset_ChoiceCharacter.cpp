@@ -10,7 +10,7 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_Skill_Valkyrie.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
@@ -29,7 +29,7 @@ void UIWorkshop_Reset_ChoiceCharacter::AwakeImpl()
     UIListVertical::AwakeImpl();
     _currentRefundPct = GameDefine::Instance().ServerSetting.hero_refund_pct;
     Blank();
-    team_ui::SetLabel(ExplText, team_ui::KeyText("ui_msg_tavrin_reset", _currentRefundPct));
+    kit::SetText(ExplText, kit::Format("ui_msg_tavrin_reset", _currentRefundPct));
 }
 
 void UIWorkshop_Reset_ChoiceCharacter::AddMessageListener()
@@ -78,10 +78,10 @@ void UIWorkshop_Reset_ChoiceCharacter::Blank()
 {
     if (auto* slot = CharacterSlot.Get())
         slot->SetBlank();
-    team_ui::SetLabel(ItemName, "");
-    team_ui::SetLabel(Level_1, "");
-    team_ui::SetLabel(Level_2, "");
-    team_ui::SetLabel(Gold, "0");
+    kit::SetText(ItemName, "");
+    kit::SetText(Level_1, "");
+    kit::SetText(Level_2, "");
+    kit::SetText(Gold, "0");
     _preview = {};
     Reset();
 }
@@ -110,11 +110,11 @@ void UIWorkshop_Reset_ChoiceCharacter::Compute(const std::shared_ptr<Data_Charac
     if (auto* slot = CharacterSlot.Get())
         slot->Set(v.Level, static_cast<int>(v.Grade()), v.Awaken, v.Rebirth, v.ResourceKey().value_or(""), v.Skin,
                   false, 0);
-    team_ui::SetLabel(ItemName, v.Name());
-    team_ui::SetLabel(Level_1, GameUtil::NumberToText(v.Level));
-    team_ui::SetLabel(Level_2, "1");
+    kit::SetText(ItemName, v.Name());
+    kit::SetText(Level_1, GameUtil::NumberToText(v.Level));
+    kit::SetText(Level_2, "1");
     _preview = heroine_refund::Compute(GrowthOf(v), _currentRefundPct);
-    team_ui::SetLabel(Gold, GameUtil::NumberToText(_preview.gold));
+    kit::SetText(Gold, GameUtil::NumberToText(_preview.gold));
     DataList entries;
     for (const heroine_refund::Entry& entry : _preview.items)
         entries.emplace_back(std::make_shared<UIWorkshop_Reset_Reward_ListItem::ItemInfo>(

@@ -23,7 +23,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Transcendence.h"
-#include "team/TeamWidgetParts.h"
+#include "ui/kit/Helpers.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonSDImage.h"
@@ -66,7 +66,7 @@ std::shared_ptr<const Table_Transcendence> UIWorkshop_Trans::CostRow(const Data_
 void UIWorkshop_Trans::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    team_ui::SetLabel(ValkyrieName, team_ui::KeyText(ChooseTextKey));
+    kit::SetText(ValkyrieName, kit::Text(ChooseTextKey));
     if (auto* slot = CharacterSlot.Get())
         slot->SetBlank();
     if (auto* count = Advancement_Gemstone_Count.Get())
@@ -136,7 +136,7 @@ void UIWorkshop_Trans::Choose(const std::shared_ptr<Data_Character_Valkyrie>& va
     for (const auto& slot : Stat_Slots)
         if (auto* s = slot.Get())
             s->Set(v);
-    team_ui::SetLabel(ValkyrieName, v.Name());
+    kit::SetText(ValkyrieName, v.Name());
     _selectedID = v.ID();
     DrawSlot(valkyrie);
     if (auto* sd = SDImage.Get())
@@ -295,7 +295,7 @@ void UIWorkshop_Trans::Complete(bool guard)
 
 void UIWorkshop_Trans::ResetSelection()
 {
-    team_ui::SetLabel(ValkyrieName, team_ui::KeyText(ChooseTextKey));
+    kit::SetText(ValkyrieName, kit::Text(ChooseTextKey));
     _selectedID = 0;
     for (const auto& slot : Stat_Slots)
         if (auto* s = slot.Get())

@@ -4,7 +4,7 @@
 
 #include "core/Type_ValkyrieGrade.h"
 #include "engine/GameObject.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"
@@ -116,7 +116,7 @@ void UIWorkshop_Trans_Character_List::Rebuild(bool clearSelection)
     if (!_userData)
         return;
     _shown = Candidates(*_userData);
-    heroine_view::Show(EmptyValkyrie, _shown.empty());
+    kit::Show(EmptyValkyrie, _shown.empty());
     if (clearSelection)
         for (const auto& item : Pool())
             if (auto* candidate = dynamic_cast<UIWorkshop_Trans_Character_List_Item*>(item.Get()))

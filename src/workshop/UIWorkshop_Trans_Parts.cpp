@@ -3,7 +3,7 @@
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"
@@ -43,8 +43,8 @@ void UIWorkshop_Trans_Stat_Slot::AwakeImpl()
 
 void UIWorkshop_Trans_Stat_Slot::SetDefault()
 {
-    heroine_view::Show(Value, false);
-    heroine_view::Show(DefaultValue, true);
+    kit::Show(Value, false);
+    kit::Show(DefaultValue, true);
 }
 
 int32_t UIWorkshop_Trans_Stat_Slot::EquipmentPart(const Data_Character_Valkyrie& valkyrie, Type_Attribution stat)
@@ -81,8 +81,8 @@ int32_t UIWorkshop_Trans_Stat_Slot::BaseAt(const Data_Character_Valkyrie& valkyr
 
 void UIWorkshop_Trans_Stat_Slot::Set(const Data_Character_Valkyrie& valkyrie)
 {
-    heroine_view::Show(Value, true);
-    heroine_view::Show(DefaultValue, false);
+    kit::Show(Value, true);
+    kit::Show(DefaultValue, false);
     const int32_t equipment = EquipmentPart(valkyrie, Stat);
     const auto grade = static_cast<int32_t>(valkyrie.Grade());
     if (auto* before = BeforeStat.Get())
@@ -112,7 +112,7 @@ void UIWorkshop_Trans_Button::Clear()
         _originColor = gold->GetColor();
         gold->SetText("0");
     }
-    heroine_view::Show(Dim, true);
+    kit::Show(Dim, true);
 }
 
 void UIWorkshop_Trans_Button::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -124,7 +124,7 @@ void UIWorkshop_Trans_Button::OnMessage(MessageID msgID, MessageListener* sender
         if (const auto row = data.As<Table_Transcendence>())
         {
             _isDimActive = !_userData || _userData->Gold() < row->needs_gold;
-            heroine_view::Show(Dim, _isDimActive);
+            kit::Show(Dim, _isDimActive);
             if (auto* gold = Gold.Get())
             {
                 gold->SetText(GameUtil::NumberToText(row->needs_gold));
@@ -134,7 +134,7 @@ void UIWorkshop_Trans_Button::OnMessage(MessageID msgID, MessageListener* sender
         break;
     case MessageID::Call_Workshop_Trans_SetTransButton:
         if (const bool* enough = data.As<bool>(); enough && !_isDimActive)
-            heroine_view::Show(Dim, !*enough);
+            kit::Show(Dim, !*enough);
         break;
     case MessageID::Call_Workshop_Trans_FxEnd:
         Clear();

@@ -12,10 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "resources/ResourceLoad.h"
 #include "team/UITeamSortButtons.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonRewardSlot.h"
@@ -23,7 +23,7 @@
 #include "ui/UIListHorizontal.h"
 #include "ui/UIMaterialString.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 #include "workshop/UIWorkshopTapHost.h"
 #include "workshop/UIWorkshop_Reset.h"
@@ -47,7 +47,7 @@ using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* ResetItemTemplate = "UI/SubUI/UIWorkshop_ResetCharacter_ListItem";
 constexpr const char* RewardItemTemplate = "UI/SubUI/UIWorkshop_Reset_Reward_ListItem";
@@ -90,7 +90,7 @@ void BuildResetListItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({176, 122});
-    Fill(&root, InnerColor, true);
+    Fill(&root, Theme::InnerPanel, true);
     auto* item = root.AddComponent<UIWorkshop_ResetCharacter_ListItem>();
     item->CharacterPhoto = Picture(Placed("CharacterPhoto", &root, {0, 0.5f}, {6, 0}, {84, 110}), "");
     item->CharacterGradeFrame = Picture(Placed("CharacterGradeFrame", &root, {0, 0.5f}, {6, 0}, {84, 110}), "");
@@ -107,7 +107,7 @@ void BuildResetListItem(GameObject& root)
     item->Selection = Hide(Stretched("Selection", &root));
     Picture(item->Selection.Get(), "Sprites/frame_selection");
     item->Dim = Hide(Stretched("Dim", &root));
-    Fill(item->Dim.Get(), DimColor);
+    Fill(item->Dim.Get(), Theme::Dim);
     item->ClickButton = root.AddComponent<engine::ui::Button>();
 }
 
@@ -126,7 +126,7 @@ void BuildRewardListItem(GameObject& root)
 template <class B>
 B* PayButton(const char* name, GameObject* parent, Vector2 position, const char* icon, const char* label)
 {
-    auto* button = ButtonAt<B>(name, parent, {0.5f, 0}, position, {250, 64}, GoldColor);
+    auto* button = ButtonAt<B>(name, parent, {0.5f, 0}, position, {250, 64}, Theme::PrimaryButton);
     TextAt("Label", &button->GameObject(), {0, 1}, {12, -4}, {226, 28}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text(label));
     auto* image = Picture(Placed("Icon", &button->GameObject(), {0, 0}, {60, 4}, {28, 28}), "");
@@ -134,7 +134,7 @@ B* PayButton(const char* name, GameObject* parent, Vector2 position, const char*
     engine::ui::Text* cost = TextAt("Cost", &button->GameObject(), {0, 0}, {96, 4}, {120, 28}, 18);
     button->Cost = cost->GameObject().AddComponent<UIMaterialString>();
     button->Dim = Stretched("Dim", &button->GameObject());
-    Fill(button->Dim.Get(), DimColor);
+    Fill(button->Dim.Get(), Theme::Dim);
     return button;
 }
 
@@ -144,17 +144,17 @@ void BuildResetTab(GameObject& root)
     root.AddComponent<UIWorkshop_Reset>();
 
     GameObject* left = Placed("CharacterList", &root, {0, 1}, {10, -10}, {600, 580});
-    Fill(left, PanelColor);
+    Fill(left, Theme::Panel);
     BuildHeroineSortButtons(Placed("ListButtons", left, {0, 1}, {10, -8}, {600, 40}), 0);
     auto* list = ui_template::VerticalListView<UIWorkshop_ResetCharacter_List>("List", left, {0, 1}, {10, -56},
                                                                                {580, 514}, ResetItemTemplate, 4);
     (void)list;
 
     GameObject* right = Placed("ChoiceCharacter", &root, {1, 1}, {-10, -10}, {610, 580});
-    Fill(right, PanelColor);
+    Fill(right, Theme::Panel);
     GameObject* head = Placed("Head", right, {0, 1}, {0, 0}, {610, 150});
     auto* preview = ui_template::VerticalListView<UIWorkshop_Reset_ChoiceCharacter>(
-        "RewardList", right, {0, 1}, {15, -160}, {580, 230}, RewardItemTemplate, 2, InnerColor);
+        "RewardList", right, {0, 1}, {15, -160}, {580, 230}, RewardItemTemplate, 2, Theme::InnerPanel);
     preview->CharacterSlot = Card("CharacterSlot", head, {0, 1}, {16, -14}, 120);
     preview->ItemName = TextAt("ItemName", head, {0, 1}, {152, -20}, {440, 34}, 26);
     Picture(Placed("Arrow", head, {0, 1}, {250, -82}, {40, 30}), "Sprites/icon_arrow_right");
@@ -162,7 +162,7 @@ void BuildResetTab(GameObject& root)
     preview->Level_2 = TextAt("Level_2", head, {0, 1}, {300, -80}, {90, 34}, 26);
     TextAt("LevelTitle", head, {0, 1}, {400, -80}, {190, 34}, 18)->SetText(Text("ui_tavrin_reset_level"));
     GameObject* goldRow = Placed("GoldRow", right, {0, 1}, {15, -400}, {580, 40});
-    Fill(goldRow, InnerColor);
+    Fill(goldRow, Theme::InnerPanel);
     auto* goldIcon = Picture(Placed("GoldIcon", goldRow, {0, 0.5f}, {10, 0}, {30, 30}), "");
     ui_sprite::Apply(*goldIcon, ResourceLoad::GetIcon("icon_currency_gold"));
     preview->Gold = TextAt("Gold", goldRow, {0, 0.5f}, {50, 0}, {300, 34}, 22);
@@ -183,7 +183,7 @@ void BuildTransListItem(GameObject& root)
     auto* item = root.AddComponent<UIWorkshop_Trans_Character_List_Item>();
     item->Slot = Card("Slot", &root, {0.5f, 0.5f}, {0, 0}, 100);
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, Clear, true);
+    Fill(&root, engine::Color::Clear(), true);
 }
 
 engine::skeleton::SkeletonGraphic* Figure(const char* name, GameObject* parent)
@@ -202,7 +202,7 @@ UIWorkshop_Trans_Stat_Slot* StatSlot(GameObject* parent, int index, Type_Attribu
 {
     const std::string name = "Stat_Slot" + std::to_string(index + 1);
     GameObject* o = Placed(name.c_str(), parent, {0, 1}, {10, -50.0f - 44.0f * static_cast<float>(index)}, {440, 40});
-    Fill(o, InnerColor);
+    Fill(o, Theme::InnerPanel);
     auto* slot = o->AddComponent<UIWorkshop_Trans_Stat_Slot>();
     slot->Stat = stat;
     TextAt("StatName", o, {0, 0.5f}, {12, 0}, {140, 32}, 18)->SetText(Text(key));
@@ -224,7 +224,7 @@ void BuildTransTab(GameObject& root)
     auto* tab = root.AddComponent<UIWorkshop_Trans>();
 
     GameObject* top = Placed("CharacterList", &root, {0.5f, 1}, {0, -10}, {1220, 130});
-    Fill(top, PanelColor);
+    Fill(top, Theme::Panel);
     GameObject* view = Placed("ListView", top, {0, 1}, {5, -5}, {1210, 120});
     view->AddComponent<engine::ui::Mask>();
     GameObject* content = engine::GameObject::Create("Content", view);
@@ -245,7 +245,7 @@ void BuildTransTab(GameObject& root)
     list->EmptyValkyrie = empty;
 
     GameObject* stage = Placed("Stage", &root, {0, 0}, {10, 10}, {740, 450});
-    Fill(stage, PanelColor);
+    Fill(stage, Theme::Panel);
     tab->Back = Figure("Back", stage);
     GameObject* sd = Placed("SDImage", stage, {0.5f, 0.5f}, {0, -30}, {300, 300});
     auto* figure = sd->AddComponent<UICommonSDImage>();
@@ -253,12 +253,12 @@ void BuildTransTab(GameObject& root)
     tab->SDImage = figure;
     tab->Front = Figure("Front", stage);
     // The front glow lets the heroine's figure show through.
-    tab->Front->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.45f));
+    tab->Front->SetColor(Theme::WithAlpha(engine::Color::White(), 0.45f));
     tab->CharacterSlot = Card("CharacterSlot", stage, {0, 1}, {14, -14}, 110);
     tab->ValkyrieName = TextAt("ValkyrieName", stage, {0.5f, 0}, {0, 16}, {700, 36}, 24, TextAnchor::MiddleCenter);
 
     GameObject* side = Placed("Info", &root, {1, 0}, {-10, 10}, {460, 450});
-    Fill(side, PanelColor);
+    Fill(side, Theme::Panel);
     TextAt("Title", side, {0.5f, 1}, {0, -8}, {440, 34}, 22, TextAnchor::MiddleCenter)->SetText(Text("trans_name"));
     const std::pair<Type_Attribution, const char*> stats[] = {{Type_Attribution::Attack, "ui_attack"},
                                                               {Type_Attribution::Physics_Defence, "ui_defence"},
@@ -269,14 +269,14 @@ void BuildTransTab(GameObject& root)
     tab->Advancement_Gemstone_Count = IconCount("Advancement_Gemstone", side, {20, -240}, "icon_item_advancement_gemstone");
     tab->Normal_Makekit_Count = IconCount("Normal_Makekit", side, {240, -240}, "icon_item_common_token");
 
-    auto* button = ButtonAt<UIWorkshop_Trans_Button>("Button_Trans", side, {0.5f, 0}, {0, 20}, {300, 80}, GoldColor);
+    auto* button = ButtonAt<UIWorkshop_Trans_Button>("Button_Trans", side, {0.5f, 0}, {0, 20}, {300, 80}, Theme::PrimaryButton);
     TextAt("Label", &button->GameObject(), {0.5f, 1}, {0, -6}, {280, 34}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("trans_name"));
     auto* gold = Picture(Placed("GoldIcon", &button->GameObject(), {0.5f, 0}, {-60, 8}, {28, 28}), "");
     ui_sprite::Apply(*gold, ResourceLoad::GetIcon("icon_currency_gold"));
     button->Gold = TextAt("Gold", &button->GameObject(), {0.5f, 0}, {30, 6}, {140, 30}, 20);
     button->Dim = Stretched("Dim", &button->GameObject());
-    Fill(button->Dim.Get(), DimColor);
+    Fill(button->Dim.Get(), Theme::Dim);
 
     if (GameObject* production = engine::Templates::Instantiate("UI/CommonUI/UICommonGachaCharacterProduction", &root))
     {
@@ -289,7 +289,7 @@ void BuildTransPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {640, 440});
     auto* popup = frame->AddComponent<UIWorkshop_Trans_Popup>();
     TextAt("Title", frame, {0.5f, 1}, {0, -14}, {600, 40}, 28, TextAnchor::MiddleCenter)->SetText(Text("trans_name"));
@@ -300,11 +300,11 @@ void BuildTransPopup(GameObject& root)
     popup->TokenCount = IconCount("TokenCount", frame, {340, -236}, "icon_item_common_token");
     popup->Gold = IconCount("Gold", frame, {200, -286}, "icon_currency_gold");
     auto* cancel = Placed("CancelButton", frame, {0.5f, 0}, {-130, 24}, {220, 60});
-    Fill(cancel, SlateColor, true);
+    Fill(cancel, Theme::Slate, true);
     ui_template::Label(cancel, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_cancel"));
     popup->CancelButton = cancel->AddComponent<engine::ui::Button>();
     auto* start = Placed("StartButton", frame, {0.5f, 0}, {130, 24}, {220, 60});
-    Fill(start, GoldColor, true);
+    Fill(start, Theme::PrimaryButton, true);
     ui_template::Label(start, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("trans_name"));
     popup->StartButton = start->AddComponent<engine::ui::Button>();
 }

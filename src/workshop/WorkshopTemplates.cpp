@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 #include "engine/ui/Scrollbar.h"
 #include "resources/ResourceLoad.h"
@@ -55,17 +55,16 @@ using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 /// The red dot of a waiting reward.
-constexpr engine::Color NoticeColor = engine::Color::FromBytes(220, 60, 60);
 
 /// A labelled button posting `id` when clicked.
 GameObject* Poster(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
                    engine::Vector2 size, const std::string& label, MessageListener* sender, MessageID id)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, SlateColor, true);
+    Fill(o, Theme::Slate, true);
     ui_template::Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     engine::Ref<MessageListener> self(sender);
     o->AddComponent<engine::ui::Button>()->OnClick().AddListener(
@@ -82,7 +81,7 @@ void BuildWorkshopMain(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     root.AddComponent<UIWorkshop>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, Theme::Backdrop, true);
     GameObject* tabs = Stretched("Tap", &root);
     auto* host = tabs->AddComponent<UIWorkshopTapHost>();
     const char* titles[] = {"ui_fragment_decomposition", "ui_research_heraldry", "ui_title_tavrin_reset", "trans_name"};
@@ -98,17 +97,17 @@ void BuildWorkshopMain(GameObject& root)
         auto* button = o->AddComponent<UIWorkshop_Button_Tap>();
         button->Tap = static_cast<UIWorkshopTap>(i);
         button->Selection = Stretched("Selection", o);
-        Fill(button->Selection.Get(), GoldColor, true);
+        Fill(button->Selection.Get(), Theme::PrimaryButton, true);
         button->Selection->SetActive(false);
         button->Unselection = Stretched("Unselection", o);
-        Fill(button->Unselection.Get(), SlateColor, true);
+        Fill(button->Unselection.Get(), Theme::Slate, true);
         ui_template::Label(o, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text(titles[i - 1]));
         button->Button = o->AddComponent<engine::ui::Button>();
         if (button->Tap == UIWorkshopTap::Affiliation)
         {
             auto* notice = o->AddComponent<UIWorkshopAffiliation_TapNotice>();
             notice->NewNotice = Placed("NewNotice", o, {1, 1}, {-8, -8}, {18, 18});
-            Fill(notice->NewNotice.Get(), NoticeColor);
+            Fill(notice->NewNotice.Get(), Theme::Notice);
             notice->NewNotice->SetActive(false);
         }
     }
@@ -206,9 +205,9 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
     {
         const std::string name = "Star" + std::to_string(i);
         GameObject* cell = Placed(name.c_str(), stars, {0, 0.5f}, {24.0f * static_cast<float>(i), 0}, {22, 22});
-        Fill(cell, TrackColor);
+        Fill(cell, Theme::Track);
         GameObject* on = Hidden(Placed("On", cell, {0.5f, 0.5f}, {0, 0}, {16, 16}));
-        Fill(on, GoldColor);
+        Fill(on, Theme::PrimaryButton);
     }
     GameObject* infoWindow = Placed("RuneInfoWindow", panel, {0.5f, 1}, {0, -150}, {450, 416});
     info->RuneInfoWindow = infoWindow;
@@ -216,7 +215,7 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
     info->PreviewRuneStat = StatRow("PreviewRuneStat", infoWindow, -38);
     GameObject* costs = Placed("CostInfoInfoWindow", infoWindow, {0.5f, 1}, {0, -80}, {450, 110});
     info->CostInfoInfoWindow = costs;
-    Fill(costs, InnerColor);
+    Fill(costs, Theme::InnerPanel);
     Picture(Placed("GoldIcon", costs, {0, 1}, {14, -10}, {28, 28}), "Sprites/icon_gold");
     info->GoldCost = Cost("GoldCost", costs, {50, -12});
     info->Material1 = MaterialCell("Material1", costs, {14, -48});
@@ -227,7 +226,7 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
     info->SuccessRate = Line("SuccessRate", infoWindow, {0, 1}, {190, -210}, {100, 32}, 24);
     GameObject* discount = Hidden(Placed("Discount", infoWindow, {0, 1}, {300, -210}, {130, 32}));
     info->Discount = discount;
-    Fill(discount, GoldColor);
+    Fill(discount, Theme::PrimaryButton);
     info->DiscountValue = Line("DiscountValue", discount, {0.5f, 0.5f}, {0, 0}, {130, 30}, 20, TextAnchor::MiddleCenter);
     GameObject* study = Poster("Button_Study", infoWindow, {1, 0}, {-14, 14}, {190, 54}, Text("ui_rune_study"),
                                window, MessageID::Event_Workshop_Affiliation_Click_Study);
@@ -247,7 +246,7 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
 void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
 {
     GameObject* pageArea = Placed("PageInfo", &root, {0, 1}, {110, -10}, {620, 580});
-    Fill(pageArea, PanelColor);
+    Fill(pageArea, Theme::Panel);
     auto* page = pageArea->AddComponent<UIWorkshopAffiliationPageInfo>();
     page->AffiliationIcons = FactionIcons;
     page->RuneObject = RuneTemplate;
@@ -256,7 +255,7 @@ void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
     page->ResearchCompleted = Line("ResearchCompleted", pageArea, {0, 1}, {84, -44}, {400, 24}, 16);
     page->PageNumber = Line("PageNumber", pageArea, {1, 1}, {-16, -16}, {120, 30}, 22, TextAnchor::MiddleRight);
     GameObject* grid = Placed("RunePosTransform", pageArea, {0.5f, 1}, {0, -90}, {480, 340});
-    Fill(grid, InnerColor);
+    Fill(grid, Theme::InnerPanel);
     page->RunePosTransform = grid;
     for (int x = 0; x < GridColumns; ++x)
     {
@@ -270,9 +269,9 @@ void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
     }
     page->BonusStatNotice = Line("BonusStatNotice", pageArea, {0.5f, 0}, {0, 112}, {580, 28}, 17, TextAnchor::MiddleCenter);
     GameObject* bar = Placed("UpgardeProgressBar", pageArea, {0.5f, 0}, {-40, 80}, {420, 18});
-    Fill(bar, TrackColor);
+    Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, GoldColor);
+    Fill(fill, Theme::PrimaryButton);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -283,14 +282,14 @@ void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
     Poster("Button_NextPage", pageArea, {1, 0}, {-16, 16}, {80, 44}, ">", window,
            MessageID::Event_Workshop_Affiliation_Click_NextPage);
     auto* reward = ButtonAt<UIWorkshopAffiliation_Button_PageReward>("Button_PageReward", pageArea, {0.5f, 0},
-                                                                     {0, 16}, {220, 44}, GoldColor);
+                                                                     {0, 16}, {220, 44}, Theme::PrimaryButton);
     ui_template::Label(&reward->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_rune_page_reward"));
     reward->Disable = Stretched("Disable", &reward->GameObject());
-    Fill(reward->Disable.Get(), DimColor);
+    Fill(reward->Disable.Get(), Theme::Dim);
     reward->NewNotice = Hidden(Placed("NewNotice", &reward->GameObject(), {1, 1}, {-4, -4}, {18, 18}));
-    Fill(reward->NewNotice.Get(), NoticeColor);
+    Fill(reward->NewNotice.Get(), Theme::Notice);
     reward->ClearStamp = Hidden(Stretched("ClearStamp", &reward->GameObject()));
-    Fill(reward->ClearStamp.Get(), SlateColor);
+    Fill(reward->ClearStamp.Get(), Theme::Slate);
     Line("Text", reward->ClearStamp.Get(), {0.5f, 0.5f}, {0, 0}, {200, 40}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_rune_page_rewarded"));
 }
@@ -306,7 +305,7 @@ void BuildResearchTab(GameObject& root)
         const std::string name = "Button_Affiliation" + std::to_string(faction);
         auto* tab = ButtonAt<UIWorkshopAffiliationTapButton>(name.c_str(), &root, {0, 1},
                                                               {14, -10.0f - 80.0f * static_cast<float>(faction - 1)},
-                                                              {72, 72}, PanelColor);
+                                                              {72, 72}, Theme::Panel);
         tab->Affiliation = static_cast<Type_Affiliation>(faction);
         auto* icon = Picture(Placed("Icon", &tab->GameObject(), {0.5f, 0.5f}, {0, 0}, {54, 54}), "");
         ui_sprite::Apply(*icon, ResourceLoad::GetIcon(FactionIcons[static_cast<size_t>(faction - 1)]));
@@ -317,7 +316,7 @@ void BuildResearchTab(GameObject& root)
 
     // The side panel.
     GameObject* side = Placed("SelectionInfo", &root, {1, 1}, {-10, -10}, {490, 580});
-    Fill(side, PanelColor);
+    Fill(side, Theme::Panel);
     auto* selection = side->AddComponent<UIWorkshopAffiliationSelectionInfo>();
     GameObject* factionPanel = Stretched("Affiliation", side);
     selection->Affiliation = factionPanel;
@@ -337,7 +336,7 @@ void BuildAutoStudy(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {640, 420});
     auto* window = frame->AddComponent<UIWorkshopAffiliation_AutoStudy_Window>();
     Line("Title", frame, {0.5f, 1}, {0, -16}, {600, 36}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_rune_auto_study"));
@@ -352,9 +351,9 @@ void BuildAutoStudy(GameObject& root)
             name.c_str(), setup, {0.5f, 1}, {-140.0f + 280.0f * static_cast<float>(i), -70}, {260, 56});
         tab->Type = static_cast<Type>(i);
         tab->On = Stretched("On", &tab->GameObject());
-        Fill(tab->On.Get(), GoldColor);
+        Fill(tab->On.Get(), Theme::PrimaryButton);
         tab->Off = Hidden(Stretched("Off", &tab->GameObject()));
-        Fill(tab->Off.Get(), SlateColor);
+        Fill(tab->Off.Get(), Theme::Slate);
         tab->TapNames.emplace_back(
             Line("TapName", &tab->GameObject(), {0.5f, 0.5f}, {0, 0}, {250, 40}, 20, TextAnchor::MiddleCenter));
     }
@@ -364,29 +363,29 @@ void BuildAutoStudy(GameObject& root)
         auto* number = ButtonAt<UIWorkshopAffiliation_AutoStudy_Button_Number>(
             name.c_str(), setup, {0.5f, 0.5f}, {-210.0f + 140.0f * static_cast<float>(i), 0}, {120, 80});
         number->On = Hidden(Stretched("On", &number->GameObject()));
-        Fill(number->On.Get(), GoldColor);
+        Fill(number->On.Get(), Theme::PrimaryButton);
         number->Off = Stretched("Off", &number->GameObject());
-        Fill(number->Off.Get(), SlateColor);
+        Fill(number->Off.Get(), Theme::Slate);
         number->Numbers.emplace_back(
             Line("Number", &number->GameObject(), {0.5f, 0.5f}, {0, 0}, {110, 60}, 30, TextAnchor::MiddleCenter));
         number->Disable = Stretched("Disable", &number->GameObject());
-        Fill(number->Disable.Get(), DimColor);
+        Fill(number->Disable.Get(), Theme::Dim);
         window->Numbers.emplace_back(number);
     }
     auto* start = ButtonAt<UIWorkshopAffiliation_AutoStudy_Button_Start>("Button_Start", setup, {0.5f, 0}, {110, 30},
-                                                                          {200, 56}, GoldColor);
+                                                                          {200, 56}, Theme::PrimaryButton);
     ui_template::Label(&start->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_rune_auto_study_start"));
     auto* close = ButtonAt<UIWorkshopAffiliation_AutoStudy_Button_Close>("Button_Close", setup, {0.5f, 0}, {-110, 30},
-                                                                          {200, 56}, SlateColor);
+                                                                          {200, 56}, Theme::Slate);
     ui_template::Label(&close->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_cancel"));
 
     GameObject* running = Hidden(Stretched("AutoStudyingWindow", frame));
     window->AutoStudyingWindow = running;
     window->Progress = Line("Progress", running, {0.5f, 0.5f}, {0, 60}, {400, 40}, 28, TextAnchor::MiddleCenter);
     GameObject* track = Placed("Track", running, {0.5f, 0.5f}, {0, -10}, {520, 28});
-    Fill(track, TrackColor);
+    Fill(track, Theme::Track);
     GameObject* bar = Placed("StudyingBar", track, {0, 0.5f}, {0, 0}, {520, 28});
-    Fill(bar, GoldColor);
+    Fill(bar, Theme::PrimaryButton);
     window->StudyingBar = bar;
     window->StudyingRate = Line("StudyingRate", running, {0.5f, 0.5f}, {0, -60}, {200, 32}, 22, TextAnchor::MiddleCenter);
 }

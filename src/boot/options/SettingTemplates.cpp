@@ -18,9 +18,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -40,11 +41,8 @@ constexpr Vector2 FrameSize{1040, 640};
 constexpr float RowHeight = 50.0f;
 constexpr float RowTop = -20.0f;
 constexpr float ChoiceWidth = 150.0f;
-constexpr engine::Color RowColor = engine::Color::FromBytes(48, 56, 78);
 constexpr engine::Color ChoiceColor = engine::Color::FromBytes(66, 76, 104);
-constexpr engine::Color CheckColor = engine::Color::FromBytes(70, 130, 210);
-constexpr engine::Color GaugeColor = engine::Color::FromBytes(214, 168, 74);
-const std::vector<engine::Color> ChoiceTextColors = {engine::Color::FromBytes(255, 255, 255),
+const std::vector<engine::Color> ChoiceTextColors = {engine::Color::White(),
                                                      engine::Color::FromBytes(150, 156, 172)};
 
 std::string Text(const char* key) { return TextManager::Instance().GetText(key); }
@@ -54,7 +52,7 @@ GameObject* Row(GameObject* tab, const char* name, int index, const char* captio
 {
     GameObject* row = Placed(name, tab, {0.5f, 1.0f}, {0, RowTop - RowHeight * static_cast<float>(index)},
                              {FrameSize.x - 80, RowHeight - 6});
-    Panel(row, RowColor)->SetRaycastTarget(false);
+    Panel(row, Theme::Row)->SetRaycastTarget(false);
     GameObject* caption = Placed("Caption", row, {0.0f, 0.5f}, {16, 0}, {260, RowHeight - 6});
     Label(caption, "Text", 22, TextAnchor::MiddleLeft)->SetText(Text(captionKey));
     return row;
@@ -75,7 +73,7 @@ template <class T> T* Choice(GameObject* choices, int index, const char* key, fl
                            {(width + 8.0f) * static_cast<float>(index), 0}, {width, RowHeight - 14});
     Panel(o, ChoiceColor);
     GameObject* check = Stretched("Check", o);
-    auto* checkImage = Panel(check, CheckColor);
+    auto* checkImage = Panel(check, Theme::Blue);
     checkImage->SetRaycastTarget(false);
     auto* toggle = o->AddComponent<engine::ui::Toggle>();
     toggle->SetCheckGraphic(checkImage);
@@ -124,7 +122,7 @@ void VolumeRow(GameObject* tab, UIOption_OptionSetter& setter, int index, const 
     GameObject* bar = Placed("Volume", row, {0.0f, 0.5f}, {300, 0}, {440, 24});
     Panel(bar, ChoiceColor);
     GameObject* gauge = Placed("Gauge", bar, {0.0f, 0.5f}, {0, 0}, {440, 24});
-    auto* gaugeImage = Panel(gauge, GaugeColor);
+    auto* gaugeImage = Panel(gauge, Theme::Gold);
     gaugeImage->SetRaycastTarget(false);
     GameObject* handle = Stretched("Handle", bar);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
@@ -216,7 +214,7 @@ template <class T> void BindRow(GameObject* tab, int index, const char* name, co
     bind.label->SetText(Text("option_account_bind"));
     bind.button->GameObject().AddComponent<T>()->Button = bind.button;
     GameObject* check = Placed("Check", row, {0.0f, 0.5f}, {520, 0}, {36, 36});
-    Panel(check, CheckColor)->SetRaycastTarget(false);
+    Panel(check, Theme::Blue)->SetRaycastTarget(false);
     rowRef = row;
     checkRef = check;
 }
@@ -288,7 +286,7 @@ void BuildSetting(GameObject& root)
     tabs->Version = Label(version, "Text", 18, TextAnchor::MiddleLeft);
     // The hidden press area lies over the version label: invisible, but a raycast target.
     GameObject* hidden = Stretched("Hidden", version);
-    Panel(hidden, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Panel(hidden, engine::Color::Clear());
     hidden->AddComponent<UIOption_Button_Hidden>();
 }
 

@@ -32,7 +32,7 @@
 #include "ui/UICommonSDImage.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UICommonTemplates.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/screenshot/ScreenParts.h"
 #include "ui/testing/DrawnIllustration.h"
 #include "ui/testing/ScreenshotTest.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace ui_testing
 {

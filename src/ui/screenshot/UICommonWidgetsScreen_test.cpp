@@ -26,7 +26,7 @@
 #include "ui/UICommonTemplates.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/screenshot/ScreenParts.h"
 #include "ui/testing/ScreenshotTest.h"
 

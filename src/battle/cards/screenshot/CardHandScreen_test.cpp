@@ -23,7 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "model/Data_Skill.h"
 #include "tables/Table_Skill_info.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "buildpaths/BuildPaths.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/kit/Helpers.h"
+#include "ui/kit/Theme.h"
+#include "ui/testing/UIFrameworkTest.h"
+
+namespace
+{
+
+engine::Color FromHex(const std::string& text)
+{
+    auto channel = [&](size_t at) { return static_cast<uint8_t>(std::stoi(text.substr(at, 2), nullptr, 16)); };
+    return engine::Color::FromBytes(channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 255);
+}
+
+nlohmann::json Palette()
+{
+    std::ifstream file(std::string(GC_SOURCE_DIR) + "/tools/art/inputs/palette.json");
+    return nlohmann::json::parse(file);
+}
+
+// The theme is written from the palette at build time: a role that names a colour of the art's
+// "ui" table draws the art's tone, and a role that names another role draws that role's tone.
+TEST(KitThemeTest, RolesDrawThePalettesTones)
+{
+    const nlohmann::json palette = Palette();
+    struct Case
+    {
+        engine::Color role;      // as the screens read it
+        const char* uiColour;    // the art's colour of the same name
+    };
+    const Case cases[] = {
+        {Theme::Panel, "panel"}, {Theme::Edge, "panel_edge"}, {Theme::Gold, "gold"},
+        {Theme::TitleWords, "gold_light"}, {Theme::Ink, "ink"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.role, FromHex(palette["ui"][c.uiColour].get<std::string>())) << c.uiColour;
+    EXPECT_EQ(Theme::SecondaryButton, Theme::Slate);
+    // A role with a colour of its own, "#rrggbbaa" read with its alpha.
+    EXPECT_EQ(Theme::InnerPanel, FromHex(palette["screen"]["inner_panel"].get<std::string>()));
+    EXPECT_EQ(Theme::Dim, engine::Color(0, 0, 0, 0.6f));
+    EXPECT_EQ(Theme::Shade(0.25f), engine::Color(0, 0, 0, 0.25f));
+    EXPECT_EQ(Theme::Label, palette["screen"]["label"].get<int>());
+}
+
+TEST(KitTextTest, FillPlacesPutsEachValueInItsPlaces)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"{0} of {1}", {"3", "5"}, "3 of 5"},
+        {"{0}/{0}", {"7"}, "7/7"},                        // a place used twice
+        {"{1} before {0}", {"a", "b"}, "b before a"},     // places out of order
+        {"{0} and {1}", {"x"}, "x and {1}"},              // a place left unfilled stays
+        {"no places", {"x"}, "no places"},
+        {"{0}", {"{0}"}, "{0}"},                          // a value holding a mark is not filled again
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::FillPlaces(c.text, c.values), c.filled) << c.text;
+}
+
+class KitTest : public ui_testing::UIFrameworkTest
+{
+};
+
+TEST_F(KitTest, FormatFillsATextOrShowsItAsItStands)
+{
+    UseTexts({{"KO", "kit_count\t{0} left\nkit_broken\t{0} of {\nkit_plain\tPlain\n"}});
+    EXPECT_EQ(kit::Text("kit_plain"), "Plain");
+    EXPECT_EQ(kit::Format("kit_count", 4), "4 left");
+    // A text whose places cannot be filled shows as it stands, no exception.
+    EXPECT_EQ(kit::Format("kit_broken", 4), "{0} of {");
+}
+
+TEST_F(KitTest, ShowAndSetTextLeaveAMissingPartAlone)
+{
+    engine::GameObject* part = engine::GameObject::Create("Part");
+    engine::GameObject* labelled = engine::GameObject::Create("Label");
+    auto* text = labelled->AddComponent<engine::ui::Text>();
+    auto* image = labelled->AddComponent<engine::ui::Image>();
+    engine::Ref<engine::GameObject> partRef(part);
+    engine::Ref<engine::ui::Text> textRef(text);
+    engine::Ref<engine::ui::Image> imageRef(image);
+
+    kit::Show(partRef, false);
+    EXPECT_FALSE(part->ActiveSelf());
+    kit::Show(imageRef, false); // a component's object
+    EXPECT_FALSE(labelled->ActiveSelf());
+    kit::SetText(textRef, "set");
+    EXPECT_EQ(text->GetText(), "set");
+
+    engine::GameObject::Destroy(part);
+    engine::GameObject::Destroy(labelled);
+    RunFrames(1);
+    ASSERT_FALSE(partRef);
+    ASSERT_FALSE(textRef);
+    kit::Show(partRef, true);
+    kit::Show(imageRef, true);
+    kit::Show(static_cast<engine::GameObject*>(nullptr), true);
+    kit::SetText(textRef, "gone");
+    kit::SetText(static_cast<engine::ui::Text*>(nullptr), "gone");
+    kit::SetSpriteEntry(imageRef, {"Sprites/a"}, 0, "test", "kit");
+}
+
+} // namespace
