@@ -28,6 +28,8 @@
 #   battle-walk scripts/ui/battle-walk.txt: the first stage's hand, the detail of a heroine held
 #               (her skills, the stat breakdown, the condition help) and of a monster held (its
 #               skills), the pause popup, and the victory: each a screen the checks look at
+#   boss-walk   scripts/ui/boss-walk.txt on an account with stage 102 won: stage 103 played by
+#               the auto toggle to its boss, whose own bar is checked, and to its result
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
 #               its pause popup, back on the stage window, and back presses to the lobby
 #   stage-repeat scripts/ui/stage-repeat.txt: the stage window's repeat switch on, two won
@@ -345,12 +347,15 @@ play_script() {
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
 }
 
-# A walk-through: scripts/ui/NAME.txt played on the demo account (seed 7), and each TEMPLATE
-# it walks to shown on a screen it checked: walk_through NAME TEMPLATE...
+# A walk-through: scripts/ui/NAME.txt played on the demo account (seed 7, and the run's
+# OPTIONs), and each TEMPLATE it walks to shown on a screen it checked:
+#   walk_through NAME [OPTION...] -- TEMPLATE...
 walk_through() {
-  local name="$1" report
+  local name="$1" report options=()
   shift
-  play_script "$name" --seed 7
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  play_script "$name" --seed 7 "${options[@]}"
   report="$(ls "$GC_UI_LINT_DIR/$name"-*.txt 2>/dev/null | head -1)"
   [ -n "$report" ] || { fail "the $name run left no screen check report"; return; }
   for template in "$@"; do
@@ -633,8 +638,13 @@ stage-loop)
     printf '%s\n--\n' "${rewards[@]}"
   fi
   ;;
+boss-walk)
+  sign_in_once
+  lay_won_stage 102
+  walk_through boss-walk --standin-state "$work/state" -- UI/InGame/UIBattleCharacterInfoBar_NormalBoss
+  ;;
 battle-walk)
-  walk_through battle-walk UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \
+  walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \
     UI/InGame/UIBattleCardSlot_Monster UI/UIBattleDetailInfo_01 UI/InGame/UIBattleDetailInfo_ValkyrieSkillListItem \
     UI/InGame/UIBattleDetailInfo_MonsterSkillListItem UI/UIBattleDetail_popup "UI/UIAbnormal state" UI/UIInGamePause
   ;;
