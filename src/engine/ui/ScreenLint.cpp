@@ -282,6 +282,7 @@ LintReport ScreenLint::Check(const LintOptions& options)
     std::vector<Cover> covers;
     std::vector<Cover> shades;
     std::set<const GameObject*> holders; // objects whose template is counted already
+    std::set<std::string_view> templates;
     for (const Node& node : nodes)
     {
         if (Empty(node.visible))
@@ -290,7 +291,7 @@ LintReport ScreenLint::Check(const LintOptions& options)
         // A template counts as shown when anything it built is: its root's own rectangle may
         // be empty, with the window drawn by its children.
         for (const GameObject* o = node.object; o != nullptr && holders.insert(o).second; o = o->Parent())
-            if (const std::string_view name = Templates::TemplateOf(*o); !name.empty())
+            if (const std::string_view name = Templates::TemplateOf(*o); !name.empty() && templates.insert(name).second)
                 report.templates.emplace_back(name);
         const Image* image = Enabled<Image>(*node.object);
         const Mask* mask = Enabled<Mask>(*node.object);
