@@ -16,7 +16,7 @@ namespace
 // A root a template built: the template's name (a key of the registry) while the object
 // lives. An address reused by a later object reads as that object's own entry or, expired, as
 // none.
-struct Built
+struct BuiltRoot
 {
     std::weak_ptr<const LifeToken> life;
 
@@ -31,15 +31,15 @@ struct Built
 struct TemplateRegistry
 {
     std::map<std::string, Templates::Factory, std::less<>> byName;
-    std::unordered_map<const GameObject*, Built> built;
+    std::unordered_map<const GameObject*, BuiltRoot> built;
     size_t prunedAt = 0; // the size after the last sweep of expired entries
 };
 
-TemplateRegistry& State() { return Engine::CurrentLocal<TemplateRegistry>(); }
+TemplateRegistry& TemplateState() { return Engine::CurrentLocal<TemplateRegistry>(); }
 
-std::map<std::string, Templates::Factory, std::less<>>& Registry() { return State().byName; }
+std::map<std::string, Templates::Factory, std::less<>>& Registry() { return TemplateState().byName; }
 
-void Remember(TemplateRegistry& state, const GameObject& root, const std::string& name)
+void RememberRoot(TemplateRegistry& state, const GameObject& root, const std::string& name)
 {
     // Destroyed roots are swept once the table has doubled since the last sweep, so it holds
     // about as many entries as live roots.
@@ -48,7 +48,7 @@ void Remember(TemplateRegistry& state, const GameObject& root, const std::string
         std::erase_if(state.built, [](const auto& entry) { return entry.second.Gone(); });
         state.prunedAt = state.built.size();
     }
-    state.built[&root] = Built{root.Token(), &name};
+    state.built[&root] = BuiltRoot{root.Token(), &name};
 }
 } // namespace
 
@@ -67,7 +67,7 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent)
         leaf = leaf.substr(slash + 1);
     engine->BeginBuild();
     GameObject* root = GameObject::Create(std::string(leaf), parent);
-    Remember(State(), *root, it->first);
+    RememberRoot(TemplateState(), *root, it->first);
     Engine::Guard("template factory", [&] { it->second(*root); });
     engine->EndBuild();
     return root;
@@ -85,7 +85,7 @@ std::string_view Templates::TemplateOf(const GameObject& object)
 {
     if (Engine::Current() == nullptr)
         return {};
-    const auto& built = State().built;
+    const auto& built = TemplateState().built;
     const auto it = built.find(&object);
     if (it == built.end() || it->second.Gone() || it->second.life.lock() != object.Token())
         return {};
@@ -94,8 +94,8 @@ std::string_view Templates::TemplateOf(const GameObject& object)
 
 void Templates::Clear()
 {
-    State().built.clear();
-    State().byName.clear();
+    TemplateState().built.clear();
+    TemplateState().byName.clear();
 }
 
 } // namespace engine
