@@ -3,9 +3,11 @@
 BUILD/ui-lint/<case>/<script>-<pid>.txt (with the screens' pictures beside them).
 
     ui_lint_report.py summary BUILD ALLOW_LIST
-        prints the screens checked, the findings, and the window templates no run showed
-        (less those the allow-list names as "unreached TEMPLATE -- WHY"); exits 1 when a
-        run found what the allow-list does not keep
+        prints the screens checked, the findings, the window templates no run showed
+        (less those the allow-list names as "unreached TEMPLATE -- WHY"), and the
+        allow-list's stale lines: those that kept no finding of any run or stored picture
+        (BUILD/ui-lint/pictures/<picture>.txt), and "unreached" lines of templates a run
+        showed; exits 1 when a run found what the allow-list does not keep
     ui_lint_report.py sheet BUILD OUT
         writes OUT/screens.html: every screen checked, in order, with its findings under it
 """
@@ -16,6 +18,10 @@ import shutil
 import sys
 
 
+# The folder of the stored pictures' reports, beside the play-throughs' cases.
+PICTURES = "pictures"
+
+
 def reports(build):
     root = os.path.join(build, "ui-lint")
     if not os.path.isdir(root):
@@ -23,7 +29,7 @@ def reports(build):
     out = []
     for case in sorted(os.listdir(root)):
         folder = os.path.join(root, case)
-        if not os.path.isdir(folder):
+        if not os.path.isdir(folder) or case == PICTURES:
             continue
         # Runs in the order they started: the report's modification time is its last screen.
         files = [f for f in os.listdir(folder) if f.endswith(".txt")]
@@ -34,7 +40,7 @@ def reports(build):
 
 
 def read(path):
-    report = {"script": "", "screens": [], "shown": set(), "templates": set(), "summary": ""}
+    report = {"script": "", "screens": [], "shown": set(), "templates": set(), "kept": set(), "summary": ""}
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             line = line.rstrip("\n")
@@ -52,9 +58,33 @@ def read(path):
                 report["templates"].add(rest)
             elif word == "template":
                 report["templates"].add(rest)
+            elif word == "kept":
+                report["kept"].add(rest)
             elif word == "summary":
                 report["summary"] = rest
     return report
+
+
+def picture_reports(build):
+    folder = os.path.join(build, "ui-lint", PICTURES)
+    if not os.path.isdir(folder):
+        return []
+    return [read(os.path.join(folder, f)) for f in sorted(os.listdir(folder)) if f.endswith(".txt")]
+
+
+def allow_lines(allow_list):
+    """The finding lines of the allow-list as "KIND PATH", with their line numbers."""
+    out = []
+    if os.path.isfile(allow_list):
+        with open(allow_list, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.strip()
+                if not line or line.startswith("#") or line.startswith("unreached ") or " -- " not in line:
+                    continue
+                subject = line.partition(" -- ")[0]
+                kind, _, path = subject.partition(" ")
+                out.append((number, kind + " " + path.strip()))
+    return out
 
 
 def unreached_reasons(allow_list):
@@ -90,6 +120,15 @@ def summary(build, allow_list):
           % (len(unreached), len(unreached) - len(unexplained), len(unexplained)))
     for name in unreached:
         print("   %s%s" % (name, " -- " + reasons[name] if name in reasons else ""))
+    pictures = picture_reports(build)
+    kept = set().union(*(r["kept"] for _, _, _, r in runs), *(r["kept"] for r in pictures))
+    stale = [(n, line) for n, line in allow_lines(allow_list) if line not in kept]
+    stale += [(0, "unreached %s (shown)" % name) for name in sorted(reasons) if name in shown]
+    stale += [(0, "unreached %s (no such template)" % name) for name in sorted(reasons) if name not in templates]
+    print("== allow-list lines that kept nothing in %d runs and %d stored pictures: %d"
+          % (len(runs), len(pictures), len(stale)))
+    for number, line in stale:
+        print("   %s%s" % ("line %d: " % number if number else "", line))
     return 1 if failing else 0
 
 

@@ -15,6 +15,8 @@
 #include "app/StandinControl.h"
 #include "app/UiScriptLint.h"
 #include "app/UiScriptLedger.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -101,13 +103,22 @@ void Collect(engine::GameObject& object, const std::vector<std::string_view>& se
             Collect(*child, segments, index + 1, found);
 }
 
-// The point a finger taps on the object: the centre of its rectangle on screen.
+// The point a finger taps on the object: the centre of its rectangle on screen. For an
+// object of the world, as the main camera shows it: the centre of its collider's box (a unit
+// on the battlefield), or, without one, its origin (a unit's shadow point at its feet).
 std::optional<engine::Vector2> Centre(engine::GameObject& object)
 {
-    const auto* rect = object.GetComponent<engine::ui::RectTransform>();
-    if (rect == nullptr)
+    if (const auto* rect = object.GetComponent<engine::ui::RectTransform>())
+        return rect->ScreenRect().Center();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr)
         return std::nullopt;
-    return rect->ScreenRect().Center();
+    const auto* collider = object.GetComponentInChildren<engine::BoxCollider2D>();
+    const engine::Vector3 world = collider != nullptr
+                                      ? engine::Vector3{collider->Bounds().Center().x, collider->Bounds().Center().y, 0.0f}
+                                      : object.Transform().Position();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return engine::Vector2{screen.x, screen.y};
 }
 
 bool Active(engine::GameObject* object)

@@ -19,20 +19,15 @@
 namespace
 {
 
-// The last segment of a template name: the name of the root object it builds.
-std::string RootName(const std::string& name)
-{
-    const size_t slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
+// The window templates: screens and popups under "UI/", less the list cells and parts of
+// "UI/CommonUI/" that windows are built of.
+bool IsWindowTemplate(const std::string& name) { return name.starts_with("UI/") && !name.starts_with("UI/CommonUI/"); }
 
-// The window templates of the registry: screens and popups under "UI/", less the list cells
-// and parts of "UI/CommonUI/" that windows are built of.
 std::vector<std::string> WindowTemplates()
 {
     std::vector<std::string> out;
     for (const std::string& name : engine::Templates::Names())
-        if (name.starts_with("UI/") && !name.starts_with("UI/CommonUI/"))
+        if (IsWindowTemplate(name))
             out.push_back(name);
     return out;
 }
@@ -90,25 +85,17 @@ std::vector<engine::ui::LintFinding> UiScriptLint::Check(engine::Engine& engine,
         if (saved)
             screen.picture = picture;
     }
-    // The window stack names a window it shows after its template and a count
-    // ("UIAchievement_12"): both names stand for the template.
-    std::set<std::string> shown;
-    for (const std::string& name : report.shown)
-    {
-        shown.insert(name);
-        const size_t underscore = name.rfind('_');
-        if (underscore != std::string::npos && underscore + 1 < name.size() &&
-            name.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
-            shown.insert(name.substr(0, underscore));
-    }
-    for (const std::string& name : WindowTemplates())
-        if (shown.contains(RootName(name)))
+    for (const std::string& name : report.templates)
+        if (IsWindowTemplate(name))
             _templatesShown.insert(name);
 
     std::vector<engine::ui::LintFinding> fresh;
     for (engine::ui::LintFinding& f : report.findings)
     {
-        const bool allowed = _allow && _allow->Allows(f);
+        const std::optional<size_t> line = _allow ? _allow->Match(f) : std::nullopt;
+        const bool allowed = line.has_value();
+        if (line)
+            _allowUsed.insert(*line);
         if (!_seen.insert(f.Subject()).second)
             continue;
         if (allowed)
@@ -150,6 +137,9 @@ void UiScriptLint::WriteReport() const
     }
     for (const std::string& name : WindowTemplates())
         text += std::string(_templatesShown.contains(name) ? "shown " : "template ") + name + "\n";
+    // The allow-list's lines that kept a finding of this run: a line no run uses is stale.
+    for (const size_t line : _allowUsed)
+        text += "kept " + _allow->Line(line) + "\n";
     text += "summary " + Summary() + "\n";
     const auto write = [&](const std::filesystem::path& file) {
         std::error_code error;

@@ -66,6 +66,7 @@ private:
     std::vector<engine::ui::LintFinding> _failing;
     size_t _allowedCount = 0;
     std::set<std::string> _templatesShown;
+    std::set<size_t> _allowUsed; // the allow-list's lines that kept a finding
 };
 
 #endif

@@ -25,6 +25,11 @@
 #               stage window again by the return route and back presses to the lobby; each
 #               run prints the same result line (the log digest aside) and gets the same
 #               rewards
+#   battle-walk scripts/ui/battle-walk.txt: the first stage's hand, the detail of a heroine held
+#               (her skills, the stat breakdown, the condition help) and of a monster held (its
+#               skills), the pause popup, and the victory: each a screen the checks look at
+#   boss-walk   scripts/ui/boss-walk.txt on an account with stage 102 won: stage 103 played by
+#               the auto toggle to its boss, whose own bar is checked, and to its result
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
 #               its pause popup, back on the stage window, and back presses to the lobby
 #   stage-repeat scripts/ui/stage-repeat.txt: the stage window's repeat switch on, two won
@@ -347,6 +352,23 @@ play_script() {
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
 }
 
+# A walk-through: scripts/ui/NAME.txt played on the demo account (seed 7, and the run's
+# OPTIONs), and each TEMPLATE it walks to shown on a screen it checked:
+#   walk_through NAME [OPTION...] -- TEMPLATE...
+walk_through() {
+  local name="$1" report options=()
+  shift
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  play_script "$name" --seed 7 "${options[@]}"
+  report="$(ls "$GC_UI_LINT_DIR/$name"-*.txt 2>/dev/null | head -1)"
+  [ -n "$report" ] || { fail "the $name run left no screen check report"; return; }
+  for template in "$@"; do
+    grep -qxF "shown $template" "$report" || fail "the $name run checked no screen showing $template"
+  done
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+}
+
 # The paths of the POST calls in RECORD whose path starts with PREFIX, in order, space-joined.
 posted_paths() {
   node -e '
@@ -620,6 +642,16 @@ stage-loop)
     fail "the two runs' rewards differ"
     printf '%s\n--\n' "${rewards[@]}"
   fi
+  ;;
+boss-walk)
+  sign_in_once
+  lay_won_stage 102
+  walk_through boss-walk --standin-state "$work/state" -- UI/InGame/UIBattleCharacterInfoBar_NormalBoss
+  ;;
+battle-walk)
+  walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \
+    UI/InGame/UIBattleCardSlot_Monster UI/UIBattleDetailInfo_01 UI/InGame/UIBattleDetailInfo_ValkyrieSkillListItem \
+    UI/InGame/UIBattleDetailInfo_MonsterSkillListItem UI/UIBattleDetail_popup "UI/UIAbnormal state" UI/UIInGamePause
   ;;
 lobby-return)
   status=0

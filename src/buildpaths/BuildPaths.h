@@ -7,6 +7,7 @@
 namespace build_paths {
 
 const char* SourceDir();           // the source tree
+const char* BuildDir();            // the build tree (reports the test runs leave)
 const char* ResourceDir();         // the client's built-in resource folder (content build)
 const char* BundleDir();           // the content pack's downloadable bundles
 const char* ContentRootDir();      // the content server root the stand-in serves

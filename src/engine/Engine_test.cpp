@@ -211,6 +211,40 @@ TEST_F(EngineFrameTest, TemplatesBuildTheWholeTreeBeforeAnyComponentWakes)
     Templates::Clear();
 }
 
+TEST_F(EngineFrameTest, ARootKnowsItsTemplateUnderAnyNameUntilItIsDestroyed)
+{
+    Templates::Register("UI/SubUI/TestCell", [](GameObject& root) { GameObject::Create("Icon", &root); });
+    GameObject* cell = Templates::Instantiate("UI/SubUI/TestCell");
+    ASSERT_NE(cell, nullptr);
+    // A list names its copies after their place; the template stays known.
+    cell->SetName("Slot_3");
+    EXPECT_EQ(Templates::TemplateOf(*cell), "UI/SubUI/TestCell");
+    EXPECT_EQ(Templates::TemplateOf(*cell->Find("Icon")), "") << "a child is not a template's root";
+    EXPECT_EQ(Templates::TemplateOf(*GameObject::Create("Plain")), "");
+
+    // Many roots made and destroyed: each live one still knows its template.
+    std::vector<Ref<GameObject>> kept;
+    for (int i = 0; i < 1000; ++i)
+    {
+        GameObject* made = Templates::Instantiate("UI/SubUI/TestCell");
+        if (i % 10 == 0)
+            kept.emplace_back(made);
+        else
+            made->Destroy();
+        if (i % 100 == 0)
+            RunFrames(1);
+    }
+    RunFrames(1);
+    for (const Ref<GameObject>& o : kept)
+        EXPECT_EQ(Templates::TemplateOf(*o), "UI/SubUI/TestCell");
+    const Ref<GameObject> gone = cell;
+    cell->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(gone.Get(), nullptr);
+    EXPECT_EQ(Templates::TemplateOf(*GameObject::Create("Later")), "") << "an object at a freed address is not the cell";
+    Templates::Clear();
+}
+
 TEST_F(EngineFrameTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)
 {
     GameObject* o = GameObject::Create("o");

@@ -27,6 +27,10 @@ public:
     /// of its components wakes. Null for an unknown name.
     static GameObject* Instantiate(std::string_view name, GameObject* parent = nullptr);
     static std::vector<std::string> Names();
+    /// The name of the template that built `object` as its root; empty when no template did,
+    /// or when the object is gone. Checks of what a run showed count templates by it, as the
+    /// objects a template builds are often renamed ("Slot_3", "UIShop_12").
+    static std::string_view TemplateOf(const GameObject& object);
     static void Clear();
 };
 

@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "buildpaths/BuildPaths.h"
@@ -82,14 +85,20 @@ protected:
         if (mode != nullptr && std::string(mode) == "off")
             return;
         const bool fails = mode == nullptr || std::string(mode) != "report";
+        // The allow-list's lines this picture used, in the play-throughs' report form, so the
+        // summary of a whole run can name the lines nothing uses any more.
+        std::string report = "picture " + name + "\n";
         for (const ui::LintFinding& finding : ui::ScreenLint::Check(lintOptions).findings)
-            if (!allow->Allows(finding))
-            {
-                if (fails)
-                    ADD_FAILURE() << name << ": " << finding.Describe();
-                else
-                    std::printf("ui-lint: %s: %s\n", name.c_str(), finding.Describe().c_str());
-            }
+            if (const std::optional<size_t> line = allow->Match(finding))
+                report += "kept " + allow->Line(*line) + "\n";
+            else if (fails)
+                ADD_FAILURE() << name << ": " << finding.Describe();
+            else
+                std::printf("ui-lint: %s: %s\n", name.c_str(), finding.Describe().c_str());
+        const std::filesystem::path folder = std::filesystem::path(build_paths::BuildDir()) / "ui-lint" / "pictures";
+        std::error_code made;
+        std::filesystem::create_directories(folder, made);
+        std::ofstream(folder / (name + ".txt"), std::ios::binary | std::ios::trunc) << report;
     }
 
     SdlBackend* sdl = nullptr;

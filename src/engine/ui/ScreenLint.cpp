@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/RenderBackend.h"
 #include "engine/Resources.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -279,11 +281,18 @@ LintReport ScreenLint::Check(const LintOptions& options)
     // lies under a shade is seen as behind it, neither tapped nor read with what is on it.
     std::vector<Cover> covers;
     std::vector<Cover> shades;
+    std::set<const GameObject*> holders; // objects whose template is counted already
+    std::set<std::string_view> templates;
     for (const Node& node : nodes)
     {
         if (Empty(node.visible))
             continue;
         report.shown.push_back(node.object->Name());
+        // A template counts as shown when anything it built is: its root's own rectangle may
+        // be empty, with the window drawn by its children.
+        for (const GameObject* o = node.object; o != nullptr && holders.insert(o).second; o = o->Parent())
+            if (const std::string_view name = Templates::TemplateOf(*o); !name.empty() && templates.insert(name).second)
+                report.templates.emplace_back(name);
         const Image* image = Enabled<Image>(*node.object);
         const Mask* mask = Enabled<Mask>(*node.object);
         if (image == nullptr || (mask != nullptr && !mask->ShowMaskGraphic()))
@@ -529,11 +538,19 @@ std::optional<LintAllowList> LintAllowList::Load(const std::string& file, std::s
     return list;
 }
 
-bool LintAllowList::Allows(const LintFinding& finding) const
+std::optional<size_t> LintAllowList::Match(const LintFinding& finding) const
 {
-    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
+    const auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
         return e.kind == finding.kind && LintGlob(e.pattern, finding.path);
     });
+    if (it == _entries.end())
+        return std::nullopt;
+    return static_cast<size_t>(it - _entries.begin());
+}
+
+std::string LintAllowList::Line(size_t index) const
+{
+    return index < _entries.size() ? _entries[index].kind + " " + _entries[index].pattern : std::string();
 }
 
 } // namespace engine::ui

@@ -53,6 +53,9 @@ struct LintReport
     std::vector<LintFinding> findings;
     /// The names of the objects shown (active, not faded out, not masked away), in tree order.
     std::vector<std::string> shown;
+    /// The templates (engine::Templates) that built a shown object or an object holding one,
+    /// each once, in tree order.
+    std::vector<std::string> templates;
 };
 
 /// Checks every root canvas of the current engine after a layout pass; only what is on
@@ -112,7 +115,13 @@ class LintAllowList
 public:
     static std::optional<LintAllowList> Parse(std::string_view text, std::string& error);
     static std::optional<LintAllowList> Load(const std::string& file, std::string& error);
-    bool Allows(const LintFinding& finding) const;
+    bool Allows(const LintFinding& finding) const { return Match(finding).has_value(); }
+    /// The first line that keeps `finding`, by its place among the list's lines; none when
+    /// no line does.
+    std::optional<size_t> Match(const LintFinding& finding) const;
+    /// "KIND PATH" of the line at `index` (of Match), what a report of the lines used names.
+    std::string Line(size_t index) const;
+    size_t Size() const { return _entries.size(); }
 
 private:
     struct Entry

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/ImageStore.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -267,6 +270,30 @@ TEST_F(ScreenLintSound, ControlWhoseTapAPanelAboveItSwallowsIsDead)
     EXPECT_EQ(Kinds({}), std::vector<std::string>{"dead-control"});
 }
 
+TEST_F(ScreenLintTest, ATemplateCountsAsShownByWhatItBuiltUnderAnyName)
+{
+    // The cell's root has no rectangle of its own: its icon is what shows.
+    Templates::Register("UI/SubUI/TestCell", [](GameObject& root) {
+        GameObject* icon = GameObject::Create("Icon", &root);
+        RectTransform& rt = RectTransform::Of(*icon);
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetSizeDelta({40, 40});
+        icon->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1.0f});
+    });
+    Templates::Register("UI/SubUI/HiddenCell", [](GameObject& root) { GameObject::Create("Icon", &root); });
+    GameObject* list = Box("List", nullptr, {100, 100, 400, 400});
+    Templates::Instantiate("UI/SubUI/TestCell", list)->SetName("Slot_0");
+    Templates::Instantiate("UI/SubUI/TestCell", list)->SetName("Slot_1");
+    Templates::Instantiate("UI/SubUI/HiddenCell", list)->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(ScreenLint::Check().templates, std::vector<std::string>{"UI/SubUI/TestCell"});
+    list->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(ScreenLint::Check().templates, std::vector<std::string>{});
+    Templates::Clear();
+}
+
 TEST_F(ScreenLintTest, FindingNamesPathAndRectangle)
 {
     GameObject* panel = Box("Panel", nullptr, {0, 0, 600, 600});
@@ -292,6 +319,24 @@ TEST(LintLogWatch, TakesMissingResourceAndSoundLinesSinceTheLastTake)
     EXPECT_EQ(first[0].Subject(), "missing-resource [ResourceNotFound] Sprites/icon_none");
     EXPECT_EQ(first[1].Subject(), "missing-resource PlaySoundFX - Not loaded Runtime:voice_none");
     EXPECT_TRUE(watch.Take().empty());
+}
+
+TEST(LintAllowList, NamesTheFirstLineThatKeepsAFindingSoUnusedLinesShow)
+{
+    std::string error;
+    const auto list = LintAllowList::Parse("# kept findings\n"
+                                           "hangul */HeroName -- the content names this heroine in Korean only\n"
+                                           "hangul UIRoot/UIHero/* -- the hero screen's names are Korean only\n"
+                                           "raw-key UIRoot/UIShop/* -- the shop's keys are shown by design\n",
+                                           error);
+    ASSERT_TRUE(list) << error;
+    ASSERT_EQ(list->Size(), 3u);
+    // A finding both of the first two keep is the first's: the second then keeps nothing of it.
+    EXPECT_EQ(list->Match({"hangul", "UIRoot/UIHero/HeroName", {}, {}}), std::optional<size_t>(0));
+    EXPECT_EQ(list->Match({"hangul", "UIRoot/UIHero/Title", {}, {}}), std::optional<size_t>(1));
+    EXPECT_EQ(list->Match({"raw-key", "UIRoot/UIHero/Title", {}, {}}), std::nullopt);
+    EXPECT_EQ(list->Line(1), "hangul UIRoot/UIHero/*");
+    EXPECT_EQ(list->Line(3), "");
 }
 
 TEST(LintAllowList, MatchesKindAndPathPatternAndRefusesLinesWithoutReason)
