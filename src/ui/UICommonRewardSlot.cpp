@@ -137,6 +137,8 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
             Show(Icon, ui_sprite::Apply(*Icon, LoadRewardSprite(currecyID, itemID)));
         break;
     }
+    if (!ShowsPicture())
+        Show(Back, true);
     SetCountText(count, countZeroVisible, countBelowOneVisible);
 }
 
@@ -154,6 +156,8 @@ void UICommonRewardSlot::Set(Type_ContentResources contentResources, int key, in
         const auto name = GameUtil::GetContentIconName(contentResources, key);
         Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(name.value_or(std::string()))));
     }
+    if (!ShowsPicture())
+        Show(Back, true);
     SetCountText(count, countZeroVisible, countBelowOneVisible);
 }
 
@@ -174,13 +178,26 @@ void UICommonRewardSlot::SetCountText(int count, bool countZeroVisible, bool cou
     Show(Count, count > 1 || countBelowOneVisible);
 }
 
+bool UICommonRewardSlot::ShowsPicture() const
+{
+    for (const auto* part : {&Icon, &ValkryeImage})
+        if (part->Get() != nullptr && (*part)->GameObject().ActiveSelf())
+            return true;
+    return CharacterSlot && CharacterSlot->ActiveSelf();
+}
+
 void UICommonRewardSlot::SetEnableBack(bool enable)
 {
     _backEnable = enable;
-    Show(Back, enable);
+    SetBack(enable);
 }
 
-void UICommonRewardSlot::SetBack(bool enable) { Show(Back, enable); }
+void UICommonRewardSlot::SetBack(bool enable)
+{
+    // A cell whose id had no row shows no picture of its own: its back stays, so the cell is
+    // seen where it stands and takes its tap.
+    Show(Back, enable || !ShowsPicture());
+}
 
 void UICommonRewardSlot::SetEnable(bool isEnable)
 {
