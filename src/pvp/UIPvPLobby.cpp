@@ -105,8 +105,10 @@ bool SweepCarriesResult(const Network::Packet_Base& reply, const Data_PvP* arena
     const auto anyHeroine = [](const auto& heroines) {
         return std::any_of(heroines.begin(), heroines.end(), [](const auto& heroine) { return heroine != nullptr; });
     };
-    // The team that won is the player's own: one naming none of her heroines is not hers.
-    if (!arena->AttackTeam || !anyHeroine(arena->AttackTeam->Valkyries()))
+    // The team that won is the player's own: one that names heroines, none of them hers, is
+    // not hers.
+    if (arena->AttackTeam && arena->AttackTeam->EnableValkyrieCount() > 0 &&
+        !anyHeroine(arena->AttackTeam->Valkyries()))
         return false;
     // An opponent is shown and fought by its heroines; one whose heroines are all unknown here
     // is not an opponent this client can show.

@@ -301,7 +301,7 @@ std::vector<UIPvPInfoTeam::RewardItem> Rewards(const Table_Pvp_reward& row);
 /// The season-end dialog: the back key locked, then back to the lobby.
 void ShowSeasonEnd(MessageListener& sender);
 /// Whether a sweep reply carries the sweep's result: the arena state after it (`pvp_user`),
-/// which `arena` (the model built from it) shows with an attack team of the player's heroines
-/// and opponents each with a heroine this client knows.
+/// which `arena` (the model built from it) shows with an attack team naming none but the
+/// player's heroines and opponents each with a heroine this client knows.
 bool SweepCarriesResult(const Network::Packet_Base& reply, const Data_PvP* arena);
 } // namespace pvp_rules
