@@ -1,17 +1,19 @@
 // The replies of the paying and claiming calls (summon, shop, mail, missions, attendance,
-// tower, maze, arena, guild raid and stage results), as the request queue hands their
-// deciphered text over. The first byte picks the reader. Whatever the text: a read that
-// fails leaves no reply record; one that succeeds holds no negative count, and the sums the
+// tower, maze, arena fights and sweeps, guild raid and stage results), as the request queue
+// hands their deciphered text over. The first byte picks the reader. Whatever the text: a read
+// that fails leaves no reply record; one that succeeds holds no negative count, and the sums the
 // result screens take of its amounts stay in the int range.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "FuzzSupport.h"
 #include "core/ClampedSum.h"
 #include "net/Packet_ArenaBattleComplete.h"
+#include "net/Packet_ArenaBattleQuick.h"
 #include "net/Packet_ArenaBattleRevenge.h"
 #include "net/Packet_DungeonComplete.h"
 #include "net/Packet_Gacha.h"
@@ -37,6 +39,30 @@ void CheckCounts(const Network::UserInfoRewardRelated& reply)
         for (const Network::ItemInfo& item : *items)
             if (item.quantity < 0)
                 fuzz::Fail();
+    for (const Network::HeroInfo& hero : reply.updated_heroes)
+        if (hero.avatar < 0 || hero.soul < 0 || hero.exp < 0)
+            fuzz::Fail();
+}
+
+int32_t ValueOf(std::optional<int32_t> value)
+{
+    return value.value_or(0);
+}
+
+int32_t ValueOf(int32_t value)
+{
+    return value;
+}
+
+/// The reply's own totals of event points, where it carries them.
+template <class Reply> void CheckPoints(const Reply& reply)
+{
+    if constexpr (requires { ValueOf(reply.point); })
+        if (ValueOf(reply.point) < 0)
+            fuzz::Fail();
+    if constexpr (requires { ValueOf(reply.daily_point); })
+        if (ValueOf(reply.daily_point) < 0)
+            fuzz::Fail();
 }
 
 void SumRewards(const std::vector<Network::RewardInfo>& rewards)
@@ -58,6 +84,7 @@ template <class Packet> void Read(std::shared_ptr<Packet> packet, std::string_vi
     using Reply = typename Packet::ResponseRecord;
     if constexpr (std::is_base_of_v<Network::UserInfoRewardRelated, Reply>)
         CheckCounts(*reply);
+    CheckPoints(*reply);
     if constexpr (requires { reply->rewards; })
         SumRewards(reply->rewards);
     if constexpr (requires { reply->stage_result; })
@@ -86,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string_view text = fuzz::Text(data + 1, size - 1);
-    switch (data[0] % 13)
+    switch (data[0] % 14)
     {
     case 0: Read(std::make_shared<Network::Packet_Gacha>(1), text); break;
     case 1: Read(std::make_shared<Network::Packet_ShopGeneral>(1), text); break;
@@ -100,6 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 9: Read(std::make_shared<Network::Packet_ArenaBattleRevenge>(), text); break;
     case 10: Read(std::make_shared<Network::Packet_GuildRaidStagecomplete>(1), text); break;
     case 11: Read(std::make_shared<Network::Packet_StageComplete>(1), text); break;
+    case 12: Read(std::make_shared<Network::Packet_ArenaBattleQuick>(), text); break;
     default: Read(std::make_shared<Network::Packet_StageQuick>(1), text); break;
     }
     return 0;

@@ -5,9 +5,18 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "net/Packet_ArenaBattle.h"
+#include "net/Packet_ArenaBattleQuick.h"
 #include "net/Packet_ArenaBattleRevenge.h"
+#include "net/Packet_DungeonComplete.h"
+#include "net/Packet_EventGoal.h"
 #include "net/Packet_GiftList.h"
+#include "net/Packet_GiftReceive.h"
+#include "net/Packet_GuildRaidStagecomplete.h"
 #include "net/Packet_StageComplete.h"
+#include "net/Packet_StageFree.h"
+#include "net/Packet_TowerStageComplete.h"
+#include "net/Packet_UserAttendancesDefault.h"
+#include "net/Packet_UserWeeklyMissions.h"
 #if defined(GC_DEV_TOOLS)
 #include "net/Packet_UserEmergency.h"
 #endif
@@ -88,6 +97,39 @@ TEST(CallReplyErrorsTest, NegativeCountsAreUnreadableAndZeroIsNot)
         {Make<Packet_GiftList>(), R"({"gifts":[{"_id":"a","expires":-999999}]})", "Packet_GiftList reply: gifts[0].expires"},
         {Make<Packet_StageComplete>(101), R"({"stage_result":{"extra_gold":-5}})",
          "Packet_StageComplete reply: stage_result.extra_gold"},
+        // Replies that carry the reward members: the base's counts, those of the records in
+        // its lists, and the reply's own totals of the player's quantities.
+        {Make<Packet_GiftReceive>("g"), R"({"gold":-999999})", "Packet_GiftReceive reply: gold"},
+        {Make<Packet_GiftReceive>("g"), R"({"updated_items":[{"item_id":1,"quantity":-5}]})",
+         "Packet_GiftReceive reply: updated_items[0].quantity"},
+        {Make<Packet_GiftReceive>("g"), R"({"updated_heroes":[{"hero_id":1003,"level":1,"soul":-40}]})",
+         "Packet_GiftReceive reply: updated_heroes[0].soul"},
+        {Make<Packet_GiftReceive>("g"), R"({"updated_heroes":[{"hero_id":1003,"avatar":-1}]})",
+         "Packet_GiftReceive reply: updated_heroes[0].avatar"},
+        {Make<Packet_GiftReceive>("g"), R"({"updated_heroes":[{"hero_id":1003,"level":0,"soul":0,"exp":0}]})",
+         nullptr},
+        {Make<Packet_GuildRaidStagecomplete>(1), R"({"ticket2":-999999})",
+         "Packet_GuildRaidStagecomplete reply: ticket2"},
+        {Make<Packet_ArenaBattleQuick>(), R"({"point":-1})", "Packet_ArenaBattleQuick reply: point"},
+        {Make<Packet_ArenaBattleQuick>(), R"({"daily_point":-1})",
+         "Packet_ArenaBattleQuick reply: daily_point"},
+        {Make<Packet_DungeonComplete>(), R"({"max_heart":-1})", "Packet_DungeonComplete reply: max_heart"},
+        {Make<Packet_StageComplete>(101), R"({"exp":-1})", "Packet_StageComplete reply: exp"},
+        {Make<Packet_StageComplete>(101), R"({"daily_play_event_stage":-1})",
+         "Packet_StageComplete reply: daily_play_event_stage"},
+        {Make<Packet_TowerStageComplete>(1), R"({"point":-1})", "Packet_TowerStageComplete reply: point"},
+        {Make<Packet_EventGoal>(1), R"({"goal_point":-1})", "Packet_EventGoal reply: goal_point"},
+        {Make<Packet_UserWeeklyMissions>(), R"({"v_pass_point":-1})",
+         "Packet_UserWeeklyMissions reply: v_pass_point"},
+        {Make<Packet_UserAttendancesDefault>(), R"({"attendance_day":-1})",
+         "Packet_UserAttendancesDefault reply: attendance_day"},
+        {Make<Packet_StageFree>(), R"({"ads_heart_next_regen_seconds":-1})",
+         "Packet_StageFree reply: ads_heart_next_regen_seconds"},
+        {Make<Packet_GroupArenaBattleComplete>(), R"({"highest_grade_reward_cash":-1})",
+         "Packet_GroupArenaBattleComplete reply: highest_grade_reward_cash"},
+        {Make<Packet_ArenaBattleQuick>(), R"({"point":0,"daily_point":0,"ticket":0})", nullptr},
+        // A rating change is no count: a lost fight lowers it.
+        {Make<Packet_GroupArenaBattleComplete>(), R"({"inc_rating":-8})", nullptr},
         // Reward amounts are not counts: the screens skip those below 1.
         {Make<Packet_StageComplete>(101), R"({"stage_result":{"rewards":[{"type":1,"id":2,"amount":-2}]}})", nullptr},
     };

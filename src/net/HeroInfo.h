@@ -44,6 +44,7 @@ struct HeroInfo
     };
 
     GC_RECORD(HeroInfo, GC_MEMBERS_HeroInfo);
+    GC_RECORD_COUNTS("avatar", "soul", "exp");
 };
 
 } // namespace Network

@@ -46,6 +46,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ArenaBattleQuick_Encrypted);
+        GC_RECORD_COUNTS("point", "daily_point");
     };
 
     Packet_ArenaBattleQuick();

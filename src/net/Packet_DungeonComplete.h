@@ -59,6 +59,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_DungeonComplete_Encrypted);
+        GC_RECORD_COUNTS("max_heart", "point", "daily_point");
     };
 
     Packet_DungeonComplete();

@@ -34,6 +34,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_EventGoal_Encrypted);
+        GC_RECORD_COUNTS("goal_point");
     };
 
     explicit Packet_EventGoal(int32_t goalId);

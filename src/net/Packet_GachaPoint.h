@@ -40,6 +40,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_GachaPoint_Encrypted);
+        GC_RECORD_COUNTS("point");
     };
 
     Packet_GachaPoint();

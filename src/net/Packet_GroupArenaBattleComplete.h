@@ -50,6 +50,7 @@ public:
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
                           GC_MEMBERS_Packet_GroupArenaBattleComplete_Encrypted);
+        GC_RECORD_COUNTS("highest_grade_reward_cash");
     };
 
     Packet_GroupArenaBattleComplete();

@@ -36,6 +36,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_GuildDailyMission_Encrypted);
+        GC_RECORD_COUNTS("guild_exp");
     };
 
     explicit Packet_GuildDailyMission(int32_t guildDailyMissionId);

@@ -70,6 +70,8 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_StageComplete_Encrypted);
+        GC_RECORD_COUNTS("exp", "max_heart", "astron_progress", "point", "daily_point", "daily_play_guild_stage",
+                         "daily_play_event_stage");
     };
 
     explicit Packet_StageComplete(int32_t stageId);

@@ -32,6 +32,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_StageFree_Encrypted);
+        GC_RECORD_COUNTS("ads_heart", "ads_heart_next_regen_seconds");
     };
 
     Packet_StageFree();

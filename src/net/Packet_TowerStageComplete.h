@@ -65,6 +65,7 @@ public:
         };
 
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_TowerStageComplete_Encrypted);
+        GC_RECORD_COUNTS("exp", "max_heart", "point");
     };
 
     explicit Packet_TowerStageComplete(int32_t towerStageId);

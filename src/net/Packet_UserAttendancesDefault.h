@@ -34,6 +34,7 @@ public:
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
                           GC_MEMBERS_Packet_UserAttendancesDefault_Encrypted);
+        GC_RECORD_COUNTS("attendance_day");
     };
 
     Packet_UserAttendancesDefault();

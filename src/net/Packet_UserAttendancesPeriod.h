@@ -34,6 +34,7 @@ public:
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
                           GC_MEMBERS_Packet_UserAttendancesPeriod_Encrypted);
+        GC_RECORD_COUNTS("period_attendance_day");
     };
 
     Packet_UserAttendancesPeriod();

@@ -26,6 +26,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_UserDailyMissions_Encrypted);
+        GC_RECORD_COUNTS("v_pass_point");
     };
 
     explicit Packet_UserDailyMission(int32_t dailyMissionId);

@@ -36,6 +36,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_UserDailyMissions_Encrypted);
+        GC_RECORD_COUNTS("v_pass_point");
     };
 
     Packet_UserDailyMissions();

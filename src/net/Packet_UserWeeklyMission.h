@@ -37,6 +37,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_UserWeeklyMission_Encrypted);
+        GC_RECORD_COUNTS("v_pass_point");
     };
 
     explicit Packet_UserWeeklyMission(int32_t weeklyMissionId);

@@ -35,6 +35,7 @@ public:
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_UserWeeklyMissions_Encrypted);
+        GC_RECORD_COUNTS("v_pass_point");
     };
 
     Packet_UserWeeklyMissions();

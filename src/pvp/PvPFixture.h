@@ -98,7 +98,7 @@ protected:
                            M::Call_UI_MessageAfterPush, M::Call_Popup_ShowDialog_LackGold,
                            M::Call_Popup_ShowDialog_LackPvPTicket, M::Call_Popup_ShowDialog_OK, M::Call_InputEvent_Lock,
                            M::Call_InputEvent_Unlock, M::Event_PvPBattle_QuickGameResult_Info,
-                           M::Event_PvP_Click_Sweep, M::Event_PvP_Click_Fight});
+                           M::Event_PvP_Click_Sweep, M::Event_PvP_Click_Fight, M::Call_Popup_ShowDialog_Error});
     }
     ~PvPLobbyTestOf() override
     {

@@ -1,6 +1,9 @@
 // The arena's opponents: the sweep rule, short lists, the illustration reload, the cards'
-// guild groups and plain names, the sweep's rating change, the ticket guard and the sweep
-// that fails after its result screen went up.
+// guild groups and plain names, the sweep's rating change, the ticket guard, the sweep that
+// fails after its result screen went up and the sweep whose reply carries no result.
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,19 @@ protected:
         RunFrames(2);
     }
     int32_t SweepPower() const { return GameUtil_Rules::GetSweepCheckPower(player->PvPData()->AttackTeam->Power()); }
+    /// Sweeps the opponent of slot 0, its result screen put up by the window stack; the sent
+    /// request.
+    std::shared_ptr<Network::Packet_ArenaBattleQuick> Sweep()
+    {
+        recorder->Clear();
+        PressIn(0, "SweepButton");
+        Send(M::Event_UI_Show, std::string(pvp_window::QuickResult));
+        std::shared_ptr<Network::Packet_ArenaBattleQuick> sent;
+        for (const auto& m : recorder->Messages())
+            if (m.id == M::Request_Net_Packet)
+                sent = std::dynamic_pointer_cast<Network::Packet_ArenaBattleQuick>(m.data.As<Network::Packet_Base>());
+        return sent;
+    }
 };
 
 TEST_F(PvPOpponentsTest, AnOpponentAtTheSweepPowerIsSweptAndOneAboveItFought)
@@ -159,7 +175,10 @@ TEST_F(PvPOpponentsTest, ASweepShowsTheRatingGainedOnItsResultScreen)
     update = std::make_shared<Network::ArenaUserInfo>(*arena);
     update->rating = 1512;
     update->enemies = {Opponent("a", 1, "G", 1, 1)};
+    ASSERT_TRUE(sent->SetResponseJsonText(R"({"pvp_user":{"rating":1512}})"));
     Reply<Network::Packet_ArenaBattleQuick>(sent);
+    EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 0u);
+    EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 0u);
     std::shared_ptr<Msg_PvPBattleQuickGameResultInfo> result;
     for (const auto& m : recorder->Messages())
         if (m.id == M::Event_PvPBattle_QuickGameResult_Info)
@@ -211,6 +230,63 @@ TEST_F(PvPOpponentsTest, AFailedSweepTakesDownItsResultScreenAndUnlocks)
     Send(M::Event_UI_Show, std::string(pvp_window::Lobby));
     fail(failed);
     EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{M::Call_InputEvent_Unlock}));
+}
+
+TEST_F(PvPOpponentsTest, ASweepReplyWithoutItsResultShowsTheErrorTakesDownTheResultScreenAndAsksForTheArena)
+{
+    struct Case
+    {
+        const char* name;
+        const char* reply;
+        /// The arena the model took from the reply; none leaves the model as it was.
+        std::function<void(Network::ArenaUserInfo&)> arenaAfter;
+    };
+    const auto unknownHeroes = [](std::vector<Network::BattleTeamInfo>& teams) {
+        for (auto& team : teams)
+            for (auto& hero : team.battle_heroes)
+                hero.hero_id = 99999;
+    };
+    const Case cases[] = {
+        {"no members", "{}", nullptr},
+        {"every member null", R"({"pvp_user":null,"rewards":null,"ticket":null,"cash":null})", nullptr},
+        {"opponents of unknown heroines", R"({"pvp_user":{}})",
+         [&](Network::ArenaUserInfo& after) {
+             for (auto& enemy : after.enemies)
+                 unknownHeroes(enemy.battle_teams);
+         }},
+        {"an attack team of unknown heroines", R"({"pvp_user":{}})",
+         [](Network::ArenaUserInfo& after) {
+             after.attack_team = std::make_shared<Network::TeamInfo>(model_testing::TeamRecord(1, {99999, 0, 0, 0}, 99999));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open({Opponent("a", 1), Opponent("b", 1)});
+        player->SetPvPTicket(3);
+        update = nullptr;
+        Reply<Network::Packet_ArenaUser>();
+        const auto sent = Sweep();
+        ASSERT_NE(sent, nullptr);
+        ASSERT_TRUE(sent->SetResponseJsonText(c.reply));
+        if (c.arenaAfter)
+        {
+            update = std::make_shared<Network::ArenaUserInfo>(*arena);
+            update->enemies[0].battle_result = 1;
+            c.arenaAfter(*update);
+        }
+        recorder->Clear();
+        Reply<Network::Packet_ArenaBattleQuick>(sent);
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u) << "the generic error";
+        EXPECT_EQ(recorder->Count(M::Event_PvPBattle_QuickGameResult_Info), 0u) << "no result to show";
+        EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 1u) << "the empty result screen goes";
+        EXPECT_EQ(recorder->Count(M::Call_InputEvent_Unlock), 1u);
+        EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(Key::PvP_Quick));
+        const auto asked = Requests();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), Packet::ArenaUser), asked.end()) << "the arena is asked again";
+        lobby->Destroy();
+        RunFrames(2);
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "ui/UIProgressBarBase.h"
 #include "ui/NavigationTabs.h"
 #include "ui/kit/Helpers.h"
+#include "ui/ResultlessReply.h"
 
 namespace
 {
@@ -95,6 +96,29 @@ void ShowSeasonEnd(MessageListener& sender)
     sender.SendMessageImmediate(MessageID::Call_Popup_ShowDialog_OK, engine::Payload(popup));
 }
 
+bool SweepCarriesResult(const Network::Packet_Base& reply, const Data_PvP* arena)
+{
+    const auto* sweep = dynamic_cast<const Network::Packet_ArenaBattleQuick*>(&reply);
+    const auto response = sweep ? sweep->ResponseData() : nullptr;
+    using Reply = Network::Packet_ArenaBattleQuick::Encrypted;
+    if (!response || !response->Has(&Reply::pvp_user) || !arena)
+        return false;
+    const auto anyHeroine = [](const auto& heroines) {
+        return std::any_of(heroines.begin(), heroines.end(), [](const auto& heroine) { return heroine != nullptr; });
+    };
+    // The team that won is the player's own: one that names heroines, none of them hers, is
+    // not hers.
+    if (arena->AttackTeam && arena->AttackTeam->EnableValkyrieCount() > 0 &&
+        !anyHeroine(arena->AttackTeam->Valkyries()))
+        return false;
+    // An opponent is shown and fought by its heroines; one whose heroines are all unknown here
+    // is not an opponent this client can show.
+    return std::all_of(arena->Enemies.begin(), arena->Enemies.end(), [&](const auto& enemy) {
+        const auto team = enemy ? enemy->MainTeam() : nullptr;
+        return team && anyHeroine(team->Valkyries);
+    });
+}
+
 } // namespace pvp_rules
 
 // The window ------------------------------------------------------------------------------------
@@ -149,7 +173,7 @@ void UIPvPWindow::OnMessage(MessageID msgID, MessageListener* sender, const engi
             AfterPush(*this, MessageID::Call_PvP_SetWeeklyResultInfo, engine::Payload(_userData->PvPData()));
         }
         else if (pvp_ui::PacketIdOf(data) == Network::PacketID::ArenaBattleQuick)
-            OnSweepReply();
+            OnSweepReply(data);
         break;
     case MessageID::Response_Net_Error:
         if (pvp_ui::PacketIdOf(data) == Network::PacketID::ArenaBattleQuick)
@@ -190,9 +214,18 @@ void UIPvPWindow::OnQuickResultHidden()
     PostNow(*this, std::make_shared<Network::Packet_ArenaUser>());
 }
 
-void UIPvPWindow::OnSweepReply()
+void UIPvPWindow::OnSweepReply(const engine::Payload& data)
 {
     _sweepPending = false;
+    const auto packet = data.As<Network::Packet_Base>();
+    if (!packet || !pvp_rules::SweepCarriesResult(*packet, _userData ? _userData->PvPData().get() : nullptr))
+    {
+        // The ticket is spent and nothing shows what the sweep did: the player is told, the
+        // empty result screen goes, and the arena comes again from the server.
+        TakeDownSweepResult();
+        ui::ReportResultlessReply(*this, "UIPvPWindow sweep", {std::make_shared<Network::Packet_ArenaUser>()});
+        return;
+    }
     UIStateInfoManager::Instance().SetInfo(Key::PvP_Quick, 0);
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     auto info = std::make_shared<Msg_PvPBattleQuickGameResultInfo>();
@@ -207,6 +240,11 @@ void UIPvPWindow::OnSweepFailed()
     if (!_sweepPending)
         return;
     _sweepPending = false;
+    TakeDownSweepResult();
+}
+
+void UIPvPWindow::TakeDownSweepResult()
+{
     // The win screen went up before the request: a battle that never ran shows no result.
     if (_topWindow == pvp_window::QuickResult)
         SendMessageImmediate(MessageID::Call_UI_Pop);

@@ -13,6 +13,10 @@
 #include "ui/UIListVertical.h"
 
 class Data_PvP;
+namespace Network
+{
+class Packet_Base;
+}
 class Msg_BattlePvPDateInfo;
 class Table_Pvp_reward;
 class UICommonCharacterSlot;
@@ -52,8 +56,9 @@ constexpr const char* BattleLoss = "UIPvPBattleResult_Failure";
 /// asks for the arena state and adds the season clock with its automatic check. It shows the
 /// result popups (the grade change once, the weekly result on an arena-state reply while no
 /// grade popup is up), asks for a new set of opponents once the last open one is fought, and
-/// answers its own sweep: the quick result on the reply; on a failure the result screen that
-/// was pushed for it is popped and input unlocked.
+/// answers its own sweep: the quick result on the reply; on a failure, or a reply without the
+/// sweep's result, the result screen that was pushed for it is popped and input unlocked (a
+/// resultless reply also shows the generic error and asks for the arena again).
 class UIPvPWindow : public UIBase
 {
 public:
@@ -72,8 +77,10 @@ private:
     /// Offers "UIPvPBattleResult_Info" when the stored grades before and after differ.
     void CheckGradeChange();
     void OnQuickResultHidden();
-    void OnSweepReply();
+    void OnSweepReply(const engine::Payload& data);
     void OnSweepFailed();
+    /// Pops the result screen pushed for the sweep, when it is on top, and unlocks input.
+    void TakeDownSweepResult();
 
     int32_t _pvpScore = 0;
     bool _showResultPopup = false;
@@ -293,4 +300,8 @@ std::shared_ptr<const Table_Pvp_reward> GradeRow(int32_t index);
 std::vector<UIPvPInfoTeam::RewardItem> Rewards(const Table_Pvp_reward& row);
 /// The season-end dialog: the back key locked, then back to the lobby.
 void ShowSeasonEnd(MessageListener& sender);
+/// Whether a sweep reply carries the sweep's result: the arena state after it (`pvp_user`),
+/// which `arena` (the model built from it) shows with an attack team naming none but the
+/// player's heroines and opponents each with a heroine this client knows.
+bool SweepCarriesResult(const Network::Packet_Base& reply, const Data_PvP* arena);
 } // namespace pvp_rules

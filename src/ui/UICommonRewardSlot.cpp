@@ -126,6 +126,8 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
             kit::Show(Icon, ui_sprite::Apply(*Icon, LoadRewardSprite(currecyID, itemID)));
         break;
     }
+    if (!ShowsPicture())
+        kit::Show(Back, true);
     SetCountText(count, countZeroVisible, countBelowOneVisible);
 }
 
@@ -143,6 +145,8 @@ void UICommonRewardSlot::Set(Type_ContentResources contentResources, int key, in
         const auto name = GameUtil::GetContentIconName(contentResources, key);
         kit::Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(name.value_or(std::string()))));
     }
+    if (!ShowsPicture())
+        kit::Show(Back, true);
     SetCountText(count, countZeroVisible, countBelowOneVisible);
 }
 
@@ -163,13 +167,26 @@ void UICommonRewardSlot::SetCountText(int count, bool countZeroVisible, bool cou
     kit::Show(Count, count > 1 || countBelowOneVisible);
 }
 
+bool UICommonRewardSlot::ShowsPicture() const
+{
+    for (const auto* part : {&Icon, &ValkryeImage})
+        if (part->Get() != nullptr && (*part)->GameObject().ActiveSelf())
+            return true;
+    return CharacterSlot && CharacterSlot->ActiveSelf();
+}
+
 void UICommonRewardSlot::SetEnableBack(bool enable)
 {
     _backEnable = enable;
-    kit::Show(Back, enable);
+    SetBack(enable);
 }
 
-void UICommonRewardSlot::SetBack(bool enable) { kit::Show(Back, enable); }
+void UICommonRewardSlot::SetBack(bool enable)
+{
+    // A cell whose id had no row shows no picture of its own: its back stays, so the cell is
+    // seen where it stands and takes its tap.
+    kit::Show(Back, enable || !ShowsPicture());
+}
 
 void UICommonRewardSlot::SetEnable(bool isEnable)
 {

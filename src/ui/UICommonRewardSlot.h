@@ -74,6 +74,8 @@ public:
     /// The icon of a content resource row instead of a reward; such a cell opens nothing.
     void Set(Type_ContentResources contentResources, int key, int count, bool countZeroVisible,
              bool countBelowOneVisible);
+    /// Shows or hides the back (remembered as the cell's back, or for this time only); a cell
+    /// without a picture of its own keeps it either way.
     void SetEnableBack(bool enable);
     void SetBack(bool enable);
     /// White when true, grey when false (icon and count).
@@ -98,6 +100,8 @@ private:
     void HideEffects();
     void SetCountText(int count, bool countZeroVisible, bool countBelowOneVisible);
     void ShowBackAsStored();
+    /// The cell shows an icon, a heroine picture or a heroine cell.
+    bool ShowsPicture() const;
     void Appear(int delayIndex, float step, bool effects, Type_FxGrade grade);
     void Replay(bool effects, Type_FxGrade grade);
     void PlayEffects(Type_FxGrade grade);

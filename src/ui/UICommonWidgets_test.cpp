@@ -162,7 +162,8 @@ TEST_F(UICommonWidgetsTest, RewardPicturesByTypeAndMissingRows)
     EXPECT_EQ(cell->CharacterSlot->ChildCount(), 1u); // the cell is reused, not stacked
 
     // Ids without a row: no picture, the count is still written, and the back stays, so the
-    // cell is seen and its tap lands on it (a piece of a known heroine hid it just before).
+    // cell is seen and its tap lands on it (a piece of a known heroine hid it just before),
+    // also where the result screens take the back off heroine rewards.
     for (int type : {ID_Currency::ValkyriePiece, ID_Currency::ValkyrieAvatar, ID_Currency::ValkyrieSkin,
                      ID_Currency::Valkyrie, ID_Currency::Item})
     {
@@ -174,7 +175,16 @@ TEST_F(UICommonWidgetsTest, RewardPicturesByTypeAndMissingRows)
         EXPECT_FALSE(Active(cell->ValkryeImage));
         EXPECT_FALSE(Active(cell->CharacterSlot));
         EXPECT_EQ(cell->Count->GetText(), "5");
+        cell->SetEnableBack(false);
+        EXPECT_TRUE(Active(cell->Back));
+        cell->SetBack(false);
+        EXPECT_TRUE(Active(cell->Back));
     }
+    // A known heroine's piece draws its own frame: the back goes when asked.
+    cell->Set(ID_Currency::ValkyriePiece, 1001, 3, false, false);
+    cell->SetEnableBack(false);
+    EXPECT_FALSE(Active(cell->Back));
+    cell->SetEnableBack(true);
 
     cell->Set(Type_ContentResources::Currency, 2, 1, false, false);
     EXPECT_EQ(cell->ShownCurrencyID(), 0);
