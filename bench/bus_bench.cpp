@@ -1,7 +1,8 @@
 // links: gc_core gc_engine
 // The bus against plain std::function calls: immediate delivery to 1, 10 and 100 listeners,
 // and deferred delivery (post, then the frame that delivers), each beside the same number of
-// plain calls measured in the same run.
+// plain calls measured in the same run; and a subscription made and taken back on chains of
+// those lengths, beside a push and a pop on a plain vector.
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +135,37 @@ void BM_Deferred(benchmark::State& state)
         state.SkipWithError("lost deferred messages");
 }
 BENCHMARK(BM_Deferred);
+
+// One listener subscribing to a chain of 1, 10 or 100 and unsubscribing again, beside a push
+// and a pop on a plain vector of handlers of that length: a screen full of listeners that come
+// and go pays for each change, not for the chain's length.
+void BM_SubscribeUnsubscribeBaseline(benchmark::State& state)
+{
+    int64_t count = 0;
+    auto handlers = PlainHandlers(static_cast<int>(state.range(0)), &count);
+    const Handler extra = handlers.front();
+    for (auto _ : state)
+    {
+        handlers.push_back(extra);
+        handlers.pop_back();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SubscribeUnsubscribeBaseline)->Arg(1)->Arg(10)->Arg(100);
+
+void BM_SubscribeUnsubscribe(benchmark::State& state)
+{
+    Bus bus(static_cast<int>(state.range(0)));
+    auto* extra = engine::GameObject::Create("extra")->AddComponent<Counter>(&bus.count);
+    MessageManager& manager = MessageManager::Instance();
+    manager.RemoveListener(X, extra);
+    for (auto _ : state)
+    {
+        manager.AddListener(X, extra);
+        manager.RemoveListener(X, extra);
+    }
+}
+BENCHMARK(BM_SubscribeUnsubscribe)->Arg(1)->Arg(10)->Arg(100);
 
 // The frame alone, to tell its cost from the deliveries'.
 void BM_EmptyFrame(benchmark::State& state)

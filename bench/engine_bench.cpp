@@ -4,6 +4,9 @@
 //     components, beside a loop of the same number of virtual calls on heap objects;
 //     and beside three such calls per object (the frame's Update, LateUpdate and the
 //     check of each, the aim being within three times of that);
+//   - a frame of 1000 components of which one in ten overrides Update (the rest are data,
+//     as most of a battle's are), beside a loop of 100 virtual calls: the loop visits only
+//     the components that have an Update, so the two stay close;
 //   - the cost of resuming a routine that waits NextFrame, with 1000 routines, beside
 //     resuming 1000 hand-written std::coroutine_handles;
 //   - instantiating a 1,000-object template and destroying it in a frame, beside making
@@ -101,6 +104,30 @@ void BM_BaselineVirtualUpdate(benchmark::State& state)
     state.counters["per_component"] = PerItem(state, count);
 }
 BENCHMARK(BM_BaselineVirtualUpdate)->Arg(100)->Arg(1000);
+
+class DataOnly final : public engine::Component
+{
+};
+
+void BM_FrameTenthUpdate(benchmark::State& state)
+{
+    constexpr int Count = 1000;
+    engine::Engine engine;
+    for (int i = 0; i < Count; ++i)
+    {
+        engine::GameObject* o = engine::GameObject::Create("Unit");
+        if (i % 10 == 0)
+            o->AddComponent<Counting>();
+        else
+            o->AddComponent<DataOnly>();
+    }
+    engine.Frame(1.0 / 60.0); // Start runs in the first frame; measure steady frames
+    for (auto _ : state)
+        engine.Frame(1.0 / 60.0);
+    benchmark::DoNotOptimize(g_work);
+    state.counters["per_update"] = PerItem(state, Count / 10);
+}
+BENCHMARK(BM_FrameTenthUpdate);
 
 class PlainHooks
 {

@@ -24,40 +24,58 @@ std::string MessageName(MessageID id)
 }
 } // namespace
 
-// New chains leave out handlers whose listener is gone, so that chains do not collect them.
-MessageManager::MessageDelegate MessageManager::MessageDelegate::Append(Handler handler) const
+MessageManager::MessageDelegate::Node& MessageManager::MessageDelegate::Unshared()
 {
-    auto* node = new Node();
-    node->handlers.reserve(Count() + 1);
-    for (const Handler& h : *this)
-        if (h.token->alive)
-            node->handlers.push_back(h);
-    node->handlers.push_back(std::move(handler));
-    return MessageDelegate(node);
+    if (_node == nullptr)
+        _node = new Node();
+    else if (_node->refs > 1)
+    {
+        // A delivery walks this chain: it keeps the old node, the map entry gets a new one.
+        auto* copy = new Node();
+        copy->handlers = _node->handlers;
+        --_node->refs;
+        _node = copy;
+    }
+    std::erase_if(_node->handlers, [](const Handler& h) { return !h.token->alive; });
+    return *_node;
 }
 
-std::optional<MessageManager::MessageDelegate> MessageManager::MessageDelegate::WithoutLast(
-    const MessageListener* listener, const engine::LifeToken* token) const
+void MessageManager::MessageDelegate::RefreshOnly()
 {
+    const bool one = _node != nullptr && _node->handlers.size() == 1;
+    _only = one ? _node->handlers.front().listener : nullptr;
+    _onlyToken = one ? _node->handlers.front().token.get() : nullptr;
+}
+
+void MessageManager::MessageDelegate::Add(Handler handler)
+{
+    Unshared().handlers.push_back(std::move(handler));
+    RefreshOnly();
+}
+
+bool MessageManager::MessageDelegate::RemoveLast(const MessageListener* listener, const engine::LifeToken* token)
+{
+    const auto matches = [&](const Handler& h) { return h.listener == listener && h.token.get() == token; };
     const Handler* first = begin();
-    const Handler* found = nullptr;
-    for (const Handler* h = end(); h != first;)
-    {
+    const Handler* h = end();
+    while (h != first && !matches(*(h - 1)))
         --h;
-        if (h->listener == listener && h->token.get() == token)
+    if (h == first)
+        return false;
+    // The search ran on the chain as it is; the node to change may be a copy, with the gone
+    // listeners' handlers dropped: look again there.
+    std::vector<Handler>& handlers = Unshared().handlers;
+    for (auto it = handlers.end(); it != handlers.begin();)
+    {
+        --it;
+        if (matches(*it))
         {
-            found = h;
+            handlers.erase(it);
             break;
         }
     }
-    if (found == nullptr)
-        return std::nullopt;
-    auto* node = new Node();
-    node->handlers.reserve(Count() - 1);
-    for (const Handler* h = first; h != end(); ++h)
-        if (h != found && h->token->alive)
-            node->handlers.push_back(*h);
-    return MessageDelegate(node);
+    RefreshOnly();
+    return true;
 }
 
 void MessageManager::MessageDelegate::Free(Node* node) { delete node; }
@@ -68,9 +86,13 @@ void MessageManager::AddListener(MessageID msgId, MessageListener* listener)
         return;
     Handler handler{listener, listener->Token()};
     if (MessageDelegate* chain = _eventDic.Find(msgId))
-        *chain = chain->Append(std::move(handler));
+        chain->Add(std::move(handler));
     else
-        _eventDic.Add(msgId, MessageDelegate().Append(std::move(handler)));
+    {
+        MessageDelegate first;
+        first.Add(std::move(handler));
+        _eventDic.Add(msgId, std::move(first));
+    }
 }
 
 void MessageManager::RemoveListener(MessageID msgId, MessageListener* listener)
@@ -79,8 +101,7 @@ void MessageManager::RemoveListener(MessageID msgId, MessageListener* listener)
     if (chain == nullptr || listener == nullptr)
         return;
     // The entry stays, possibly with an empty chain.
-    if (auto shorter = chain->WithoutLast(listener, listener->Token().get()))
-        *chain = std::move(*shorter);
+    chain->RemoveLast(listener, listener->Token().get());
 }
 
 namespace

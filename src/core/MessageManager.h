@@ -81,12 +81,15 @@ public:
                 Free(_node);
         }
 
-        /// A new chain: this one followed by `handler`.
-        MessageDelegate Append(Handler handler) const;
-        /// A new chain without the last subscription of `listener` (identified by its life
-        /// token too, as a freed listener's address may be reused); none when it has none.
-        std::optional<MessageDelegate> WithoutLast(const MessageListener* listener,
-                                                   const engine::LifeToken* token) const;
+        /// Appends `handler`. A chain no delivery holds changes in place; one that a delivery
+        /// walks is copied first, so that the delivery goes on along the chain it began with.
+        /// Either way the handlers whose listener is gone are dropped, so chains do not
+        /// collect them.
+        void Add(Handler handler);
+        /// Removes the last subscription of `listener` (identified by its life token too, as a
+        /// freed listener's address may be reused), in place or on a copy as Add does;
+        /// false when it has none.
+        bool RemoveLast(const MessageListener* listener, const engine::LifeToken* token);
 
         /// The listener of a chain of exactly one handler (null otherwise) and its life token,
         /// kept beside the chain's reference so that the common one-listener delivery reads no
@@ -105,14 +108,10 @@ public:
             uint32_t refs = 1;
             std::vector<Handler> handlers;
         };
-        explicit MessageDelegate(Node* node) : _node(node)
-        {
-            if (_node->handlers.size() == 1)
-            {
-                _only = _node->handlers.front().listener;
-                _onlyToken = _node->handlers.front().token.get();
-            }
-        }
+        /// The node to change: this chain's own, or a copy of it when a delivery shares it.
+        Node& Unshared();
+        /// Keeps Only and OnlyToken up to date after a change.
+        void RefreshOnly();
         // Out of line, so that the common release stays a decrement in the delivery loop.
         [[gnu::noinline]] static void Free(Node* node);
         Node* _node = nullptr;

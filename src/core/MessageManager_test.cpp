@@ -120,6 +120,12 @@ TEST_F(BusTest, ReentrancyDuringADelivery)
          {"A:X", "B:X"}},
         {"subscribe during the delivery",
          [this](Cast&) { Recorder("E", {X}); }, all, false, {}, {"A:X", "B:X", "C:X", "E:X"}},
+        {"change the chain twice: the delivery keeps the chain it began with",
+         [this](Cast& c) {
+             c.b->RemoveMessageListener();
+             Recorder("E", {X});
+         },
+         all, false, {}, {"A:X", "C:X", "E:X"}},
         {"destroy yourself", [](Cast& c) { c.a->GameObject().Destroy(); }, all, false, {}, {"B:X", "C:X"}},
         {"destroy a later listener: it hears the rest of this frame",
          [](Cast& c) { c.c->GameObject().Destroy(); }, all, false, {}, {"A:X", "B:X"}},

@@ -22,7 +22,7 @@ void Component::SetEnabled(bool enabled)
         return;
     _enabled = enabled;
     if (_owner != nullptr)
-        _owner->NotifyTree();
+        _owner->NotifyTree(engine::GameObject::TreeChange::Components);
     Engine* e = Engine::Current();
     if (e == nullptr || _owner == nullptr || !_awoken || _destroyPending)
         return;
@@ -64,7 +64,7 @@ void Component::Destroy(Component* component)
     {
         e->QueueDestroy(component);
         if (component->_owner != nullptr)
-            component->_owner->NotifyTree();
+            component->_owner->NotifyTree(engine::GameObject::TreeChange::Components);
     }
 }
 

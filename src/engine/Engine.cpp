@@ -107,22 +107,27 @@ void Engine::Frame(double realDelta)
 
     _pointer.Route();
 
-    // Components added during the pass get their first Update next frame.
-    const size_t count = _components.size();
+    // Components added during the pass get their first Update next frame. The pass visits
+    // only what may need it: components not started yet, and those with an Update.
+    std::vector<Component*>& updaters = _updaters.items;
+    const size_t count = updaters.size();
     for (size_t i = 0; i < count; ++i)
     {
-        Component* c = _components[i];
+        Component* c = updaters[i];
         if (c == nullptr || !c->Ticking())
             continue;
         if (!c->_started)
         {
             c->_started = true;
             Safely("Start", [c] { c->Start(); });
+            if (!c->_hasUpdate)
+            {
+                _updaters.Remove(c, &Component::_updateSlot);
+                continue;
+            }
             if (!c->Ticking())
                 continue;
         }
-        if (!c->_hasUpdate)
-            continue;
         try
         {
             c->Update();
@@ -138,11 +143,12 @@ void Engine::Frame(double realDelta)
 
     _routines.ResumeDue();
 
-    const size_t lateCount = _components.size();
+    std::vector<Component*>& late = _lateUpdaters.items;
+    const size_t lateCount = late.size();
     for (size_t i = 0; i < lateCount; ++i)
     {
-        Component* c = _components[i];
-        if (c == nullptr || !c->_hasLateUpdate || !c->_started || !c->Ticking())
+        Component* c = late[i];
+        if (c == nullptr || !c->_started || !c->Ticking())
             continue;
         try
         {
@@ -191,10 +197,39 @@ bool Engine::RunUntil(int maxFrames, const std::function<bool()>& predicate, dou
 // ---------------------------------------------------------------------------------------
 // Component lifecycle
 
+void Engine::ComponentList::Add(Component* c, size_t Component::*slot)
+{
+    c->*slot = items.size();
+    items.push_back(c);
+}
+
+void Engine::ComponentList::Remove(Component* c, size_t Component::*slot)
+{
+    const size_t at = c->*slot;
+    if (at < items.size() && items[at] == c)
+    {
+        items[at] = nullptr;
+        ++dead;
+    }
+    c->*slot = Component::NoSlot;
+}
+
+void Engine::ComponentList::Compact(size_t Component::*slot)
+{
+    if (dead <= 64 || dead * 2 <= items.size())
+        return;
+    std::erase(items, nullptr);
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i]->*slot = i;
+    dead = 0;
+}
+
 void Engine::RegisterComponent(Component* c)
 {
-    c->_slot = _components.size();
-    _components.push_back(c);
+    _components.Add(c, &Component::_slot);
+    _updaters.Add(c, &Component::_updateSlot);
+    if (c->_hasLateUpdate)
+        _lateUpdaters.Add(c, &Component::_lateSlot);
     if (_buildDepth > 0)
         _pendingWake.push_back(c);
     else if (c->_owner->ActiveInHierarchy() && !c->_destroyPending)
@@ -289,11 +324,9 @@ void Engine::ReleaseComponent(Component* c)
         Safely("OnDestroy", [c] { c->OnDestroy(); });
     StopAllRoutines(c); // OnDestroy may have started one
     c->_token->alive = false;
-    if (c->_slot < _components.size() && _components[c->_slot] == c)
-    {
-        _components[c->_slot] = nullptr;
-        ++_deadComponentSlots;
-    }
+    _components.Remove(c, &Component::_slot);
+    _updaters.Remove(c, &Component::_updateSlot);
+    _lateUpdaters.Remove(c, &Component::_lateSlot);
 }
 
 void Engine::DestroyTree(GameObject* o)
@@ -342,14 +375,10 @@ void Engine::FlushDestroyed()
         RemoveDestroyed(objs);
     }
 
-    // Compact the component list once enough slots are dead.
-    if (_deadComponentSlots > 64 && _deadComponentSlots * 2 > _components.size())
-    {
-        std::erase(_components, nullptr);
-        for (size_t i = 0; i < _components.size(); ++i)
-            _components[i]->_slot = i;
-        _deadComponentSlots = 0;
-    }
+    // Compact the component lists once enough slots are dead.
+    _components.Compact(&Component::_slot);
+    _updaters.Compact(&Component::_updateSlot);
+    _lateUpdaters.Compact(&Component::_lateSlot);
 
     // Unloaded scenes go once their objects are gone.
     std::erase_if(_scenes, [this](const std::unique_ptr<Scene>& s) {
@@ -413,6 +442,7 @@ Scene* Engine::LoadScene(std::string_view name, bool additive)
         return nullptr;
     }
     _scenes.push_back(std::make_unique<Scene>(std::string(name)));
+    GameObject::TreeMoved();
     Scene* scene = _scenes.back().get();
     if (!additive || _activeScene == nullptr || !_activeScene->_loaded)
         _activeScene = scene;
@@ -434,6 +464,7 @@ void Engine::UnloadScene(Scene* scene)
     if (scene == nullptr || scene == _persistent.get() || !scene->_loaded)
         return;
     scene->_loaded = false;
+    GameObject::TreeMoved();
     for (GameObject* root : scene->Roots())
         GameObject::Destroy(root);
     if (_activeScene == scene)
@@ -495,6 +526,7 @@ void Engine::DontDestroyOnLoad(GameObject* object)
         return;
     root->SetSceneRecursive(_persistent.get());
     _persistent->_roots.push_back(std::move(owned));
+    GameObject::TreeMoved();
 }
 
 GameObject* Engine::FindObjectByName(std::string_view name) const
@@ -582,10 +614,11 @@ bool Engine::SaveScreenshot(const std::filesystem::path& path)
 template <typename Fn>
 void Engine::ForEachLiveComponent(Fn&& fn)
 {
-    const size_t count = _components.size();
+    const std::vector<Component*>& all = _components.items;
+    const size_t count = all.size();
     for (size_t i = 0; i < count; ++i)
     {
-        Component* c = _components[i];
+        Component* c = all[i];
         if (c != nullptr && c->_awoken && !c->_destroyPending)
             Safely("application hook", [&] { fn(c); });
     }

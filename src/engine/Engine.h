@@ -210,8 +210,19 @@ private:
     Scene* _buildTarget = nullptr;
     std::unordered_map<std::string, std::function<void(Scene&)>> _sceneFactories;
 
-    std::vector<Component*> _components;        // every live component, in creation order
-    size_t _deadComponentSlots = 0;
+    // A list of components in creation order whose entries go null when they leave it and
+    // which is compacted once enough of them are null; each component keeps its index.
+    struct ComponentList
+    {
+        std::vector<Component*> items;
+        size_t dead = 0;
+        void Add(Component* c, size_t Component::*slot);
+        void Remove(Component* c, size_t Component::*slot);
+        void Compact(size_t Component::*slot);
+    };
+    ComponentList _components;  // every live component
+    ComponentList _updaters;    // those not started yet and those with an Update
+    ComponentList _lateUpdaters; // those with a LateUpdate
     std::vector<Component*> _pendingWake;       // added inside a build scope
     int _buildDepth = 0;
 

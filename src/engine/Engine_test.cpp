@@ -685,5 +685,51 @@ TEST_F(EngineFrameTest, EveryOverriddenFrameHookRunsEachFrame)
     }
 }
 
+/// Has Start and LateUpdate but no Update: the Update pass lets it go once it started.
+class StartAndLate : public Component
+{
+public:
+    StartAndLate(Trace* trace, std::string tag) : _trace(trace), _tag(std::move(tag)) {}
+
+protected:
+    void Start() override { _trace->push_back(_tag + ".Start"); }
+    void LateUpdate() override { _trace->push_back(_tag + ".LateUpdate"); }
+
+private:
+    Trace* _trace;
+    std::string _tag;
+};
+
+TEST_F(EngineFrameTest, ComponentsWithoutAnUpdateStartInCreationOrderAmongThoseWithOne)
+{
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Probe>(&trace, "a");
+    o->AddComponent<StartAndLate>(&trace, "b");
+    o->AddComponent<Probe>(&trace, "c");
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<StartAndLate>(&trace, "d")->SetEnabled(false);
+    // Many that only start, so that the pass's list of what it visits compacts after they
+    // started and went from it.
+    for (int i = 0; i < 200; ++i)
+        GameObject::Create("filler")->AddComponent<Host>();
+    trace.clear();
+    RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"a.Start", "a.Update", "b.Start", "c.Start", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                            "c.LateUpdate"}));
+    trace.clear();
+    hidden->GetComponent<StartAndLate>()->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(trace, (Trace{"a.Update", "c.Update", "d.Start", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                            "d.LateUpdate", "a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                            "d.LateUpdate"}))
+        << "a component enabled later starts in its place and keeps its LateUpdate";
+    trace.clear();
+    Component::Destroy(o->GetComponents<Probe>().front());
+    RunFrames(2);
+    EXPECT_EQ(trace, (Trace{"c.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "a.OnDisable", "a.OnDestroy",
+                            "c.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}))
+        << "a destroyed component leaves both passes";
+}
+
 } // namespace
 } // namespace engine

@@ -32,13 +32,14 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_destroyPending = parent->_destroyPending; // goes with a parent that is going
         parent->_children.push_back(std::move(owned));
-        parent->NotifyTree();
+        parent->NotifyTree(TreeChange::Children);
         return raw;
     }
     Scene* scene = engine->_buildTarget ? engine->_buildTarget : engine->_activeScene;
     auto owned = std::unique_ptr<engine::GameObject>(new GameObject(std::move(name), scene));
     GameObject* raw = owned.get();
     scene->_roots.push_back(std::move(owned));
+    TreeMoved();
     return raw;
 }
 
@@ -50,7 +51,7 @@ void GameObject::Destroy(GameObject* object)
     if (Engine* e = Engine::Current())
     {
         e->QueueDestroy(object);
-        object->NotifyTree();
+        object->NotifyTree(TreeChange::Destroyed);
     }
 }
 
@@ -96,7 +97,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     _components.push_back(std::move(component));
     if (Engine* e = Engine::Current())
         e->RegisterComponent(raw);
-    NotifyTree();
+    NotifyTree(TreeChange::Components);
 }
 
 void GameObject::RefreshPassKinds()
@@ -112,7 +113,7 @@ void GameObject::SetActive(bool active)
         return;
     _activeSelf = active;
     RefreshActiveInHierarchy();
-    NotifyTree();
+    NotifyTree(TreeChange::Placed);
 }
 
 void GameObject::RefreshActiveInHierarchy()
@@ -168,7 +169,7 @@ void GameObject::SetSiblingIndex(int index)
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
-    NotifyTree();
+    NotifyTree(TreeChange::Order);
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const
@@ -210,7 +211,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     }
     const Vector3 world = _transform.Position();
     if (_parent != nullptr)
-        _parent->NotifyTree();
+        _parent->NotifyTree(TreeChange::Children);
     auto owned = DetachFromOwner();
     if (!owned)
         return;
@@ -236,7 +237,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     if (rescued)
         if (Engine* e = Engine::Current())
             WakeSubtree(*e);
-    NotifyTree();
+    NotifyTree(TreeChange::Placed);
 }
 
 GameObject* GameObject::Find(std::string_view path) const

@@ -1,6 +1,7 @@
 #pragma once
 // Engine objects: a named node of a scene tree that carries components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,8 +178,23 @@ public:
     /// reordered, destroyed), to its active state and to its components (added, enabled,
     /// disabled, destroyed), with the object changed; for a new child, with its parent. One
     /// for the process: the UI toolkit sets it to mark the layouts those changes touch.
-    using TreeObserver = void (*)(GameObject& changed);
+    /// What changed: the object was placed in the tree or shown or hidden (`Placed`); its
+    /// list of children (`Children`: one made under it or moved out); its place among its
+    /// siblings (`Order`); its components (`Components`); it is going (`Destroyed`).
+    enum class TreeChange : uint8_t
+    {
+        Placed,
+        Children,
+        Order,
+        Components,
+        Destroyed
+    };
+    using TreeObserver = void (*)(GameObject& changed, TreeChange change);
     static void SetTreeObserver(TreeObserver observer) { s_treeObserver = observer; }
+    /// A number that grows with every such change, and with every root object made or moved
+    /// between scenes: a pass that keeps what it found in the tree (the UI's root canvases
+    /// and scroll views) looks again only when it moved on.
+    static uint64_t TreeGeneration() { return s_treeGeneration; }
 
 private:
     friend class Engine;
@@ -199,13 +215,16 @@ private:
     void WakeSubtree(Engine& engine);
     void SetSceneRecursive(Scene* scene);
     void RefreshPassKinds();
-    void NotifyTree()
+    void NotifyTree(TreeChange change)
     {
+        ++s_treeGeneration;
         if (s_treeObserver != nullptr)
-            s_treeObserver(*this);
+            s_treeObserver(*this, change);
     }
+    static void TreeMoved() { ++s_treeGeneration; }
 
     static inline TreeObserver s_treeObserver = nullptr;
+    static inline uint64_t s_treeGeneration = 0;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const

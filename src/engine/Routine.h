@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine
@@ -37,6 +38,75 @@ enum class WaitKind : uint8_t
     Signal,        // a signal was raised for it (see Signal.h)
 };
 
+struct RoutineState;
+
+namespace detail
+{
+/// One registered wait, with what a routine step needs to judge a frame wait copied out of
+/// the routine's frame so that the scan stays in the list. `state` is null once the entry
+/// was resumed or stopped.
+struct RoutineWait
+{
+    RoutineState* state = nullptr;
+    Component* owner = nullptr;
+    int64_t resumeFrame = 0;
+    WaitKind kind = WaitKind::None;
+};
+
+/// The waits of one routine step in the order of registration. Every wait of every routine
+/// is pushed here, so the push is the smallest thing it can be and growing is out of line.
+class RoutineWaitList
+{
+public:
+    size_t Size() const { return _size; }
+    bool Empty() const { return _size == 0; }
+    RoutineWait* Begin() { return _items.get(); }
+    RoutineWait* End() { return _items.get() + _size; }
+    const RoutineWait* Begin() const { return _items.get(); }
+    const RoutineWait* End() const { return _items.get() + _size; }
+    void Push(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind)
+    {
+        if (_size == _capacity) [[unlikely]]
+        {
+            GrowAndPush(state, owner, resumeFrame, kind); // a tail call: nothing is kept across it
+            return;
+        }
+        // Member by member: a whole record built on the stack and copied would be read back
+        // before its stores have landed.
+        RoutineWait& w = _items[_size++];
+        w.state = state;
+        w.owner = owner;
+        w.resumeFrame = resumeFrame;
+        w.kind = kind;
+    }
+    void Clear() { _size = 0; }
+    /// Drops the resumed and stopped entries, keeping the order of the rest.
+    void Compact();
+    void Append(const RoutineWaitList& other);
+    void Swap(RoutineWaitList& other) noexcept
+    {
+        _items.swap(other._items);
+        std::swap(_size, other._size);
+        std::swap(_capacity, other._capacity);
+    }
+
+private:
+    [[gnu::noinline]] void GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind);
+    std::unique_ptr<RoutineWait[]> _items; // the first _size of _capacity entries are in use
+    size_t _size = 0;
+    size_t _capacity = 0;
+};
+
+/// Where a wait of whole frames registers: the scheduler's list of frame waits, or the list
+/// of what registers while a step walks that one; and the frame count it counts from. The
+/// scheduler keeps it current, so the awaiter pushes its wait itself.
+struct FrameWaitSink
+{
+    RoutineWaitList* list = nullptr;
+    const int64_t* frameCount = nullptr;
+};
+} // namespace detail
+
 /// Shared by all coroutines of one started routine (the root and the routines it awaits).
 struct RoutineState
 {
@@ -44,6 +114,7 @@ struct RoutineState
     std::coroutine_handle<> top;          // innermost suspended coroutine: resumed next
     Component* owner = nullptr;
     RoutineScheduler* scheduler = nullptr; // the one that started it
+    detail::FrameWaitSink* frameSink = nullptr; // that scheduler's, for waits of whole frames
     uint64_t id = 0;
     WaitKind wait = WaitKind::None;
     // A wait arms these as offsets from now (frames, seconds); the scheduler makes them the
@@ -154,8 +225,6 @@ namespace detail
 {
 /// Registers the awaiting routine with the running engine's scheduler.
 void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top);
-/// The same for a wait of whole frames, the most common one, which has less to work out.
-void SuspendRoutineFrames(RoutineState& state, std::coroutine_handle<> top);
 /// Marks a signal wait as raised: it resumes at the next routine step that begins.
 void CompleteSignalWait(RoutineState& state);
 /// Logs what a wait's filter threw.
@@ -170,7 +239,17 @@ struct WaitBase
         RoutineState& s = *h.promise().state;
         static_cast<Derived*>(this)->Arm(s);
         if constexpr (FrameWait)
-            SuspendRoutineFrames(s, h);
+        {
+            // The most common wait, registered here: a push onto the scheduler's list. A
+            // routine stopped while it ran is not waited on (it ends when it returns).
+            s.top = h;
+            FrameWaitSink* const sink = s.frameSink;
+            if (sink != nullptr && !s.stopRequested) [[likely]]
+            {
+                s.resumeFrame += *sink->frameCount;
+                sink->list->Push(&s, s.owner, s.resumeFrame, WaitKind::NextFrame);
+            }
+        }
         else
             SuspendRoutine(s, h);
     }

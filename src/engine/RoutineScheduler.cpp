@@ -19,13 +19,6 @@ namespace detail
         state.scheduler->Suspend(state, top);
 }
 
-[[gnu::flatten]] void SuspendRoutineFrames(RoutineState& state, std::coroutine_handle<> top)
-{
-    state.top = top;
-    if (state.scheduler != nullptr)
-        state.scheduler->SuspendFrames(state);
-}
-
 void CompleteSignalWait(RoutineState& state)
 {
     if (state.scheduler != nullptr)
@@ -36,29 +29,29 @@ void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "s
 
 } // namespace detail
 
-void RoutineScheduler::WaitList::GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame,
+void detail::RoutineWaitList::GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame,
                                              WaitKind kind)
 {
     const size_t capacity = _capacity == 0 ? 64 : _capacity * 2;
-    auto items = std::make_unique<Waiting[]>(capacity);
+    auto items = std::make_unique<RoutineWait[]>(capacity);
     std::copy(Begin(), End(), items.get());
     _items = std::move(items);
     _capacity = capacity;
     Push(state, owner, resumeFrame, kind);
 }
 
-void RoutineScheduler::WaitList::Compact()
+void detail::RoutineWaitList::Compact()
 {
-    Waiting* out = Begin();
-    for (const Waiting* w = Begin(); w != End(); ++w)
+    RoutineWait* out = Begin();
+    for (const RoutineWait* w = Begin(); w != End(); ++w)
         if (w->state != nullptr)
             *out++ = *w;
     _size = static_cast<size_t>(out - Begin());
 }
 
-void RoutineScheduler::WaitList::Append(const WaitList& other)
+void detail::RoutineWaitList::Append(const RoutineWaitList& other)
 {
-    for (const Waiting* w = other.Begin(); w != other.End(); ++w)
+    for (const RoutineWait* w = other.Begin(); w != other.End(); ++w)
         Push(w->state, w->owner, w->resumeFrame, w->kind);
 }
 
@@ -87,14 +80,6 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
         state.deadline += _time.unscaledTime;
     WaitList& list = ListFor(state.wait);
     (&list == _stepping ? _incoming : list).Push(&state, state.owner, state.resumeFrame, state.wait);
-}
-
-void RoutineScheduler::SuspendFrames(RoutineState& state)
-{
-    if (state.stopRequested) [[unlikely]]
-        return;
-    state.resumeFrame += _time.frameCount;
-    (&_waits == _stepping ? _incoming : _waits).Push(&state, state.owner, state.resumeFrame, WaitKind::NextFrame);
 }
 
 void RoutineScheduler::CompleteSignal(RoutineState& state)
@@ -151,6 +136,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
     RoutineState& s = h.promise().own;
     s.owner = owner;
     s.scheduler = this;
+    s.frameSink = &_frameSink;
     s.id = _nextId++;
     s.root = h;
     s.top = h;
@@ -230,6 +216,7 @@ void RoutineScheduler::ResumeDue(WaitList& list)
     std::vector<Due> late;
     late.swap(_due);
     WaitList* const outer = std::exchange(_stepping, &list);
+    WaitList* const outerFrameList = std::exchange(_frameSink.list, &list == &_waits ? &_incoming : &_waits);
     // The list neither grows nor moves during the pass: registrations meanwhile go to
     // `_incoming`, and stopping a routine only empties its entry.
     Waiting* const entries = list.Begin();
@@ -297,6 +284,7 @@ void RoutineScheduler::ResumeDue(WaitList& list)
         list.Append(_incoming);
     _incoming.Clear();
     _stepping = outer;
+    _frameSink.list = outerFrameList;
 }
 
 void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)

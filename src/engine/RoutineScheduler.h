@@ -52,65 +52,12 @@ public:
 
     /// Registers a routine that has just suspended on a wait.
     void Suspend(RoutineState& state, std::coroutine_handle<> top);
-    /// The same for a wait of whole frames (NextFrame, WaitFrames).
-    void SuspendFrames(RoutineState& state);
     /// Marks a signal wait raised (see Signal.h).
     void CompleteSignal(RoutineState& state);
 
 private:
-    // What the step needs to judge a frame wait, copied out of the routine's frame so that
-    // the scan stays in this list. `state` is null once the entry was resumed or stopped.
-    struct Waiting
-    {
-        RoutineState* state = nullptr;
-        Component* owner = nullptr;
-        int64_t resumeFrame = 0;
-        WaitKind kind = WaitKind::None;
-    };
-
-    // The waits of one step in the order of registration. Every wait of every routine is
-    // pushed here, so the push is the smallest thing it can be and growing is out of line.
-    class WaitList
-    {
-    public:
-        size_t Size() const { return _size; }
-        bool Empty() const { return _size == 0; }
-        Waiting* Begin() { return _items.get(); }
-        Waiting* End() { return _items.get() + _size; }
-        const Waiting* Begin() const { return _items.get(); }
-        const Waiting* End() const { return _items.get() + _size; }
-        void Push(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind)
-        {
-            if (_size == _capacity) [[unlikely]]
-            {
-                GrowAndPush(state, owner, resumeFrame, kind); // a tail call: nothing is kept across it
-                return;
-            }
-            // Member by member: a whole record built on the stack and copied would be read
-            // back before its stores have landed.
-            Waiting& w = _items[_size++];
-            w.state = state;
-            w.owner = owner;
-            w.resumeFrame = resumeFrame;
-            w.kind = kind;
-        }
-        void Clear() { _size = 0; }
-        /// Drops the resumed and stopped entries, keeping the order of the rest.
-        void Compact();
-        void Append(const WaitList& other);
-        void Swap(WaitList& other) noexcept
-        {
-            _items.swap(other._items);
-            std::swap(_size, other._size);
-            std::swap(_capacity, other._capacity);
-        }
-
-    private:
-        [[gnu::noinline]] void GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind);
-        std::unique_ptr<Waiting[]> _items; // the first _size of _capacity entries are in use
-        size_t _size = 0;
-        size_t _capacity = 0;
-    };
+    using Waiting = detail::RoutineWait;
+    using WaitList = detail::RoutineWaitList;
 
     struct Due
     {
@@ -141,6 +88,7 @@ private:
     // resumed and waits again, is then a swap rather than a compaction of a doubled list.
     WaitList* _stepping = nullptr;
     WaitList _incoming;
+    detail::FrameWaitSink _frameSink{&_waits, &_time.frameCount}; // `_incoming` while a step walks `_waits`
     RoutineState* _innermost = nullptr; // the routines on the stack, chained through `outer`
     std::vector<Due> _due;         // scratch of ResumeDue: time waits due within the frame
     uint64_t _nextId = 1;

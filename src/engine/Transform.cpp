@@ -10,6 +10,8 @@ void Transform::SetLocalPosition(Vector3 p)
     _localPosition = p;
     _localStale = true;
     Invalidate();
+    if (_driver != nullptr)
+        _driver->LocalValuesChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s)
@@ -17,6 +19,8 @@ void Transform::SetLocalScale(Vector3 s)
     _localScale = s;
     _localStale = true;
     Invalidate();
+    if (_driver != nullptr)
+        _driver->LocalValuesChanged();
 }
 
 void Transform::SetLocalRotation(float degrees)

@@ -19,6 +19,8 @@ public:
     virtual Matrix2D DrivenWorldMatrix() const = 0;
     /// The matrix of the space the object's local position moves it in.
     virtual Matrix2D DrivenParentMatrix() const = 0;
+    /// The object's local position or scale changed: the driver's placement follows them.
+    virtual void LocalValuesChanged() const {}
 };
 
 /// The transform of a GameObject. Local values are relative to the parent; the world

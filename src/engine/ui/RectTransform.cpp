@@ -34,7 +34,7 @@ RectTransform::RectTransform()
     AddPassKinds(RectPart);
     // Tree changes (children added, moved or destroyed, objects shown or hidden, components
     // switched) reach the layouts they touch.
-    engine::GameObject::SetTreeObserver(&SetLayoutDirtyAt);
+    engine::GameObject::SetTreeObserver(&OnTreeChange);
 }
 
 RectTransform::~RectTransform()
@@ -88,6 +88,37 @@ void RectTransform::SetLayoutDirty()
     // Ancestors already marked have theirs marked too (the pass clears them top down).
     for (RectTransform* p = root->ParentRect(); p != nullptr && !p->_descendantDirty; p = p->ParentRect())
         p->_descendantDirty = true;
+}
+
+void RectTransform::SetPlacementDirty() const
+{
+    _placementDirty = true;
+    // As for the layout marks: an ancestor marked has its own ancestors marked.
+    for (const RectTransform* p = ParentRect(); p != nullptr && !p->_descendantPlacementDirty; p = p->ParentRect())
+        p->_descendantPlacementDirty = true;
+}
+
+void RectTransform::OnTreeChange(engine::GameObject& object, engine::GameObject::TreeChange change)
+{
+    SetLayoutDirtyAt(object);
+    using Change = engine::GameObject::TreeChange;
+    if (change == Change::Placed)
+    {
+        // Moved, shown or hidden: its placement (or, for an object without a rectangle, its
+        // nearest rectangle's subtree) is looked at again.
+        for (engine::GameObject* o = &object; o != nullptr; o = o->Parent())
+            if (RectTransform* rt = Find(*o))
+            {
+                rt->SetPlacementDirty();
+                return;
+            }
+    }
+    else if (change == Change::Components)
+    {
+        // A rectangle just added is marked already: the pass must find the way to it.
+        if (RectTransform* rt = Find(object); rt != nullptr && rt->PlacementDirty())
+            rt->SetPlacementDirty();
+    }
 }
 
 void RectTransform::SetLayoutDirtyAt(engine::GameObject& object)

@@ -43,6 +43,7 @@ struct Placement
 
     /// The rectangle in screen pixels (origin lower left, y up).
     Rect ScreenRect() const;
+    bool operator==(const Placement&) const = default;
 };
 
 /// The rectangle of a UI object. Anchors are fractions of the parent's rectangle ((0,0) its
@@ -130,6 +131,21 @@ public:
     }
     void ClearDescendantLayoutDirty() { _descendantDirty = false; }
 
+    /// The placement pass's marks: this rectangle and its subtree need placing again; some
+    /// rectangle below does. The layout marks set them (a change to a rectangle, its tree or
+    /// what lays it out), and so does a new local position or scale of its object; the pass
+    /// places only what they lead it to.
+    void SetPlacementDirty() const;
+    bool PlacementDirty() const { return _placementDirty; }
+    bool DescendantPlacementDirty() const { return _descendantPlacementDirty; }
+    void ClearPlacementDirty() const
+    {
+        _placementDirty = false;
+        _descendantPlacementDirty = false;
+    }
+    void ClearDescendantPlacementDirty() const { _descendantPlacementDirty = false; }
+    void LocalValuesChanged() const override { SetPlacementDirty(); }
+
     /// Layout pass cache: the placement found by the last pass.
     void CachePlacement(const Placement& p) { _cached = p; }
     const Placement& CachedPlacement() const { return _cached; }
@@ -152,7 +168,11 @@ private:
             return;
         field = v;
         SetLayoutDirty();
+        SetPlacementDirty();
     }
+    /// The tree observer: layout marks for every change, placement marks where one moves a
+    /// rectangle.
+    static void OnTreeChange(engine::GameObject& object, engine::GameObject::TreeChange change);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -162,6 +182,8 @@ private:
     Placement _cached;
     bool _layoutDirty = true;
     bool _descendantDirty = false;
+    mutable bool _placementDirty = true;
+    mutable bool _descendantPlacementDirty = false;
 };
 
 } // namespace engine::ui

@@ -125,22 +125,37 @@ void CollectScrollRects(GameObject& o, std::vector<ScrollRect*>& out)
         CollectScrollRects(*o.GetChild(i), out);
 }
 
-// Pass 3: screen placements, from the top down. A text measures its lines at the pixel size
-// it is drawn at, so a new scale makes its preferred size one for the next pass.
-void CachePlacements(GameObject& o, const Placement& parent)
+// Pass 3: screen placements, from the top down, where the placement marks lead: a marked
+// rectangle and everything below it (`force`), and the paths down to marked ones; the rest
+// keeps the placement it has. A text measures its lines at the pixel size it is drawn at, so
+// a new scale makes its preferred size one for the next pass.
+void CachePlacements(GameObject& o, const Placement& parent, bool force)
 {
     if (!Live(o))
         return;
     Placement here = parent;
     if (auto* rt = FirstOf<RectTransform>(o, RectPart))
     {
-        here = rt->PlaceIn(parent);
-        if ((o.PassKinds() & TextPart) != 0 && here.scale != rt->CachedPlacement().scale)
-            rt->SetLayoutDirty();
-        rt->CachePlacement(here);
+        if (force || rt->PlacementDirty())
+        {
+            here = rt->PlaceIn(parent);
+            if ((o.PassKinds() & TextPart) != 0 && here.scale != rt->CachedPlacement().scale)
+                rt->SetLayoutDirty();
+            rt->CachePlacement(here);
+            rt->ClearPlacementDirty();
+            force = true;
+        }
+        else if (!rt->DescendantPlacementDirty())
+            return;
+        else
+        {
+            // Cleared before the children, so that a mark they set again stays for the next pass.
+            here = rt->CachedPlacement();
+            rt->ClearDescendantPlacementDirty();
+        }
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
-        CachePlacements(*o.GetChild(i), here);
+        CachePlacements(*o.GetChild(i), here, force);
 }
 
 struct NodeParts
@@ -291,6 +306,61 @@ std::vector<CameraPlane> CameraPlanes(const std::vector<Canvas*>& canvases)
 }
 
 bool HasCanvas(const GameObject& o) { return FirstOf<Canvas>(o, CanvasPart) != nullptr; }
+
+// What the pass finds by walking the trees, kept while the trees do not change: the root
+// canvases in scene order and each one's scroll views in tree order. Any change to the
+// tree (an object made, moved, shown, hidden or destroyed, a component added, switched or
+// destroyed, a scene loaded or unloaded) moves the tree generation on, and the next pass
+// looks again; between such changes a frame costs no walk.
+struct Registry
+{
+    uint64_t generation = 0;
+    bool valid = false;
+    std::vector<Canvas*> canvases;                // scene order
+    std::vector<std::vector<ScrollRect*>> scrolls; // by canvas
+};
+
+Registry& CurrentRegistry(Engine& e)
+{
+    Registry& r = e.Local<Registry>();
+    const uint64_t generation = GameObject::TreeGeneration();
+    if (r.valid && r.generation == generation)
+        return r;
+    r.canvases.clear();
+    for (Scene* s : e.LoadedScenes())
+        for (GameObject* root : s->Roots())
+            CollectCanvases(*root, r.canvases);
+    r.scrolls.resize(r.canvases.size());
+    for (size_t i = 0; i < r.canvases.size(); ++i)
+    {
+        r.scrolls[i].clear();
+        CollectScrollRects(r.canvases[i]->GameObject(), r.scrolls[i]);
+    }
+    r.generation = generation;
+    r.valid = true;
+    return r;
+}
+
+// The registry's canvases in drawing order, each with its scroll views.
+struct SortedCanvas
+{
+    Canvas* canvas;
+    const std::vector<ScrollRect*>* scrolls;
+};
+
+std::vector<SortedCanvas> SortedCanvases(Engine& e)
+{
+    const Registry& r = CurrentRegistry(e);
+    std::vector<SortedCanvas> out;
+    out.reserve(r.canvases.size());
+    for (size_t i = 0; i < r.canvases.size(); ++i)
+        out.push_back({r.canvases[i], &r.scrolls[i]});
+    // Sort orders may change without a tree change: sorted on each use.
+    std::stable_sort(out.begin(), out.end(), [](const SortedCanvas& a, const SortedCanvas& b) {
+        return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+    });
+    return out;
+}
 } // namespace
 
 Vector2 UiSystem::ScreenSize()
@@ -306,18 +376,21 @@ std::vector<Canvas*> UiSystem::RootCanvases()
     Engine* e = Engine::Current();
     if (e == nullptr)
         return out;
-    for (Scene* s : e->LoadedScenes())
-        for (GameObject* root : s->Roots())
-            CollectCanvases(*root, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (const SortedCanvas& c : SortedCanvases(*e))
+        out.push_back(c.canvas);
     return out;
 }
 
 void UiSystem::UpdateLayout()
 {
-    for (Canvas* canvas : RootCanvases())
+    Engine* e = Engine::Current();
+    if (e == nullptr)
+        return;
+    const std::vector<SortedCanvas> canvases = SortedCanvases(*e);
+    const uint64_t generation = GameObject::TreeGeneration();
+    for (const SortedCanvas& entry : canvases)
     {
+        Canvas* canvas = entry.canvas;
         GameObject& root = canvas->GameObject();
         RectTransform& rt = RectTransform::Of(root);
         const Placement p = RootPlacement(*canvas);
@@ -325,14 +398,25 @@ void UiSystem::UpdateLayout()
         if (p.size != rt.CachedPlacement().size || p.scale != rt.CachedPlacement().scale)
             rt.SetLayoutDirty();
         LayoutMarked(root);
-        std::vector<ScrollRect*> scrollRects;
-        CollectScrollRects(root, scrollRects);
-        for (ScrollRect* s : scrollRects)
+        // The layout pass above runs game code (fitters, groups) that may change the tree:
+        // a list looked up again then, as the walk it replaces would have found it.
+        std::vector<ScrollRect*> changed;
+        const std::vector<ScrollRect*>* scrollRects = entry.scrolls;
+        if (GameObject::TreeGeneration() != generation)
+        {
+            CollectScrollRects(root, changed);
+            scrollRects = &changed;
+        }
+        for (ScrollRect* s : *scrollRects)
             if (s->IsActiveAndEnabled())
                 s->UpdateLayoutState();
+        const bool force = rt.PlacementDirty() || p != rt.CachedPlacement();
+        if (!force && !rt.DescendantPlacementDirty())
+            continue;
         rt.CachePlacement(p);
+        rt.ClearPlacementDirty();
         for (size_t i = 0; i < root.ChildCount(); ++i)
-            CachePlacements(*root.GetChild(i), p);
+            CachePlacements(*root.GetChild(i), p, force);
     }
 }
 

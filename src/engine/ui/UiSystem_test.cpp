@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SpriteRenderer.h"
@@ -238,6 +242,100 @@ TEST_F(Raycasts, PartsFollowTheComponentsAddedAndDestroyed)
     box->AddComponent<Text>()->SetText("x");
     RunFrames(1);
     EXPECT_EQ(UiSystem::Raycast({10, 10}), box);
+}
+
+// The pass keeps the root canvases it found between frames: every change to the trees that
+// makes or unmakes a root canvas, and a new sort order, shows in the next frame.
+TEST_F(Raycasts, RootCanvasesFollowEveryChangeBetweenFrames)
+{
+    Target("BaseImage", nullptr, {0, 0, 10, 10})->GetComponent<Image>()->SetSprite("base");
+    GameObject* holder = Box("Holder", nullptr, {20, 20, 10, 10});
+    GameObject* top = nullptr;
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+        size_t roots;
+    };
+    const Step steps[] = {
+        {"a canvas made",
+         [&] {
+             top = GameObject::Create("Top");
+             top->AddComponent<Canvas>()->SetSortingOrder(10);
+             Target("TopImage", top, {0, 0, 10, 10})->GetComponent<Image>()->SetSprite("top");
+         },
+         {"base", "top"}, 2},
+        {"a new sort order", [&] { top->GetComponent<Canvas>()->SetSortingOrder(-1); }, {"top", "base"}, 2},
+        {"its canvas disabled", [&] { top->GetComponent<Canvas>()->SetEnabled(false); }, {"base"}, 1},
+        {"enabled again", [&] { top->GetComponent<Canvas>()->SetEnabled(true); }, {"top", "base"}, 2},
+        {"its object hidden", [&] { top->SetActive(false); }, {"base"}, 1},
+        {"shown again", [&] { top->SetActive(true); }, {"top", "base"}, 2},
+        {"moved into the other canvas's tree", [&] { top->SetParent(holder); }, {"base", "top"}, 1},
+        {"moved out to the scene's roots", [&] { top->SetParent(nullptr); }, {"top", "base"}, 2},
+        {"destroyed", [&] { GameObject::Destroy(top); }, {"base"}, 1},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        RunFrames(1);
+        std::vector<std::string> drawn;
+        for (const auto& call : recorder->calls)
+            drawn.push_back(call.what);
+        EXPECT_EQ(drawn, step.drawn);
+        EXPECT_EQ(UiSystem::RootCanvases().size(), step.roots);
+    }
+}
+
+// The placement pass places again only what changed, and below it: each change between
+// frames shows in the cached screen rectangles of the next frame, of the object changed and
+// of its descendants.
+TEST_F(Raycasts, CachedPlacementsFollowEveryChangeBetweenFrames)
+{
+    GameObject* panel = Box("Panel", nullptr, {100, 100, 200, 200});
+    GameObject* child = Box("Child", panel, {10, 10, 50, 50});
+    GameObject* leaf = Box("Leaf", child, {5, 5, 10, 10});
+    GameObject* other = Box("Other", nullptr, {500, 100, 100, 100});
+    GameObject* hidden = Box("Hidden", panel, {20, 20, 30, 30});
+    hidden->SetActive(false);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        GameObject* const* watched;
+        Rect expected;
+    };
+    GameObject* made = nullptr;
+    const Step steps[] = {
+        {"the panel's local position", [&] { panel->Transform().SetLocalPosition({10, 0, 0}); }, &leaf,
+         {125, 115, 10, 10}},
+        {"the panel's local scale", [&] { panel->Transform().SetLocalScale({2, 2, 1}); }, &leaf,
+         {140, 130, 20, 20}},
+        {"scale back", [&] { panel->Transform().SetLocalScale({1, 1, 1}); }, &leaf, {125, 115, 10, 10}},
+        {"a rectangle setter", [&] { child->GetComponent<RectTransform>()->SetAnchoredPosition({20, 10}); },
+         &leaf, {135, 115, 10, 10}},
+        {"shown after its parent moved", [&] { hidden->SetActive(true); }, &hidden, {130, 120, 30, 30}},
+        {"moved under another parent", [&] { child->SetParent(other); }, &leaf, {525, 115, 10, 10}},
+        {"made under a moved parent", [&] { made = Box("Made", other, {1, 2, 3, 4}); }, &made, {501, 102, 3, 4}},
+        {"a sibling untouched by the move", [&] { other->Transform().SetLocalPosition({0, 50, 0}); }, &hidden,
+         {130, 120, 30, 30}},
+        {"the moved one's descendants", [] {}, &leaf, {525, 165, 10, 10}},
+    };
+    RunFrames(1);
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        RunFrames(1);
+        const Rect r = RectTransform::Of(**step.watched).CachedScreenRect();
+        EXPECT_FLOAT_EQ(r.x, step.expected.x);
+        EXPECT_FLOAT_EQ(r.y, step.expected.y);
+        EXPECT_FLOAT_EQ(r.width, step.expected.width);
+        EXPECT_FLOAT_EQ(r.height, step.expected.height);
+        EXPECT_EQ(RectTransform::Of(**step.watched).CachedScreenRect(), RectTransform::Of(**step.watched).ScreenRect())
+            << "the cache agrees with the rectangle worked out through its parents";
+    }
 }
 
 // A headless engine nobody watches draws nothing, yet lays the screen out as a drawn frame
