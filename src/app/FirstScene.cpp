@@ -23,9 +23,9 @@
 #include "core/GameInit.h"
 #include "core/MessageController.h"
 #include "core/SceneName.h"
-#include "core/game/AudioController.h"
-#include "core/game/BGMController.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/AudioController.h"
+#include "game/BGMController.h"
+#include "game/ObjectSpawnPool.h"
 #ifdef GC_DEV_TOOLS
 #include "devtools/BattleTestScene.h"
 #include "devtools/GameDebugMode.h"
@@ -39,10 +39,10 @@
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
 #include "lobby/TutorialController.h"
-#include "net/LocalCannedReplies.h"
-#include "net/LocalNetworkController.h"
-#include "net/NetworkController.h"
-#include "net/NetworkController_Lobby.h"
+#include "session/LocalCannedReplies.h"
+#include "session/LocalNetworkController.h"
+#include "session/NetworkController.h"
+#include "session/NetworkController_Lobby.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
@@ -51,7 +51,7 @@
 #include "user/NotificationController.h"
 #include "user/UserController.h"
 #include "model/EventController.h"
-#include "core/game/WebImageController.h"
+#include "game/WebImageController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
 

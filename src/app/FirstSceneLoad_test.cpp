@@ -11,7 +11,7 @@
 #endif
 #include "core/MessageID.h"
 #include "core/MessageManager.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Engine.h"
 #include "engine/Camera.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

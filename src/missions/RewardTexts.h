@@ -9,7 +9,7 @@
 
 #include "core/LogManager.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "net/RewardInfo.h"
 
 namespace reward_text

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/Type_Attack.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Math.h"
 #include "engine/Payload.h"
 #include "engine/Ref.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/MessageManager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

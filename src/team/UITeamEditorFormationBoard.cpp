@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
