@@ -8,6 +8,7 @@
 
 #include "app/AutoStart.h"
 #include "app/BattleSeeds.h"
+#include "battle/BattleScenes.h"
 #include "battle/cards/graph/SkillValueManager.h"
 #include "app/ExitAfterLobby.h"
 #include "app/AutoTutorial.h"
@@ -109,13 +110,15 @@ void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
 
 void FirstScene::Register(engine::Engine& engine)
 {
-    SceneFactories::Register(engine, &FirstScene::Build);
     // The effect placeholder that the touch ripple is made of.
     FxTemplates::Register();
-    // The scenes that exist replace their placeholders.
+    // Each scene once, by the subsystem that builds it; the first scene last, with a
+    // placeholder for any scene name no subsystem builds.
     LogoScene::Register(engine);
     LobbyScene::Register(engine);
     LoginScene::Register(engine);
+    BattleScenes::Register(engine);
+    SceneFactories::Register(engine, &FirstScene::Build);
 }
 
 void FirstScene::Build(engine::Scene&)

@@ -29,7 +29,6 @@
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
 #include "app/UiScriptLint.h"
-#include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
@@ -723,9 +722,8 @@ int main(int argc, char** argv)
         else
         {
             FirstScene::Register(engine);
-            // The battle's scene factories replace their placeholders; the card hand and the
-            // presentation (loading screen, HUD, directions) join each battle scene they build.
-            BattleScenes::Register(engine);
+            // The card hand and the presentation (loading screen, HUD, directions) join each
+            // battle scene the battle's factories build.
             BattleCardsInstaller::Install();
             BattleViewInstaller::Install();
             // The arena battle holds the arena's season checker and its opening banner, which
