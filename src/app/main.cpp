@@ -699,18 +699,22 @@ class FrameStepper
 public:
     using Clock = std::chrono::steady_clock;
 
-    FrameStepper(const Backend& backend, [[maybe_unused]] const ClientOptions& options,
-                 [[maybe_unused]] std::optional<UiScript>* uiScript)
+    explicit FrameStepper(const Backend& backend)
         : _backend(backend),
           _frameSeconds(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())),
           _period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_frameSeconds))),
           _nextFrame(Clock::now())
-#ifdef GC_DEV_TOOLS
-          ,
-          _exitAfterScript(options.exitAfterScript), _uiScript(uiScript)
-#endif
     {
     }
+#ifdef GC_DEV_TOOLS
+    /// Also steps the screen script after each frame.
+    FrameStepper(const Backend& backend, const ClientOptions& options, std::optional<UiScript>* uiScript)
+        : FrameStepper(backend)
+    {
+        _exitAfterScript = options.exitAfterScript;
+        _uiScript = uiScript;
+    }
+#endif
 
     /// One frame: the window's events, the frame, the script's next steps and the pacing;
     /// false ends the run. A headless battle is not paced: it runs on game time alone.
@@ -889,10 +893,8 @@ int main(int argc, char** argv)
     if (!LoadUiScript(*options, uiScript))
         return ExitBadInput;
     const bool scriptTakesShots = uiScript && uiScript->NeedsPictures();
-    std::optional<UiScript>* script = &uiScript;
 #else
     constexpr bool scriptTakesShots = false;
-    std::optional<UiScript>* script = nullptr;
 #endif
     InstallSignalHandlers();
 
@@ -905,7 +907,11 @@ int main(int argc, char** argv)
         if (uiScript)
             uiScript->SetOutputFolder(engine::Application::PersistentDataPath());
 #endif
-        FrameStepper stepper(backend, *options, script);
+#ifdef GC_DEV_TOOLS
+        FrameStepper stepper(backend, *options, &uiScript);
+#else
+        FrameStepper stepper(backend);
+#endif
         exitCode = Play(engine, *options, backend, stepper, scriptTakesShots);
 #ifdef GC_DEV_TOOLS
         exitCode = CheckRunReachedItsGoal(*options, uiScript, exitCode);
