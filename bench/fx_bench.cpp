@@ -1,4 +1,4 @@
-// links: gc_battle_view gc_core_game gc_engine
+// links: gc_battle_view gc_game gc_engine
 // Showing one battle effect, beside making and destroying the same object:
 //   - baseline: the effect placeholder built from its template and destroyed (destruction
 //     is flushed by a frame every 64 effects);
@@ -8,11 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/view/fx/BattleEffectController.h"
 #include "battle/view/fx/Fx_Base.h"
 #include "battle/view/fx/FxTemplates.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -1,4 +1,4 @@
-// links: gc_engine_ui gc_engine_skeleton gc_core_game nlohmann_json::nlohmann_json
+// links: gc_engine_ui gc_engine_skeleton gc_game nlohmann_json::nlohmann_json
 // Parsers of outside data against the least any parser of the same bytes can cost, over
 // growing inputs, so that a cost per byte that grows with the input shows as a complexity
 // above O(n):
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "resources/ResourceLoad.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/testing/MemoryAssetBundle.h"

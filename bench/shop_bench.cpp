@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"
 #include "model/testing/ModelTables.h"

@@ -37,7 +37,7 @@ set(GC_UNITY_SOLO_SOURCES
   src/boot/download/UIContentsDownload_test.cpp
   src/core/LogManager_test.cpp
   src/core/SharedKinds_test.cpp
-  src/core/game/RewardVideoController.cpp
+  src/game/RewardVideoController.cpp
   src/engine/Input.cpp
   src/engine/Log.cpp
   src/engine/Preferences_test.cpp
@@ -65,7 +65,7 @@ set(GC_UNITY_SOLO_SOURCES
   src/net/ResearchCalls_test.cpp
   src/net/SettingsAccountCalls_test.cpp
   src/net/ShopCalls_test.cpp
-  src/net/StandinRoundTrip_test.cpp
+  src/session/StandinRoundTrip_test.cpp
   src/platform/Haptics.cpp
   src/platform/HttpRequest.cpp
   src/platform/LocalNotifications.cpp

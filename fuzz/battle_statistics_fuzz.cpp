@@ -2,7 +2,7 @@
 // bounds, written back and read again, which must give the same text.
 
 #include "FuzzSupport.h"
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStaistics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,7 +2,7 @@
 // read again, which must give the same options.
 
 #include "FuzzSupport.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

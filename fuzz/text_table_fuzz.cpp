@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "resources/ResourceLoad.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/testing/MemoryAssetBundle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game/AudioController.h"
+#include "game/AudioController.h"
 #include "resources/ResourceLoad.h"
 
 /// The lookup that loads each kind of sound: skill sounds from the character bundles (or the

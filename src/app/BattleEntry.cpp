@@ -30,7 +30,7 @@
 #include "engine/Log.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "tables/Table_Manager.h"
 
 namespace

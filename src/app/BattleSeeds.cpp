@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/LogManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

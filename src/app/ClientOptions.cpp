@@ -1,8 +1,8 @@
 #include "app/ClientOptions.h"
 
 #include "core/EnumName.h"
-#include "core/game/TextManager.h"
-#include "net/NetworkController.h"
+#include "game/TextManager.h"
+#include "session/NetworkController.h"
 #include "platform/SignIn.h"
 #include "platform/Store.h"
 

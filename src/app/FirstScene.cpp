@@ -8,6 +8,7 @@
 
 #include "app/AutoStart.h"
 #include "app/BattleSeeds.h"
+#include "battle/BattleScenes.h"
 #include "battle/cards/graph/SkillValueManager.h"
 #include "app/ExitAfterLobby.h"
 #include "app/AutoTutorial.h"
@@ -23,9 +24,9 @@
 #include "core/GameInit.h"
 #include "core/MessageController.h"
 #include "core/SceneName.h"
-#include "core/game/AudioController.h"
-#include "core/game/BGMController.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/AudioController.h"
+#include "game/BGMController.h"
+#include "game/ObjectSpawnPool.h"
 #ifdef GC_DEV_TOOLS
 #include "devtools/BattleTestScene.h"
 #include "devtools/GameDebugMode.h"
@@ -39,10 +40,10 @@
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
 #include "lobby/TutorialController.h"
-#include "net/LocalCannedReplies.h"
-#include "net/LocalNetworkController.h"
-#include "net/NetworkController.h"
-#include "net/NetworkController_Lobby.h"
+#include "session/LocalCannedReplies.h"
+#include "session/LocalNetworkController.h"
+#include "session/NetworkController.h"
+#include "session/NetworkController_Lobby.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
@@ -51,7 +52,7 @@
 #include "user/NotificationController.h"
 #include "user/UserController.h"
 #include "model/EventController.h"
-#include "core/game/WebImageController.h"
+#include "game/WebImageController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
 
@@ -109,13 +110,15 @@ void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
 
 void FirstScene::Register(engine::Engine& engine)
 {
-    SceneFactories::Register(engine, &FirstScene::Build);
     // The effect placeholder that the touch ripple is made of.
     FxTemplates::Register();
-    // The scenes that exist replace their placeholders.
+    // Each scene once, by the subsystem that builds it; the first scene last, with a
+    // placeholder for any scene name no subsystem builds.
     LogoScene::Register(engine);
     LobbyScene::Register(engine);
     LoginScene::Register(engine);
+    BattleScenes::Register(engine);
+    SceneFactories::Register(engine, &FirstScene::Build);
 }
 
 void FirstScene::Build(engine::Scene&)

@@ -22,8 +22,9 @@ public:
     static constexpr std::string_view Name = "MainScene";
     static constexpr std::string_view RootName = "MainScene";
 
-    /// Registers this scene and a factory for every other scene name with `engine`; the
-    /// client then loads it by Name.
+    /// Registers every scene of the client with `engine`, each once: the logo, lobby, login
+    /// and battle scenes by their subsystems, then this scene; the client then loads it by
+    /// Name.
     static void Register(engine::Engine& engine);
 
     /// Development builds: a non-empty folder turns the request queue's NetworkMode off and

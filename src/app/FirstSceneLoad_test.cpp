@@ -11,7 +11,7 @@
 #endif
 #include "core/MessageID.h"
 #include "core/MessageManager.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Engine.h"
 #include "engine/Camera.h"
@@ -129,10 +129,15 @@ TEST_F(FirstSceneLoadTest, TapsRippleOnlyWhileTheTouchEffectIsSwitchedOn)
     EXPECT_EQ(pool->SpawnCount(), 0);
 }
 
-// Every scene that exists replaces its placeholder: the login scene loads with its controls.
-TEST_F(FirstSceneLoadTest, TheLoginSceneIsRegistered)
+// Every scene is registered once, by the subsystem that builds it: the login scene loads
+// with its controls, not as a placeholder.
+TEST_F(FirstSceneLoadTest, EverySceneIsRegisteredOnceAndTheLoginSceneHasItsControls)
 {
     FirstScene::Register(*engine);
+    EXPECT_EQ(log.Count("is already registered"), 0u);
+    for (const char* name : {"MainScene", "LogoScene", "LoginScene", "LobbyScene", "BattleStageScene", "BattlePvPScene",
+                             "BattleTutorialScene", "BattleMazeScene"})
+        EXPECT_TRUE(engine->HasScene(name)) << name;
     ASSERT_NE(engine->LoadScene("LoginScene", true), nullptr);
     engine::GameObject* root = engine->FindObjectByName("LoginScene");
     ASSERT_NE(root, nullptr);

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "buildpaths/BuildPaths.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -29,7 +29,6 @@
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
 #include "app/UiScriptLint.h"
-#include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
@@ -37,7 +36,7 @@
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "boot/HelpTemplates.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
 #include "resources/AssetBundleManager.h"
@@ -47,8 +46,8 @@
 #include "core/GameInit.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
-#include "core/game/AudioController.h"
-#include "core/game/TextManager.h"
+#include "game/AudioController.h"
+#include "game/TextManager.h"
 #ifdef GC_DEV_TOOLS
 #include "devtools/AuthoringScene.h"
 #include "devtools/BattleTestScene.h"
@@ -63,7 +62,7 @@
 #include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
-#include "core/game/WebImageController.h"
+#include "game/WebImageController.h"
 #include "events/EventTemplates.h"
 #include "guild/GuildInstaller.h"
 #include "guild/GuildTemplates.h"
@@ -77,8 +76,8 @@
 #include "shop/ShopTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
-#include "net/NetworkController.h"
-#include "net/NetworkController_Lobby.h"
+#include "session/NetworkController.h"
+#include "session/NetworkController_Lobby.h"
 #include "boot/options/SettingTemplates.h"
 #include "platform/AppEvents.h"
 #include "platform/Analytics.h"
@@ -475,39 +474,49 @@ void InstallStartServices()
     AudioController::SetClipLoader(&LoadAudioClip);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The command line's options; none when the run ends here, with `exitCode` (a bad command
+// line, or --help).
+std::optional<ClientOptions> ReadCommandLine(int argc, char** argv, int& exitCode)
 {
     ClientOptionsResult parsed = ClientOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options)
     {
         std::fprintf(stderr, "game-client: %s (see --help)\n", parsed.error.c_str());
-        return ExitBadInput;
+        exitCode = ExitBadInput;
+        return std::nullopt;
     }
-    const ClientOptions& options = *parsed.options;
-    if (options.help)
+    if (parsed.options->help)
     {
         std::fputs(ClientOptions::Usage().c_str(), stdout);
-        return 0;
+        exitCode = 0;
+        return std::nullopt;
     }
+    return std::move(parsed.options);
+}
 
-    const std::optional<ClientConfig> config = LoadConfig(options);
-    if (!config)
-        return ExitBadInput;
+// The settings file's keys, server addresses, pages and time-outs, handed to the pieces that
+// read them.
+void ApplySettings(const ClientConfig& config, const ClientOptions& options)
+{
     // The keys come from the settings file only: the tables, content lists and game log
     // are read and written with them from here on.
-    if (!Encrypt::Configure(config->contentKey, config->logKey))
+    if (!Encrypt::Configure(config.contentKey, config.logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
-    ConfigureNetwork(*config);
+    ConfigureNetwork(config);
     UILogo::SetDeveloperServerType(options.server);
-    UserController::SetStoreUrl(config->storeUrl);
-    UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
-    UINotice_Button_Facebook::SetSocialUrl(config->socialUrl);
-    BattleCelAnimationController::SetStartTimeoutSetting(static_cast<float>(config->cutInStartTimeoutSeconds));
+    UserController::SetStoreUrl(config.storeUrl);
+    UITermsOfService::SetPageUrls(config.termsUrl, config.privacyUrl);
+    UINotice_Button_Facebook::SetSocialUrl(config.socialUrl);
+    BattleCelAnimationController::SetStartTimeoutSetting(static_cast<float>(config.cutInStartTimeoutSeconds));
     UICollection_CharacterInfo_CelAnimationController::SetStartTimeoutSetting(
-        static_cast<float>(config->cutInStartTimeoutSeconds));
+        static_cast<float>(config.cutInStartTimeoutSeconds));
+}
+
 #ifdef GC_DEV_TOOLS
+// The development switches of the command line: automatic start and tutorial, exits, the
+// battle seed, the first scene's extras, scripted sign-in and the stand-in store.
+void InstallDevelopmentSwitches(const ClientOptions& options, const ClientConfig& config)
+{
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
     AutoTutorial::SetEnabled(options.autoTutorial);
@@ -522,268 +531,395 @@ int main(int argc, char** argv)
                                          : std::filesystem::path());
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
         script->Apply();
-    if (const auto live = config->servers.find("live"); live != config->servers.end())
-        StandinControl::Configure(live->second.base, config->caFile);
+    if (const auto live = config.servers.find("live"); live != config.servers.end())
+        StandinControl::Configure(live->second.base, config.caFile);
+    // The stand-in store: a completed purchase has the stand-in server deliver the goods.
+    auto store = std::make_unique<platform::ScriptedStore>();
+    if (const auto outcome = platform::ScriptedStore::ParseScript(options.storeScript))
+        store->Script(*outcome);
+    store->SetDelivery([](const std::string& productId) {
+        return StandinControl::Post("store/deliver", nlohmann::json{{"product_id", productId}}.dump());
+    });
+    platform::Store::SetCurrent(std::move(store));
+}
+
+// The screen script of --ui-script, with the screen checks on every screen it shows unless
+// GC_UI_LINT=off (GC_UI_LINT=report checks without failing the run). False after saying why
+// on the console.
+bool LoadUiScript(const ClientOptions& options, std::optional<UiScript>& uiScript)
+{
+    if (options.uiScript.empty())
+        return true;
+    std::string error;
+    uiScript = UiScript::Load(options.uiScript, error);
+    if (!uiScript)
     {
-        // The stand-in store: a completed purchase has the stand-in server deliver the goods.
-        auto store = std::make_unique<platform::ScriptedStore>();
-        if (const auto outcome = platform::ScriptedStore::ParseScript(options.storeScript))
-            store->Script(*outcome);
-        store->SetDelivery([](const std::string& productId) {
-            return StandinControl::Post("store/deliver", nlohmann::json{{"product_id", productId}}.dump());
-        });
-        platform::Store::SetCurrent(std::move(store));
+        std::fprintf(stderr, "game-client: --ui-script %s\n", error.c_str());
+        return false;
     }
-    std::optional<UiScript> uiScript;
-    if (!options.uiScript.empty())
+    const char* lint = std::getenv("GC_UI_LINT");
+    if (lint != nullptr && std::string_view(lint) == "off")
+        return true;
+    uiScript->SetLintFails(lint == nullptr || std::string_view(lint) != "report");
+    const char* record = std::getenv("GC_UI_LINT_DIR");
+    if (!uiScript->EnableLint(UiScriptLint::DefaultAllowList(), record != nullptr ? record : "",
+                              options.uiScript.string(), error))
     {
-        std::string error;
-        uiScript = UiScript::Load(options.uiScript, error);
-        if (!uiScript)
+        std::fprintf(stderr, "game-client: the screen checks' allow-list: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+#endif
+
+void InstallSignalHandlers()
+{
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+}
+
+// The engine's random seed, data folder and resource folder, then the render and audio
+// backends and the clip decoder.
+Backend OpenEngine(engine::Engine& engine, const ClientOptions& options, bool needsPictures)
+{
+    // A window run draws from a device seed; a headless run keeps the engine's fixed seed,
+    // so the same headless run gives the same result.
+    if (!options.headless)
+        engine.SeedRandom((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+    // A development battle keeps its preferences in memory.
+    if (options.battle.empty())
+        OpenDataFolder(engine, options);
+    else
+        engine::Application::SetPersistentDataPath(
+            options.dataDir.empty() ? ClientOptions::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                    : options.dataDir);
+
+    const std::filesystem::path resources = options.resources.empty() ? GC_RESOURCE_DIR : options.resources;
+    if (std::error_code error; !std::filesystem::is_directory(resources, error))
+        engine::Log::Warning("resource folder " + resources.string() + " does not exist; built-in assets are missing");
+    engine::Resources::SetRoot(resources);
+
+    const Backend backend = ChooseBackend(engine, options, needsPictures);
+    ChooseAudio(backend);
+#ifdef GC_WITH_FFMPEG
+    // Cut-in clips open through FFmpeg; only a renderer that shows pictures decodes them.
+    engine::video::VideoPlayer::SetDefaultSource(
+        std::make_shared<engine::video::FfmpegVideoSource>(engine.Renderer().IsVisual()));
+#endif
+    return backend;
+}
+
+// The platform's services and what game start calls of the services above the core.
+void InstallPlatformServices(const Backend& backend)
+{
+    InstallBattery();
+    InstallHaptics(backend);
+    InstallClipboard(backend);
+    InstallAnalytics();
+    InstallLocalNotifications();
+    InstallAppEvents();
+    InstallStartServices();
+}
+
+// The UI toolkit, every subsystem's screen templates and the operations skill graphs call.
+void RegisterTemplatesAndOperations(engine::Engine& engine)
+{
+    engine::ui::InstallUi(engine);
+    RegisterUITemplates();
+    RegisterIntroTemplates();
+    RegisterMissionTemplates();
+    RegisterEventTemplates();
+    RegisterHeroineTemplates();
+    RegisterTeamTemplates();
+    RegisterPvPTemplates();
+    RegisterCollectionTemplates();
+    RegisterWorkshopTemplates();
+    RegisterGachaTemplates();
+    RegisterShopTemplates();
+    RegisterStageTemplates();
+    RegisterStoryTemplates();
+    RegisterModesTemplates();
+    RegisterSettingTemplates();
+    RegisterContentDownloadTemplates();
+    RegisterCardTemplates();
+    RegisterHelpTemplates();
+    RegisterGuildTemplates();
+#ifdef GC_DEV_TOOLS
+    BattleTestScene::RegisterTemplates();
+    RegisterDevPageTemplates();
+#endif
+    engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+    RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+}
+
+// The game's scenes, with what joins the battle scenes they build, and the first scene
+// loaded.
+void StartGame(engine::Engine& engine)
+{
+    FirstScene::Register(engine);
+    // The card hand and the presentation (loading screen, HUD, directions) join each battle
+    // scene the battle's factories build.
+    BattleCardsInstaller::Install();
+    BattleViewInstaller::Install();
+    // The arena battle holds the arena's season checker and its opening banner, which gives
+    // the first turn and deals the first cards, with the team health bars and the clock.
+    PvPInstaller::Install();
+    // The maze battle holds the maze's season clock, a tower floor the tower's.
+    ModesInstaller::Install();
+    // A raid stage's battle holds the guild raid's season clock.
+    GuildInstaller::Install();
+    engine.LoadScene(FirstScene::Name, false);
+}
+
+#ifdef GC_DEV_TOOLS
+// The scenario authoring tool in place of the game. It reports every step as a toast and a
+// log line; without the game's start there is no game log, so the console shows the
+// engine's lines.
+void StartAuthoring(engine::Engine& engine, const ClientOptions& options)
+{
+    engine::Log::AddSink([](engine::LogType, std::string_view message, std::string_view) {
+        std::fwrite(message.data(), 1, message.size(), stdout);
+        std::fputc('\n', stdout);
+    });
+    std::error_code ignored;
+    AuthoringScene::Register(
+        engine, {options.docs.empty() ? std::filesystem::path() : std::filesystem::absolute(options.docs, ignored),
+                 options.storyExport.empty() ? std::filesystem::path()
+                                             : std::filesystem::absolute(options.storyExport, ignored)});
+    engine.LoadScene(AuthoringScene::Name, false);
+}
+#endif
+
+// Steps the frames of a run. Both kinds of run keep to the target frame rate on the wall
+// clock, so that server replies, downloads and other real-time work land in the frames they
+// would land in on a device. A window steps the measured frame time; a headless run steps a
+// fixed frame time, so its game time covers exactly N frames of a run of N frames.
+class FrameStepper
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FrameStepper(const Backend& backend)
+        : _backend(backend),
+          _frameSeconds(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())),
+          _period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_frameSeconds))),
+          _nextFrame(Clock::now())
+    {
+    }
+#ifdef GC_DEV_TOOLS
+    /// Also steps the screen script after each frame.
+    FrameStepper(const Backend& backend, const ClientOptions& options, std::optional<UiScript>* uiScript)
+        : FrameStepper(backend)
+    {
+        _exitAfterScript = options.exitAfterScript;
+        _uiScript = uiScript;
+    }
+#endif
+
+    /// One frame: the window's events, the frame, the script's next steps and the pacing;
+    /// false ends the run. A headless battle is not paced: it runs on game time alone.
+    bool Step(engine::Engine& e, bool paced)
+    {
+        if (g_signalled.load() || !e.Renderer().PollEvents(e))
+            return false;
+        if (_backend.windowed)
+            e.Frame();
+        else
+            e.Frame(_frameSeconds);
+#ifdef GC_DEV_TOOLS
+        if (UiScript* script = Script())
         {
-            std::fprintf(stderr, "game-client: --ui-script %s\n", error.c_str());
-            return ExitBadInput;
-        }
-        // Every screen a script shows is checked, unless GC_UI_LINT=off; GC_UI_LINT=report
-        // checks without failing the run.
-        const char* lint = std::getenv("GC_UI_LINT");
-        if (lint == nullptr || std::string_view(lint) != "off")
-        {
-            uiScript->SetLintFails(lint == nullptr || std::string_view(lint) != "report");
-            const char* record = std::getenv("GC_UI_LINT_DIR");
-            if (!uiScript->EnableLint(UiScriptLint::DefaultAllowList(), record != nullptr ? record : "",
-                                      options.uiScript.string(), error))
+            const UiScript::Status status = script->AfterFrame(e);
+            if (status == UiScript::Status::Failed)
             {
-                std::fprintf(stderr, "game-client: the screen checks' allow-list: %s\n", error.c_str());
-                return ExitBadInput;
+                // On the console at once, whatever the log's echo does with it.
+                std::fprintf(stderr, "%s\n", script->Failure().c_str());
+                _exitCode = ExitScriptFailed;
+                return false;
             }
+            if (status == UiScript::Status::Done && _exitAfterScript)
+            {
+                engine::Log::Info("ui-script: the last step is done; the run ends");
+                return false;
+            }
+            // A script may let a headless run go as fast as it can while nothing real-time
+            // (a request or download) is under way.
+            if (paced && !_backend.windowed && !script->Paced() && !platform::HttpRequest::AnyUnderWay())
+                paced = false;
         }
+#endif
+        if (!paced)
+            return true;
+        // Late frames do not bunch up to catch up: the schedule restarts from now. The time
+        // left until the next frame moves the HTTP transfers on, so that a request sent in
+        // one frame is answered by the next one.
+        _nextFrame += _period;
+        const Clock::time_point now = Clock::now();
+        if (_nextFrame < now)
+            _nextFrame = now;
+        else
+            platform::WaitForTransfers(_nextFrame);
+        return true;
     }
+
+    /// Non-zero once a frame ended the run with a failure.
+    int ExitCode() const { return _exitCode; }
+
+private:
+#ifdef GC_DEV_TOOLS
+    UiScript* Script() const { return _uiScript != nullptr && *_uiScript ? &**_uiScript : nullptr; }
+#endif
+
+    const Backend& _backend;
+    const double _frameSeconds;
+    const Clock::duration _period;
+    Clock::time_point _nextFrame;
+    int _exitCode = 0;
+#ifdef GC_DEV_TOOLS
+    bool _exitAfterScript = false;
+    std::optional<UiScript>* _uiScript = nullptr;
+#endif
+};
+
+// The frame loop of the game and the authoring tool, until a quit, --frames or a failure.
+void RunFrames(engine::Engine& engine, const ClientOptions& options, FrameStepper& stepper)
+{
+    int64_t frames = 0;
+    while (!engine::Application::IsQuitRequested())
+    {
+        if (options.frames && frames >= *options.frames)
+            break;
+        if (!stepper.Step(engine, true))
+            break;
+        ++frames;
+    }
+}
+
+// What the run plays, to its end: the authoring tool, one development battle or the game
+// from its first scene. Returns the run's exit code so far.
+int Play(engine::Engine& engine, const ClientOptions& options, const Backend& backend, FrameStepper& stepper,
+         bool scriptTakesShots)
+{
+#ifdef GC_DEV_TOOLS
+    if (options.authoring)
+    {
+        StartAuthoring(engine, options);
+        RunFrames(engine, options, stepper);
+        return stepper.ExitCode();
+    }
+#endif
+    if (!options.battle.empty())
+    {
+        // A battle in a window, or played by a script, steps its frames here; a plain
+        // headless battle keeps the entry's own fixed steps.
+        const bool scripted = scriptTakesShots || !options.uiScript.empty();
+        const int battleExit =
+            RunBattleEntry(engine, options,
+                           backend.windowed || scripted
+                               ? std::function<bool(engine::Engine&)>(
+                                     [&](engine::Engine& e) { return stepper.Step(e, backend.windowed); })
+                               : nullptr);
+        return stepper.ExitCode() != 0 ? stepper.ExitCode() : battleExit;
+    }
+    StartGame(engine);
+    RunFrames(engine, options, stepper);
+    return stepper.ExitCode();
+}
+
+#ifdef GC_DEV_TOOLS
+// The run's end against what the command line asked it to reach: the lobby, the end of the
+// tutorial, the script's last step.
+int CheckRunReachedItsGoal(const ClientOptions& options, const std::optional<UiScript>& uiScript, int exitCode)
+{
+    if (options.exitAfterLobby && !ExitAfterLobby::Reached())
+    {
+        engine::Log::Error("the run ended before the lobby screen was set");
+        exitCode = ExitLobbyNotReached;
+    }
+    if (options.exitAfterTutorial && !ExitAfterTutorial::Reached())
+    {
+        engine::Log::Error("the run ended before the first-play tutorial was done");
+        exitCode = ExitLobbyNotReached;
+    }
+    // A battle's run ends at its result, whatever steps of its script are left.
+    if (uiScript && options.exitAfterScript && options.battle.empty() && exitCode == 0 && !uiScript->Finished())
+    {
+        engine::Log::Error("the run ended before the script's last step was done");
+        exitCode = ExitScriptFailed;
+    }
+    return exitCode;
+}
+#endif
+
+// The screenshot of --screenshot, of the last frame; the exit code it leaves.
+int SaveRequestedScreenshot(engine::Engine& engine, const ClientOptions& options, const Backend& backend, int exitCode)
+{
+    if (options.screenshot.empty())
+        return exitCode;
+    // Without a backend that can take one, ChooseBackend already said why.
+    if (!backend.canScreenshot)
+        return ExitScreenshotFailed;
+    if (!engine.SaveScreenshot(options.screenshot))
+    {
+        engine::Log::Error("screenshot " + options.screenshot.string() + " was not written");
+        return ExitScreenshotFailed;
+    }
+    return exitCode;
+}
+
+// The sources stopped with the engine; the devices close here, before static teardown.
+void CloseDevices()
+{
+    engine::audio::AudioBackend::SetCurrent(nullptr);
+    platform::Haptics::SetCurrent(nullptr);
+    platform::Clipboard::SetCurrent(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int exitCode = 0;
+    const std::optional<ClientOptions> options = ReadCommandLine(argc, argv, exitCode);
+    if (!options)
+        return exitCode;
+    const std::optional<ClientConfig> config = LoadConfig(*options);
+    if (!config)
+        return ExitBadInput;
+    ApplySettings(*config, *options);
+#ifdef GC_DEV_TOOLS
+    InstallDevelopmentSwitches(*options, *config);
+    std::optional<UiScript> uiScript;
+    if (!LoadUiScript(*options, uiScript))
+        return ExitBadInput;
     const bool scriptTakesShots = uiScript && uiScript->NeedsPictures();
 #else
     constexpr bool scriptTakesShots = false;
 #endif
+    InstallSignalHandlers();
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
-
-    int exitCode = 0;
     {
         engine::Engine engine;
-        // A window run draws from a device seed; a headless run keeps the engine's fixed seed,
-        // so the same headless run gives the same result.
-        if (!options.headless)
-            engine.SeedRandom((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
-        // A development battle keeps its preferences in memory.
-        if (options.battle.empty())
-            OpenDataFolder(engine, options);
-        else
-            engine::Application::SetPersistentDataPath(
-                options.dataDir.empty()
-                    ? ClientOptions::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
-                    : options.dataDir);
-
-        const std::filesystem::path resources = options.resources.empty() ? GC_RESOURCE_DIR : options.resources;
-        if (std::error_code error; !std::filesystem::is_directory(resources, error))
-            engine::Log::Warning("resource folder " + resources.string() + " does not exist; built-in assets are missing");
-        engine::Resources::SetRoot(resources);
-
-        const Backend backend = ChooseBackend(engine, options, !options.screenshot.empty() || scriptTakesShots);
-        ChooseAudio(backend);
-#ifdef GC_WITH_FFMPEG
-        // Cut-in clips open through FFmpeg; only a renderer that shows pictures decodes them.
-        engine::video::VideoPlayer::SetDefaultSource(
-            std::make_shared<engine::video::FfmpegVideoSource>(engine.Renderer().IsVisual()));
-#endif
-        InstallBattery();
-        InstallHaptics(backend);
-        InstallClipboard(backend);
-
-        InstallAnalytics();
-        InstallLocalNotifications();
-        InstallAppEvents();
-        InstallStartServices();
-        engine::ui::InstallUi(engine);
-        RegisterUITemplates();
-        RegisterIntroTemplates();
-        RegisterMissionTemplates();
-        RegisterEventTemplates();
-        RegisterHeroineTemplates();
-        RegisterTeamTemplates();
-        RegisterPvPTemplates();
-        RegisterCollectionTemplates();
-        RegisterWorkshopTemplates();
-        RegisterGachaTemplates();
-        RegisterShopTemplates();
-        RegisterStageTemplates();
-        RegisterStoryTemplates();
-        RegisterModesTemplates();
-        RegisterSettingTemplates();
-        RegisterContentDownloadTemplates();
-        RegisterCardTemplates();
-        RegisterHelpTemplates();
-        RegisterGuildTemplates();
-#ifdef GC_DEV_TOOLS
-        BattleTestScene::RegisterTemplates();
-        RegisterDevPageTemplates();
-#endif
-        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
-        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+        const Backend backend = OpenEngine(engine, *options, !options->screenshot.empty() || scriptTakesShots);
+        InstallPlatformServices(backend);
+        RegisterTemplatesAndOperations(engine);
 #ifdef GC_DEV_TOOLS
         if (uiScript)
             uiScript->SetOutputFolder(engine::Application::PersistentDataPath());
 #endif
-
-        // Both kinds of run keep to the target frame rate on the wall clock, so that server
-        // replies, downloads and other real-time work land in the frames they would land in
-        // on a device. A window steps the measured frame time; a headless run steps a fixed
-        // frame time, so its game time covers exactly N frames of a run of N frames.
-        using Clock = std::chrono::steady_clock;
-        const double frameSeconds = 1.0 / std::max(1.0f, engine::Application::TargetFrameRate());
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
-        Clock::time_point nextFrame = Clock::now();
-        // One frame: the window's events, the frame, the script's next steps and the pacing;
-        // false ends the run. A headless battle is not paced: it runs on game time alone.
-        const auto stepFrame = [&](engine::Engine& e, bool paced) {
-            if (g_signalled.load() || !e.Renderer().PollEvents(e))
-                return false;
-            if (backend.windowed)
-                e.Frame();
-            else
-                e.Frame(frameSeconds);
 #ifdef GC_DEV_TOOLS
-            if (uiScript)
-            {
-                const UiScript::Status status = uiScript->AfterFrame(e);
-                if (status == UiScript::Status::Failed)
-                {
-                    // On the console at once, whatever the log's echo does with it.
-                    std::fprintf(stderr, "%s\n", uiScript->Failure().c_str());
-                    exitCode = ExitScriptFailed;
-                    return false;
-                }
-                if (status == UiScript::Status::Done && options.exitAfterScript)
-                {
-                    engine::Log::Info("ui-script: the last step is done; the run ends");
-                    return false;
-                }
-            }
+        FrameStepper stepper(backend, *options, &uiScript);
+#else
+        FrameStepper stepper(backend);
 #endif
+        exitCode = Play(engine, *options, backend, stepper, scriptTakesShots);
 #ifdef GC_DEV_TOOLS
-            // A script may let a headless run go as fast as it can while nothing real-time
-            // (a request or download) is under way.
-            if (paced && !backend.windowed && uiScript && !uiScript->Paced() && !platform::HttpRequest::AnyUnderWay())
-                paced = false;
+        exitCode = CheckRunReachedItsGoal(*options, uiScript, exitCode);
 #endif
-            if (!paced)
-                return true;
-            // Late frames do not bunch up to catch up: the schedule restarts from now. The
-            // time left until the next frame moves the HTTP transfers on, so that a request
-            // sent in one frame is answered by the next one.
-            nextFrame += period;
-            const Clock::time_point now = Clock::now();
-            if (nextFrame < now)
-                nextFrame = now;
-            else
-                platform::WaitForTransfers(nextFrame);
-            return true;
-        };
-#ifdef GC_DEV_TOOLS
-        if (options.authoring)
-        {
-            // The authoring tool reports every step as a toast and a log line; without the
-            // game's start there is no game log, so the console shows the engine's lines.
-            engine::Log::AddSink([](engine::LogType, std::string_view message, std::string_view) {
-                std::fwrite(message.data(), 1, message.size(), stdout);
-                std::fputc('\n', stdout);
-            });
-            std::error_code ignored;
-            AuthoringScene::Register(
-                engine, {options.docs.empty() ? std::filesystem::path() : std::filesystem::absolute(options.docs, ignored),
-                         options.storyExport.empty() ? std::filesystem::path()
-                                                     : std::filesystem::absolute(options.storyExport, ignored)});
-            engine.LoadScene(AuthoringScene::Name, false);
-        }
-        else
-#endif
-        if (!options.battle.empty())
-        {
-            // A battle in a window, or played by a script, steps its frames here; a plain
-            // headless battle keeps the entry's own fixed steps.
-            const bool scripted = scriptTakesShots || !options.uiScript.empty();
-            const int battleExit =
-                RunBattleEntry(engine, options,
-                               backend.windowed || scripted
-                                   ? std::function<bool(engine::Engine&)>(
-                                         [&](engine::Engine& e) { return stepFrame(e, backend.windowed); })
-                                   : nullptr);
-            if (exitCode == 0)
-                exitCode = battleExit;
-        }
-        else
-        {
-            FirstScene::Register(engine);
-            // The battle's scene factories replace their placeholders; the card hand and the
-            // presentation (loading screen, HUD, directions) join each battle scene they build.
-            BattleScenes::Register(engine);
-            BattleCardsInstaller::Install();
-            BattleViewInstaller::Install();
-            // The arena battle holds the arena's season checker and its opening banner, which
-            // gives the first turn and deals the first cards, with the team health bars and
-            // the clock.
-            PvPInstaller::Install();
-            // The maze battle holds the maze's season clock, a tower floor the tower's.
-            ModesInstaller::Install();
-            // A raid stage's battle holds the guild raid's season clock.
-            GuildInstaller::Install();
-            engine.LoadScene(FirstScene::Name, false);
-        }
-
-        int64_t frames = 0;
-        while (options.battle.empty() && !engine::Application::IsQuitRequested())
-        {
-            if (options.frames && frames >= *options.frames)
-                break;
-            if (!stepFrame(engine, true))
-                break;
-            ++frames;
-        }
-
-#ifdef GC_DEV_TOOLS
-        if (options.exitAfterLobby && !ExitAfterLobby::Reached())
-        {
-            engine::Log::Error("the run ended before the lobby screen was set");
-            exitCode = ExitLobbyNotReached;
-        }
-        if (options.exitAfterTutorial && !ExitAfterTutorial::Reached())
-        {
-            engine::Log::Error("the run ended before the first-play tutorial was done");
-            exitCode = ExitLobbyNotReached;
-        }
-        // A battle's run ends at its result, whatever steps of its script are left.
-        if (uiScript && options.exitAfterScript && options.battle.empty() && exitCode == 0 && !uiScript->Finished())
-        {
-            engine::Log::Error("the run ended before the script's last step was done");
-            exitCode = ExitScriptFailed;
-        }
-#endif
-        if (!options.screenshot.empty())
-        {
-            // Without a backend that can take one, ChooseBackend already said why.
-            if (!backend.canScreenshot)
-                exitCode = ExitScreenshotFailed;
-            else if (!engine.SaveScreenshot(options.screenshot))
-            {
-                engine::Log::Error("screenshot " + options.screenshot.string() + " was not written");
-                exitCode = ExitScreenshotFailed;
-            }
-        }
+        exitCode = SaveRequestedScreenshot(engine, *options, backend, exitCode);
         engine.NotifyQuit();
         engine.Prefs().Save();
     }
-    // The sources stopped with the engine; the devices close here, before static teardown.
-    engine::audio::AudioBackend::SetCurrent(nullptr);
-    platform::Haptics::SetCurrent(nullptr);
-    platform::Clipboard::SetCurrent(nullptr);
+    CloseDevices();
     return exitCode;
 }

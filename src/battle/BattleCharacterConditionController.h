@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/BattleConditionHost.h"
-#include "battle/records/Type_Text.h"
+#include "records/Type_Text.h"
 #include "core/EnumDictionary.h"
 #include "core/Type_Attribution.h"
 #include "core/Type_Condition.h"

@@ -7,7 +7,7 @@
 #include "battle/BattlePvPRound.h"
 #include "battle/BattleUnitTemplates.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character.h"

@@ -6,7 +6,7 @@
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/BattleUnitTemplates.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character_Monster.h"

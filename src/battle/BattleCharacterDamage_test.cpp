@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleCharacterConditionController.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/ConditionTestSupport.h"
 #include "engine/Random.h"
 

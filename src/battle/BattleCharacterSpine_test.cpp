@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"

@@ -7,7 +7,7 @@
 #include "battle/BattleCharacterSpine.h"
 #include "battle/CharacterCondition_Base.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleCharacterTargetController.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/ConditionTestSupport.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"

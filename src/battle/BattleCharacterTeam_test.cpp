@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "core/TimeManager.h"
 #include "engine/Random.h"

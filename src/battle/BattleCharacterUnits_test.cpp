@@ -3,7 +3,7 @@
 #include "battle/BattleCharacterMonster.h"
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/BattleCharacterValkyrieSub.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/MessageManager.h"
 #include "engine/BoxCollider2D.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleCharacterCondition.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/MessageManager.h"
 #include "core/Test_Manager.h"

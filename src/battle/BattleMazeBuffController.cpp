@@ -1,7 +1,7 @@
 #include "battle/BattleMazeBuffController.h"
 
-#include "battle/records/Msg_BattleCharacterCondition.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleStageReady.h"
 #include "model/Data_Maze.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Maze_random_buff.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/BattleCharacter.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/LogManager.h"
 #include "model/Data_Maze.h"
 #include "model/Data_Team_Monster.h"

@@ -7,7 +7,7 @@
 #include "battle/BattleCharacterConditionController.h"
 #include "battle/BattleCharacterController_Maze.h"
 #include "battle/BattleMazeBuffController.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleCharacterCondition.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "core/SaveManager.h"
 #include "model/Data_Maze.h"

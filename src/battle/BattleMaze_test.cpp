@@ -5,8 +5,8 @@
 
 #include "battle/BattleMazeController.h"
 #include "battle/BattleMazeScene.h"
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"

@@ -5,7 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterController.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleCharacterCondition.h"
 
 using ID = MessageID;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "model/UIStateInfoManager.h"
 
 class Data_Team_Enemy;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/BattleStatisticsController.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleLoading.h"
 #include "core/Msg_PvPBattleResultInfo.h"

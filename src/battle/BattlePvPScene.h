@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStaistics.h"
 #include "core/MessageListener.h"
 
 class Data_PvP;

@@ -8,7 +8,7 @@
 #include "battle/BattlePvPDirectionController.h"
 #include "battle/BattlePvPScene.h"
 #include "battle/BattleStatisticsController.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleCharacterCondition.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleLoading.h"

@@ -1,6 +1,6 @@
 #include "battle/BattleRate.h"
 
-#include "core/game/GameFormula.h"
+#include "game/GameFormula.h"
 
 float BattleRate::Of(int32_t rate, float x)
 {

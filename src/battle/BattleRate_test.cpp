@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/GameUtil.h"
-#include "core/game/GameFormula.h"
+#include "game/GameUtil.h"
+#include "game/GameFormula.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleStoryViewer.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/LogManager.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_Stage.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
 #include "model/Data_Stage.h"

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleStageScene.h"
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "model/Data_Stage_Test.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStaistics.h"
 #include "core/MessageListener.h"
 
 class Data_Character;

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleStatisticsController.h"
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleSkill.h"
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleSkill.h"
+#include "records/Msg_BattleStaistics.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "buildpaths/BuildPaths.h"
 #include "model/Data_User.h"

@@ -1,8 +1,8 @@
 #include "battle/BattleTutorialScene.h"
 
 #include "battle/BattleStageScene.h"
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/TimeManager.h"
 #include "core/Type_Stage.h"

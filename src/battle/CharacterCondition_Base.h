@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Type_Text.h"
+#include "records/Type_Text.h"
 #include "core/MessageID.h"
 #include "core/Type_Condition.h"
 #include "engine/Payload.h"

@@ -10,7 +10,7 @@
 #include "battle/BattleRate.h"
 #include "battle/CharacterCondition_Kinds.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/LogManager.h"
 #include "core/MessageManager.h"
 #include "model/Data_Character.h"

@@ -6,9 +6,9 @@
 
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
-#include "core/game/ProduceSkipHook.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/ProduceSkipHook.h"
+#include "game/TextManager.h"
 #include "engine/Application.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/MessageListener.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 
 /// Loads the options record when the first scene starts (or builds the first-run record),
 /// applies it to the engine and the services that read settings, saves it under `Option_v3`

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +56,12 @@ const std::vector<MessageID> Watched = {
 class SceneControllerTest : public engine::testing::EngineTest
 {
 protected:
-    SceneControllerTest()
+    SceneControllerTest() : SceneControllerTest(nullptr) {}
+    /// `registerOwn` registers the test's own scenes, before the placeholders take the rest.
+    explicit SceneControllerTest(const std::function<void(engine::Engine&)>& registerOwn)
     {
+        if (registerOwn)
+            registerOwn(*engine);
         SceneFactories::Register(*engine, [this](engine::Scene&) { BuildFirstScene(); });
         engine->LoadScene(SceneController::FirstSceneName(), false);
         RunFrames(1);
@@ -232,9 +237,20 @@ INSTANTIATE_TEST_SUITE_P(Requests, SceneControllerRequestTest,
                                            RequestCase{"Back", MessageID::Call_Scene_Back, "LogoScene"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SceneControllerTest, ASceneWithoutItsRootIsLoggedAndTheChangeStillEnds)
+// The tutorial battle's scene builds a root under another name than the scene's.
+class SceneControllerRootlessTest : public SceneControllerTest
 {
-    engine->RegisterScene("BattleTutorialScene", [](engine::Scene&) { engine::GameObject::Create("Elsewhere"); });
+protected:
+    SceneControllerRootlessTest()
+        : SceneControllerTest([](engine::Engine& e) {
+              e.RegisterScene("BattleTutorialScene", [](engine::Scene&) { engine::GameObject::Create("Elsewhere"); });
+          })
+    {
+    }
+};
+
+TEST_F(SceneControllerRootlessTest, ASceneWithoutItsRootIsLoggedAndTheChangeStillEnds)
+{
     Send(MessageID::Call_Scene_MesssageAfterLoad,
          std::make_shared<Msg_DeliveryData>(MessageID::Call_UI_Set, engine::Payload("kept")));
     Load(SceneName::BattleTutorialScene);

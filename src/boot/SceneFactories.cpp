@@ -20,8 +20,8 @@ void SceneFactories::Register(engine::Engine& engine, Factory firstScene)
     for (SceneName scene : {SceneName::LogoScene, SceneName::LoginScene, SceneName::LobbyScene,
                             SceneName::BattleStageScene, SceneName::BattlePvPScene, SceneName::BattleTutorialScene,
                             SceneName::BattleMazeScene})
-        engine.RegisterScene(std::string(EnumToString(scene)),
-                             [scene](engine::Scene& into) { BuildPlaceholder(scene, into); });
+        if (std::string name(EnumToString(scene)); !engine.HasScene(name))
+            engine.RegisterScene(std::move(name), [scene](engine::Scene& into) { BuildPlaceholder(scene, into); });
 }
 
 engine::GameObject* SceneFactories::BuildPlaceholder(SceneName scene, engine::Scene&)

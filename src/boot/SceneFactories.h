@@ -14,12 +14,13 @@ class Scene;
 } // namespace engine
 
 /// Registers a scene factory for every scene of SceneName (None names no scene): the first
-/// scene with the factory the client gives, every other scene with a placeholder until its
-/// subsystem registers its own. A scene's root object carries the scene's name, which is how
-/// the scene switcher finds it. A later subsystem replaces its placeholder by registering its
-/// factory under the same name after this call:
+/// scene with the factory the client gives, every other scene that no subsystem has
+/// registered yet with a placeholder. A scene's root object carries the scene's name, which is
+/// how the scene switcher finds it. A name is registered once, so a subsystem registers its
+/// own factory before this call:
 ///
-///     engine.RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), &LobbyScene::Build);
+///     LobbyScene::Register(engine);
+///     SceneFactories::Register(engine, &FirstScene::Build);
 class SceneFactories
 {
 public:

@@ -2,8 +2,8 @@
 
 #include "core/LogManager.h"
 #include "core/MessageManager.h"
-#include "core/game/GameDefine.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/TextManager.h"
 #include "engine/Ref.h"
 #include "platform/Store.h"
 #include "tables/Table_Manager.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/ShopCommodityService.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "model/testing/ModelTables.h"

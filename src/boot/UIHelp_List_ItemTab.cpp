@@ -1,6 +1,6 @@
 #include "boot/UIHelp_List_ItemTab.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "tables/Table_Help.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "resources/ResourceLoad.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"

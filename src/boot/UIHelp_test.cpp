@@ -9,7 +9,7 @@
 #include "boot/UIHelp_ListTab.h"
 #include "boot/UIHelp_List_ItemTab.h"
 #include "boot/UIHelp_Panel.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "ui/kit/Helpers.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/game/Tool_GameTestSaveData.h"
+#include "game/Tool_GameTestSaveData.h"
 
 /// The developer tools' test state, created on first use and kept for the process. `TestMode`
 /// is off until the battle test scene loads the test data, and then stays on: battle units

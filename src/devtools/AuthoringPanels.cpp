@@ -8,7 +8,7 @@
 #include "core/EnumName.h"
 #include "core/MessageID.h"
 #include "core/MessageManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "devtools/Production_Manager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

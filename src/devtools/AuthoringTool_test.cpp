@@ -6,7 +6,7 @@
 #include <map>
 
 #include "battle/BattleStoryViewer.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "devtools/AuthoringToolFixture.h"
 #include "story/StoryTemplates.h"
 #include "story/UIStoryViewer.h"

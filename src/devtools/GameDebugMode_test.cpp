@@ -10,7 +10,7 @@
 
 #include "core/LogManager.h"
 #include "core/SceneName.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "devtools/GameDebugMode.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

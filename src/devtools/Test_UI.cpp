@@ -6,7 +6,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/LogManager.h"
@@ -16,7 +16,7 @@
 #include "core/SceneName.h"
 #include "core/Test_Manager.h"
 #include "core/TimeManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "devtools/GameDebugMode.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/MessageListener.h"
-#include "core/game/Tool_GameTestSaveData.h"
+#include "game/Tool_GameTestSaveData.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 

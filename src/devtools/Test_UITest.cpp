@@ -1,7 +1,7 @@
 #include "devtools/Test_UITest.h"
 
 #include "core/LogManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_User.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Manager.h"

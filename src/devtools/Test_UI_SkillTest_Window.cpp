@@ -8,7 +8,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/MessageManager.h"
 #include "core/Test_Manager.h"
 #include "core/Type_Skill.h"

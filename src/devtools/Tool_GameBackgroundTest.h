@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/MessageListener.h"
-#include "core/game/Tool_GameTestSaveData.h"
+#include "game/Tool_GameTestSaveData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "buildpaths/BuildPaths.h"
-#include "core/game/testing/ContentPackKeys.h"
+#include "game/testing/ContentPackKeys.h"
 #include "core/testing/BusRecorder.h"
 #include "core/MessageManager.h"
 #include "devtools/UIDevPage.h"

@@ -428,7 +428,14 @@ void Engine::RemoveDestroyed(const std::vector<GameObject*>& objs)
 
 void Engine::RegisterScene(std::string name, std::function<void(Scene&)> factory)
 {
-    _sceneFactories[std::move(name)] = std::move(factory);
+    // The first registration of a name holds: a second one is a start-up fault, said once,
+    // rather than a silent swap of the scene's factory.
+    if (_sceneFactories.count(name) != 0)
+    {
+        Log::Error("Scene '" + name + "' is already registered; the second registration is refused");
+        return;
+    }
+    _sceneFactories.emplace(std::move(name), std::move(factory));
 }
 
 bool Engine::HasScene(std::string_view name) const { return _sceneFactories.count(std::string(name)) != 0; }

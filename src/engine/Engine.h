@@ -88,7 +88,7 @@ public:
     void SeedRandom(uint64_t seed);
 
     // Scenes ---------------------------------------------------------------------------
-    /// Registers a scene: its factory builds the scene's root objects when it is loaded.
+    /// Registers a scene once (a second registration of the name is refused with an error).
     void RegisterScene(std::string name, std::function<void(Scene&)> factory);
     bool HasScene(std::string_view name) const;
     /// Loads a registered scene. Additive keeps the loaded scenes; single unloads every other

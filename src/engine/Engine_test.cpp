@@ -286,6 +286,17 @@ TEST_F(EngineFrameTest, ScenesLoadAdditivelyAndPersistentObjectsSurvive)
     EXPECT_EQ(built, 1);
 }
 
+TEST_F(EngineFrameTest, ASecondRegistrationOfASceneNameIsRefusedWithAnError)
+{
+    engine->RegisterScene("Lobby", [](Scene&) { GameObject::Create("FirstLobby"); });
+    engine->RegisterScene("Lobby", [](Scene&) { GameObject::Create("SecondLobby"); });
+    EXPECT_EQ(log.Count("Scene 'Lobby' is already registered; the second registration is refused"), 1u);
+
+    ASSERT_NE(engine->LoadScene("Lobby", false), nullptr);
+    EXPECT_NE(engine->FindObjectByName("FirstLobby"), nullptr) << "the first registration holds";
+    EXPECT_EQ(engine->FindObjectByName("SecondLobby"), nullptr);
+}
+
 TEST_F(EngineFrameTest, ComponentsKeepUpdatingThroughManyDestroysAndCompaction)
 {
     class Counter : public Component

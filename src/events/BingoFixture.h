@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ID_Item.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Templates.h"
 #include "events/EventFixture.h"
 #include "events/UIEventPanel_Bingo.h"

@@ -11,7 +11,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "events/EventGoodsCard.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "events/EventPanelHelpers.h"

@@ -11,7 +11,7 @@
 #include "core/LogManager.h"
 #include "core/MessageListener.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Payload.h"

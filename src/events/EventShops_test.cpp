@@ -10,7 +10,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "events/EventTemplateParts.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -12,7 +12,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_RudolfRace_Result.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Time.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"

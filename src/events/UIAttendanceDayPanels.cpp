@@ -4,8 +4,8 @@
 
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_WebImage.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/RawImage.h"

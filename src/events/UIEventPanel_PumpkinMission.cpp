@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "events/EventPanelHelpers.h"

@@ -7,9 +7,9 @@
 
 #include "core/ID_Currency.h"
 #include "core/LogManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "events/EventPanelHelpers.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/MessageManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"

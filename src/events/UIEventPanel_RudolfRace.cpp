@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

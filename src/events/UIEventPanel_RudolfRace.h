@@ -1,7 +1,6 @@
 #pragma once
-// The race event's remains (a runner, a rank arrow, a help button and a lose popup; the race's
-// panel, lists and screens without behaviour of their own) and the seasonal panel with its shop
-// button. Nothing in the system sends the race's messages: the remains act when a template
+// The race event's remains (its panel, a runner, a rank arrow, a help button and a lose popup)
+// and the seasonal panel with its shop button. Nothing in the system sends the race's messages: the remains act when a template
 // wires them up.
 
 #include <cstdint>
@@ -33,30 +32,6 @@ class Text;
 } // namespace engine
 
 class UIEventPanel_RudolfRace : public UIEventPanelBase
-{
-};
-class UIEventPanel_RudolfRace_List : public UIListBase
-{
-};
-class UIEventPanel_RudolfRace_InfoList : public UIListBase
-{
-};
-class UIEventPanel_RudolfRace_InfoListItem : public UIListItemBase
-{
-};
-class UIEventPanel_RudolfRace_Popup_Charge : public UIBase
-{
-};
-class UIEventPanel_RudolfRace_Popup_Trade : public UIBase
-{
-};
-class UIEventPanel_RudolfRace_Result_Start : public UIBase
-{
-};
-class UIEventPanel_RudolfRace_Result_Win : public UIBase
-{
-};
-class UIEventPanel_RudolfRace_Result : public MessageListener
 {
 };
 

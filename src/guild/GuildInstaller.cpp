@@ -2,7 +2,7 @@
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleStageScene.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "engine/GameObject.h"
 #include "guild/GuildRaidSeasonChecker.h"
 #include "model/Data_Stage.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <memory>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_GuildRaidDateInfo.h"
 #include "core/Msg_Popup.h"
 #include "core/Type_Navigation.h"

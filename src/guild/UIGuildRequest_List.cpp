@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "boot/analytics/GameAnalyticsManager.h"
-#include "core/game/GameDefine.h"
+#include "analytics/GameAnalyticsManager.h"
+#include "game/GameDefine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildFixture.h"

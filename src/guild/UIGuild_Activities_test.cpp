@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -11,7 +11,7 @@
 #include "core/ID_Currency.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
 #include "core/SaveManager.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"

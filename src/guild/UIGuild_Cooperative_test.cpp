@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SaveManager.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

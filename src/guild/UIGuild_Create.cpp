@@ -1,8 +1,8 @@
 #include "guild/UIGuild_Create.h"
 
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/SlangChecker.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/SlangChecker.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

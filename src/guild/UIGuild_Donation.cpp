@@ -2,9 +2,9 @@
 
 #include "core/ID_Currency.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

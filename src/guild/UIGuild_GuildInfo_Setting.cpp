@@ -1,6 +1,6 @@
 #include "guild/UIGuild_GuildInfo_Setting.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

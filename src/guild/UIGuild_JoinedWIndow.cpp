@@ -1,7 +1,7 @@
 #include "guild/UIGuild_JoinedWIndow.h"
 
-#include "boot/analytics/GameAnalyticsManager.h"
-#include "core/game/Audio.h"
+#include "analytics/GameAnalyticsManager.h"
+#include "game/Audio.h"
 #include "core/Msg_DeliveryData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

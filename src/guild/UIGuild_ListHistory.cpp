@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "core/game/Audio.h"
-#include "core/game/SlangChecker.h"
+#include "game/Audio.h"
+#include "game/SlangChecker.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"

@@ -1,7 +1,7 @@
 #include "guild/UIGuild_ListSearch.h"
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

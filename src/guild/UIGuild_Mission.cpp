@@ -9,7 +9,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_RewardInfo.h"
 #include "core/Type_Achievement.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"

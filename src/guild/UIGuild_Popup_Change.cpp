@@ -1,7 +1,7 @@
 #include "guild/UIGuild_Popup_Change.h"
 
-#include "core/game/Audio.h"
-#include "core/game/SlangChecker.h"
+#include "game/Audio.h"
+#include "game/SlangChecker.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

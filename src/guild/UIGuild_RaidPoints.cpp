@@ -6,7 +6,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_RewardInfo.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"

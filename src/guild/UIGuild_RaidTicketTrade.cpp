@@ -7,7 +7,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "ui/kit/Helpers.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_User.h"

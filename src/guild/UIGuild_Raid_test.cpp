@@ -9,7 +9,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_RewardInfo.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

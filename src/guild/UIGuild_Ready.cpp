@@ -5,15 +5,15 @@
 
 #include <fmt/format.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
 #include "core/SaveManager.h"
 #include "core/SceneName.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

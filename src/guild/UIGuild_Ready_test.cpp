@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/SaveManager.h"
 #include "core/SceneName.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "guild/UIGuild_UnJoinedWindow.h"
 
 #include "core/Msg_Popup.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

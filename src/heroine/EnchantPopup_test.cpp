@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "engine/Math.h"
 #include "engine/ui/RectTransform.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "core/Type_ValkyrieGrade.h"
 #include "ui/kit/Helpers.h"
 #include "model/Data_Equipment.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_CharacterInfoEquipmentSelectionItem.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_EnhanceDirection.h"
 #include "core/Type_Attribution.h"
 #include "core/Type_ValkyrieGrade.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"

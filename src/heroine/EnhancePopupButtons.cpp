@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"

@@ -7,7 +7,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_UICharacter_Equipment_AutoEnchant.h"
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "heroine/UICharacterInfo_Equipment.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

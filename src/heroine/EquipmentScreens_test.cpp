@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Type_Navigation.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@
 #include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
 #include "heroine/UICharacterInfoEquipmentTap.h"
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "heroine/UICharacterInfo.h"
 #include "model/Data_Equipment.h"
 #include "platform/Analytics.h"

@@ -15,7 +15,7 @@
 #include "model/Data_User.h"
 #include "model/testing/ModelTables.h"
 #include "net/HeroInfo.h"
-#include "net/LocalNetworkController.h"
+#include "session/LocalNetworkController.h"
 #include "net/UserActivityInfo.h"
 #include "net/UserInfo.h"
 #include "tables/Table_Advancement.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/game/ObjectSpawnPool.h"
-#include "core/game/TextManager.h"
+#include "game/ObjectSpawnPool.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"

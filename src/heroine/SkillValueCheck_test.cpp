@@ -10,7 +10,7 @@
 
 #include "battle/cards/graph/SkillGraphTestSupport.h"
 #include "battle/cards/graph/SkillValueManager.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "model/Data_User.h"
 #include "net/HeroInfo.h"
 #include "net/UserInfo.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/SaveManager.h"
-#include "core/game/GameUtil.h"
-#include "core/game/ObjectSpawnPool.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/ObjectSpawnPool.h"
+#include "game/TextManager.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "heroine/UICharacterInfoEquipmentTap.h"
 
 #include "core/Type_Attribution.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"

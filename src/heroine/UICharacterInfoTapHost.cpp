@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/EnumName.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"

@@ -6,7 +6,7 @@
 #include "core/Msg_Characters_SkinInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "model/Data_Character_Valkyrie.h"

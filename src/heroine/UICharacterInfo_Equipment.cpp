@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_EnhanceDirection.h"
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"

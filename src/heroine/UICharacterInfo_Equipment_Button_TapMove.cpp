@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Type_Navigation.h"
 #include "model/Data_Equipment.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Msg_UICharacter_Equipment_ItemSelected.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/ui/UiFormat.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"

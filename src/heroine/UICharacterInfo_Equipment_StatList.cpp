@@ -1,7 +1,7 @@
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
 
-#include "core/game/GameUtil.h"
-#include "core/game/StatValueText.h"
+#include "game/GameUtil.h"
+#include "game/StatValueText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "heroine/UICharacterInfo_Info_ActiveSkillSlot.h"
 
 #include "core/Msg_Popup_DetailView.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/Msg_UICharacter_Leveltem_Count.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/ObjectSpawnPool.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/ObjectSpawnPool.h"
+#include "game/TextManager.h"
 #include "engine/Random.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Text.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Msg_UICharacter_Leveltem_Count.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <utility>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "core/Msg_Popup_DetailView.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "heroine/UICharacterInfo_Stat.h"
 
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "heroine/UICharacterInfo_Stat_Slot.h"
 #include "model/Data_Character_Valkyrie.h"

@@ -1,6 +1,6 @@
 #include "heroine/UICharacterInfo_Stat_Slot.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 

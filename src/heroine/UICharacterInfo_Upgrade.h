@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Type_Attribution.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Ref.h"
 #include "net/PacketID.h"
 #include "ui/UIButtonBase.h"

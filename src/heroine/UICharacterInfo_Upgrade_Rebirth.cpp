@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/ID_Currency.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/EnumName.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"

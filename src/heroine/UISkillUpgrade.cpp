@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/ID_Item.h"
 #include "core/MessageManager.h"
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

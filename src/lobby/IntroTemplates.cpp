@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/NoticeTemplates.h"

@@ -1,6 +1,6 @@
 #include "lobby/LobbyContentLock.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"

@@ -14,9 +14,9 @@
 
 #include "core/LogManager.h"
 #include "core/Name_AssetBundle.h"
-#include "core/game/WebImageController.h"
-#include "core/game/testing/GameTestSupport.h"
-#include "core/game/testing/LoopbackHttpServer.h"
+#include "game/WebImageController.h"
+#include "game/testing/GameTestSupport.h"
+#include "game/testing/LoopbackHttpServer.h"
 #include "core/Msg_Navigation.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_WebImage.h"

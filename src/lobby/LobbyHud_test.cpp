@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/Type_Navigation.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 
 namespace lobby_collation
 {

@@ -7,11 +7,11 @@
 
 #include <fmt/format.h>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SceneName.h"
 #include "core/TimeManager.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -20,7 +20,7 @@
 #include "model/Data_Stage.h"
 #include "model/Data_Stage_Tower.h"
 #include "model/Data_Tower.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "model/Data_User.h"
 #include "model/EventController.h"
 #include "model/TutorialDataManager.h"

@@ -7,7 +7,7 @@
 
 #include "core/MessageManager.h"
 #include "core/Type_Navigation.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

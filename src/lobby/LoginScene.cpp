@@ -5,8 +5,8 @@
 
 #include "boot/SceneFactories.h"
 #include "core/SceneName.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

@@ -1,6 +1,6 @@
 #include "lobby/NoticeTemplates.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

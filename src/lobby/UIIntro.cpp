@@ -4,8 +4,8 @@
 
 #include "core/LogManager.h"
 #include "core/MessageManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
 #include "core/SaveManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/MessageController.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
 #include "core/SaveManager.h"
 #include "core/Type_Account.h"
 #include "core/testing/BusRecorder.h"

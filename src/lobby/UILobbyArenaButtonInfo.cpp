@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/LogManager.h"
 #include "core/Type_Navigation.h"
 #include "lobby/LobbyContentLock.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 
 #include "core/SaveManager.h"
 #include "core/Type_Navigation.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "lobby/UILobbyChangeMusicList.h"
 
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweening.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "model/Data_User.h"
 #include "resources/BundleAsset.h"

@@ -7,7 +7,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_LobbyCharacterSelection.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "heroine/HeroineView.h"
 #include "ui/kit/Helpers.h"

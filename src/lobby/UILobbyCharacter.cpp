@@ -5,7 +5,7 @@
 
 #include "core/Msg_LobbyCharacterSelection.h"
 #include "core/SaveManager.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"

@@ -5,8 +5,8 @@
 
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"

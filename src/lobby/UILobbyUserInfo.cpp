@@ -1,13 +1,13 @@
 #include "lobby/UILobbyUserInfo.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 
 #include <date/date.h>
 
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"

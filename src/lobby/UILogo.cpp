@@ -4,7 +4,7 @@
 
 #include "core/LogManager.h"
 #include "core/SceneName.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"

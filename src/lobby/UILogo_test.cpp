@@ -10,7 +10,7 @@
 
 #include "core/MessageController.h"
 #include "core/SceneName.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

@@ -1,6 +1,6 @@
 #include "lobby/UIMegaMenu.h"
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "engine/GameObject.h"
 #include "lobby/UIMegaMenu_Button.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/UINoticeCheckPopup.h"
 
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

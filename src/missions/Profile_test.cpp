@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
 #include "core/Type_Account.h"

@@ -4,7 +4,7 @@
 
 #include "core/MessageManager.h"
 #include "core/Msg_Popup.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 
 void UIAccountLink_BindButton::OnClickImpl()

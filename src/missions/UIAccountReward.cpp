@@ -6,9 +6,9 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

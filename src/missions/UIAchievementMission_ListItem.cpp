@@ -1,7 +1,7 @@
 #include "missions/UIAchievementMission_ListItem.h"
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Stage.h"

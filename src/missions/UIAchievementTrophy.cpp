@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "core/LogManager.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/UIAchievementEntryBase.h"

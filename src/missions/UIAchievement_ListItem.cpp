@@ -2,7 +2,7 @@
 
 #include "core/Type_Achievement.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "missions/AchievementNavigation.h"

@@ -4,8 +4,8 @@
 
 #include "core/ID_Currency.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"

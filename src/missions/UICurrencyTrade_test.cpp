@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"

@@ -4,7 +4,7 @@
 
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"
 #include "missions/UICurrencyTrade.h"
 #include "model/ReminingTimeChecker.h"
-#include "net/NetworkController.h"
+#include "session/NetworkController.h"
 
 namespace
 {

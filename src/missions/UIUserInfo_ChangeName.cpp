@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/SlangChecker.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/SlangChecker.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "missions/AchievementNavigation.h"

@@ -9,7 +9,7 @@
 #include "core/ID_Item.h"
 #include "core/ID_ShopGoods.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "missions/UIAchievementTabList.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/ID_Item.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/game/GameFormula.h"
-#include "core/game/GameUtil.h"
+#include "game/GameFormula.h"
+#include "game/GameUtil.h"
 #include "engine/Log.h"
 #include "model/Data_Skill.h"
 #include "model/ModelMath.h"

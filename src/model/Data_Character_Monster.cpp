@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "model/Data_Skill_Monster.h"
 #include "model/ModelMath.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/Type_Contents.h"
-#include "core/game/GameFormula.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameFormula.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "model/Data_Affiliation.h"
 #include "model/Data_Equipment.h"

@@ -1,8 +1,8 @@
 #include "model/Data_Equipment.h"
 
-#include "core/game/GameFormula.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameFormula.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Advancement.h"

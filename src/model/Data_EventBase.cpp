@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "net/UserAttendanceInfo.h"
 #include "tables/Table_Goal_event.h"
 #include "tables/Table_Goal_event_reward.h"

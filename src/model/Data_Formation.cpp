@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Formation_Info.h"

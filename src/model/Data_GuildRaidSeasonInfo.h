@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Payload.h"
 
 class Table_Guild_raid_season_info;

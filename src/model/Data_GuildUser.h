@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Payload.h"
 #include "net/GuildInfo.h"
 

@@ -10,8 +10,8 @@
 
 #include "core/SaveManager.h"
 #include "core/Type_Attribution.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "model/Data_Character_Valkyrie.h"

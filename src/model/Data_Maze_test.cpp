@@ -8,7 +8,7 @@
 
 #include "core/SaveManager.h"
 #include "core/Type_Attribution.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/Data_Character_Monster.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/Type_Attack.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Math.h"
 #include "engine/Payload.h"
 #include "engine/Ref.h"
@@ -39,12 +39,3 @@ public:
     float DestroyDelay = 0.0f; // seconds the projectile stays after arriving
 };
 
-/// A shot record that nothing creates; its fields have no defined use.
-class Data_Projectile_Normal : public Data_Projectile_Base
-{
-public:
-    int32_t GroupType = 0;
-    float TeamSpeed = 0.0f;
-    engine::Vector3 Start;
-    engine::Vector3 End;
-};

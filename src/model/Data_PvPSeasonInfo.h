@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Payload.h"
 
 class Table_Pvp_info;

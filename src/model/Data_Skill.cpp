@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/game/TextManager.h"
-#include "core/game/GameFormula.h"
-#include "core/game/GameUtil.h"
+#include "game/TextManager.h"
+#include "game/GameFormula.h"
+#include "game/GameUtil.h"
 #include "engine/Log.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Manager.h"

@@ -1,6 +1,6 @@
 #include "model/Data_Team.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_Character.h"
 #include "model/Data_Formation.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/GameFormula.h"
+#include "game/GameFormula.h"
 #include "engine/Log.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Formation.h"

@@ -4,7 +4,7 @@
 
 #include <date/date.h>
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 #include "model/Data_ValkyrieProduction.h"
 
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "tables/Table_Character_slot_value.h"
 #include "tables/Table_Manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <date/date.h>
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Time.h"
 #include "model/ModelTime.h"
 

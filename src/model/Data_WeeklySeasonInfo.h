@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Payload.h"
 
 /// A weekly season's dates as moments on the device's local clock, so that a season clock

@@ -1,6 +1,6 @@
 #include "model/Data_World.h"
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "model/Data_Stage.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "core/Msg_WebImage.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "model/Data_AttendanceEvent.h"

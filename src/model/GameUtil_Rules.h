@@ -16,7 +16,7 @@
 #include "core/Type_Condition.h"
 #include "core/Type_Contents.h"
 #include "core/Type_ValkyrieGrade.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Math.h"
 #include "model/EventController.h"
 #include "net/Packet_GameEvents.h"

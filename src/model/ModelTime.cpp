@@ -3,7 +3,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Time.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "tables/Table_Formation_Info.h"
 

@@ -10,7 +10,7 @@
 #include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_User.h"
 #include "modes/UIMazeMode.h"
 #include "net/Packet_DungeonReset.h"

@@ -4,7 +4,7 @@
 
 #include "modes/ModeSeasonChecker.h"
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "model/Data_Stage.h"
 #include "modes/ModesInstaller.h"
 
@@ -17,7 +17,7 @@
 #include "core/Msg_Popup.h"
 #include "core/Msg_TowerSeasonDateInfo.h"
 #include "core/Type_Navigation.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include "battle/BattleMazeScene.h"
 #include "battle/BattleScenes.h"
 #include "battle/BattleStageScene.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "engine/GameObject.h"
 #include "model/Data_Stage.h"
 #include "modes/ModeSeasonChecker.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "modes/ModesUi.h"

@@ -1,7 +1,7 @@
 #include "modes/SearchUi.h"
 
-#include "core/game/GameDefine.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"

@@ -4,7 +4,7 @@
 
 #include "core/Msg_Popup.h"
 #include "core/Type_Navigation.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"

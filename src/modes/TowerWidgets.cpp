@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Tower.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "core/LogManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweening.h"

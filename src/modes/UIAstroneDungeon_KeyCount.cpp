@@ -1,7 +1,7 @@
 #include "modes/UIAstroneDungeon_KeyCount.h"
 
 #include "core/ID_Item.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 

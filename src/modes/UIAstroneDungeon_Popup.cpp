@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/ID_Item.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"

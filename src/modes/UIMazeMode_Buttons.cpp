@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Type_GameEvent.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Stage_Tower.h"

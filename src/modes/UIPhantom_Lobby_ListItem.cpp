@@ -1,8 +1,8 @@
 #include "modes/UIPhantom_Lobby_ListItem.h"
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

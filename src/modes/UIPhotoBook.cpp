@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIBase.h"

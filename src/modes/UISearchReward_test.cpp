@@ -17,7 +17,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_RewardInfo.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

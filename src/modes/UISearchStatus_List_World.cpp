@@ -1,7 +1,7 @@
 #include "modes/UISearchStatus_List_World.h"
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"

@@ -14,7 +14,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_MazeSeasonDateInfo.h"
 #include "core/Type_Navigation.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "engine/Time.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "model/Data_User.h"

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <memory>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/Msg_Popup.h"
 #include "core/Type_Navigation.h"
 #include "core/testing/BusRecorder.h"

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/records/Msg_BattleStaistics.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/Msg_DeliveryData.h"

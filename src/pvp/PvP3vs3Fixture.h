@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Templates.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleLoading.h"
 #include "core/Msg_ReadyPvP_Set.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/TimeManager.h"
 #include "engine/skeleton/AnimationState.h"

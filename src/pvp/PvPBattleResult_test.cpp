@@ -12,7 +12,7 @@
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/SceneName.h"
 #include "core/Test_Manager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "model/EventController.h"
 #include "net/Packet_ArenaBattleComplete.h"
 #include "net/Packet_ArenaBattleRevenge.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SceneName.h"
 #include "core/TimeManager.h"

@@ -11,7 +11,7 @@
 
 #include "core/MessageManager.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

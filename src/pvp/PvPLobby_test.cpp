@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/ui/Scrollbar.h"
 #include "pvp/PvPFixture.h"
 #include "ui/NavigationTabs.h"

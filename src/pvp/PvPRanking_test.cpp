@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "engine/ui/Image.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_ReadyPvP_Set.h"
 #include "core/SceneName.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "model/GameUtil_Rules.h"
 #include "engine/ui/Image.h"
 #include "net/Packet_ArenaBattle.h"

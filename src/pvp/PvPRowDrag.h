@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

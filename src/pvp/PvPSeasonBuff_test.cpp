@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "pvp/PvPFixture.h"
 #include "pvp/UIPvPSeasonBuff.h"

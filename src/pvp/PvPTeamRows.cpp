@@ -1,6 +1,6 @@
 #include "pvp/PvPTeamRows.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "pvp/PvPWidgets.h"

@@ -1,10 +1,10 @@
 #include "pvp/UIPVP3vs3Loading.h"
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleLoading.h"
 #include "core/SceneName.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/skeleton/Animator.h"

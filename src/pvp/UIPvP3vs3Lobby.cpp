@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"

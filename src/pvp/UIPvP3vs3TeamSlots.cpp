@@ -4,9 +4,9 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "battle/BattlePvPRound.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"

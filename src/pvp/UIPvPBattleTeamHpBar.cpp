@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/BattlePvPRound.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"

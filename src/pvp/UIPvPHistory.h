@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStaistics.h"
 #include "pvp/PvPTeamRows.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListItemBase.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_PvPBattleQuickGameResultInfo.h"
 #include "core/Type_Navigation.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"

@@ -257,12 +257,6 @@ protected:
     void OnClickImpl() override;
 };
 
-class UIPvP_Button_GradeReward : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override {}
-};
-
 /// The grade reward board: every grade row in table order.
 class UIPvP_WeeklyReward_List : public UIListVertical
 {

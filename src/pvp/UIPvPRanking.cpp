@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

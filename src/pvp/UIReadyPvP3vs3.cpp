@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleLoading.h"
 #include "core/Msg_ReadyPvP_Set.h"
 #include "core/SceneName.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

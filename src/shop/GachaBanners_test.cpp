@@ -10,8 +10,8 @@
 
 #include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Msg_Popup.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"

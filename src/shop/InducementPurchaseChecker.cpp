@@ -11,7 +11,7 @@
 #include "core/MessageManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"

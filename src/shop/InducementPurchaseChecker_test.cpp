@@ -16,7 +16,7 @@
 #include "net/VaultInfo.h"
 #include "platform/SecureStorage.h"
 #include "shop/InducementPurchaseChecker.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "tables/Table_First_purchase.h"
 #include "tables/Table_Shop.h"
 #include "ui/testing/GameLogRecorder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -6,8 +6,8 @@
 
 #include "core/ID_Currency.h"
 #include "core/LogManager.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"
 #include "tables/Table_Manager.h"

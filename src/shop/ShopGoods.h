@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 
 class Data_User;
 class Table_Repeat_goods;

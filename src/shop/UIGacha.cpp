@@ -8,7 +8,7 @@
 #include "core/Msg_Popup.h"
 #include "core/Msg_ValkyrieInfos.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "shop/GachaShared.h"

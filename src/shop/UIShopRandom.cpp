@@ -5,7 +5,7 @@
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"

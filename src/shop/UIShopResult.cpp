@@ -2,8 +2,8 @@
 
 #include "core/ID_Currency.h"
 #include "core/Type_Navigation.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "core/SaveManager.h"
 #include "core/Type_ValkyrieGrade.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #include "shop/UIShopWidgets.h"
 
 #include "core/ID_Currency.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"

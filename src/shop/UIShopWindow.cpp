@@ -1,9 +1,9 @@
 #include "shop/UIShopWindow.h"
 
-#include "boot/analytics/GameAnalyticsManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "analytics/GameAnalyticsManager.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "model/Data_User.h"
 #include "shop/GachaShared.h"

@@ -1,6 +1,6 @@
 #include "stage/AutoNextPlay.h"
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/MessageListener.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
-#include "core/game/Data_Option.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
+#include "game/Data_Option.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
 #include "engine/Time.h"
 #include "model/ReminingTimeChecker.h"

@@ -11,7 +11,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"

@@ -7,7 +7,7 @@
 #include "core/MessageManager.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/Type_Stage.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Maze.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "stage/StageWidgets.h"

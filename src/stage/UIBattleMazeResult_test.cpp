@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"

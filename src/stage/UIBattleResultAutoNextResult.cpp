@@ -1,9 +1,9 @@
 #include "stage/UIBattleResultAutoNextResult.h"
 
 #include "core/Type_Stage.h"
-#include "core/game/Data_Option.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Data_Option.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "battle/records/AutoNextResultType.h"
+#include "records/AutoNextResultType.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"

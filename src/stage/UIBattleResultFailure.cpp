@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_Stage.h"
 #include "model/TutorialDataManager.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"

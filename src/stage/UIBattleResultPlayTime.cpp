@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "stage/StageWidgets.h"
 #include "ui/kit/Helpers.h"
 

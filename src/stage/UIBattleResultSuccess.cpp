@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Stage.h"

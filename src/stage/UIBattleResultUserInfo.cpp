@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "core/game/GameUtil.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "game/GameUtil.h"
 #include "model/Data_User.h"
 #include "resources/ResourceLoad.h"
 #include "stage/StageWidgets.h"

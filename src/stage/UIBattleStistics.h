@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStaistics.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/ClampedSum.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"

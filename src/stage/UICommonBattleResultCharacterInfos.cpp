@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/LogManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Type_GameEvent.h"
 #include "core/Type_Stage.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"

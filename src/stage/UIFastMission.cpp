@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/Type_Stage.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"

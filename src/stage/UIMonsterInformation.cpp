@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "battle/cards/UISkillCard.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/Type_Attribution.h"
 #include "core/Type_Skill.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"

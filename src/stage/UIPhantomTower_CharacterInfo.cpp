@@ -1,6 +1,6 @@
 #include "stage/UIPhantomTower_CharacterInfo.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "ui/UICommonCharacterSlot.h"

@@ -2,7 +2,7 @@
 
 #include "resources/ResourceLoad.h"
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

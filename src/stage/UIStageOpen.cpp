@@ -3,7 +3,7 @@
 #include <string>
 
 #include "resources/ResourceLoad.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -10,7 +10,7 @@
 
 #include "core/ID_RewardVideo.h"
 #include "core/Type_Stage.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Ref.h"
 #include "model/EventController.h"
 #include "net/Packet_GameEvents.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/testing/EngineFixture.h"

@@ -1,8 +1,8 @@
 #include "story/Sequence_BGM.h"
 
 #include "core/MessageManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "story/StoryStage.h"
 
 void Sequence_BGM::Play()

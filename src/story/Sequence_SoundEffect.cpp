@@ -1,8 +1,8 @@
 #include "story/Sequence_SoundEffect.h"
 
 #include "core/MessageManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "story/StoryStage.h"
 
 void Sequence_SoundEffect::Seq_Initialize(engine::GameObject* target, bool onClient)

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/MessageManager.h"
-#include "core/game/GameDefine.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweening.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/BattleScenes.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Type_Stage.h"
 #include "model/Data_Stage.h"
 #include "core/MessageListener.h"

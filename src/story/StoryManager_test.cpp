@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "resources/ResourceLoad.h"
 #include "story/StoryManager.h"
 #include "ui/testing/GameLogRecorder.h"

@@ -1,7 +1,7 @@
 #include "story/StoryStage.h"
 
 #include "core/LogManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"

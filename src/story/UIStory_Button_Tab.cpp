@@ -1,6 +1,6 @@
 #include "story/UIStory_Button_Tab.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 
 void UIStory_Button_Tab::OnClickAudio()
 {

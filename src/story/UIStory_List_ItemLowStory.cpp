@@ -1,6 +1,6 @@
 #include "story/UIStory_List_ItemLowStory.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "story/UIStory_SelectedChapter.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "story/UIStory_StoryWindow.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "story/StoryChapterRules.h"
 #include "story/UIStory_List_LowStory.h"

@@ -1,11 +1,11 @@
 #include "story/UIStory_TabControl.h"
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Tutorial.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/SceneName.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"

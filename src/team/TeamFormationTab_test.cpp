@@ -6,7 +6,7 @@
 #include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Charge.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "net/Packet_FormationExpUpgrade.h"

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/analytics/GameAnalyticsManager.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "analytics/GameAnalyticsManager.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
 #include "resources/ResourceLoad.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/Msg_Characters_SkinInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/tween/Ease.h"

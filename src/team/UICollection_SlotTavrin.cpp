@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"

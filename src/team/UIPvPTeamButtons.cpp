@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_PvP.h"

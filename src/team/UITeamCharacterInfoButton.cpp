@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"

@@ -1,6 +1,6 @@
 #include "team/UITeamCharacterListSlot.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

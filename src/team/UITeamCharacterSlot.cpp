@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"

@@ -5,56 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweening.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "ui/UICommonSDImage.h"
-
-// The board list ------------------------------------------------------------------------------
-
-void UITeamEditorFormationList::AwakeImpl()
-{
-    UIListHorizontal::AwakeImpl();
-    if (auto* dropdown = UIDropdown.Get())
-    {
-        dropdown->ClearOptions();
-        dropdown->AddOptions(std::vector<std::string>{TextManager::Instance().GetText("ui_by_level")});
-    }
-}
-
-void UITeamEditorFormationList::AddMessageListener()
-{
-    UIListHorizontal::AddMessageListener();
-    AddListener(MessageID::Event_Team_FormationInfo);
-    AddListener(MessageID::Event_Team_UpdateFormation);
-}
-
-void UITeamEditorFormationList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIListHorizontal::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_Team_FormationInfo)
-    {
-        if (auto list = data.As<FormationList>())
-        {
-            _formationInfoList = list;
-            DataList items;
-            for (const auto& formation : *list)
-                items.emplace_back(formation);
-            Reset();
-            Set(SlotStartX, SlotStartY, SlotSpaceX, 0.0f, 1, std::move(items));
-        }
-        UpdateInfos();
-    }
-    else if (msgID == MessageID::Event_Team_UpdateFormation)
-        UpdateInfos();
-}
 
 // A board slot --------------------------------------------------------------------------------
 

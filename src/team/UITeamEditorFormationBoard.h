@@ -1,5 +1,5 @@
 #pragma once
-// The formation board list of the team editor and the widget of one board slot.
+// The widget of one slot of the team editor's formation board.
 
 #include <memory>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "model/UITeamWindowRecords.h"
-#include "ui/UIListHorizontal.h"
+#include "core/MessageListener.h"
 
 class UICommonSDImage;
 namespace engine
@@ -17,32 +17,9 @@ class BoxCollider2D;
 class GameObject;
 namespace ui
 {
-class Dropdown;
 class Text;
 } // namespace ui
 } // namespace engine
-
-/// The editor's formations laid out as boards, with a drop-down of one order ("ui_by_level").
-class UITeamEditorFormationList : public UIListHorizontal
-{
-public:
-    using FormationList = std::vector<std::shared_ptr<UITeamWindowRecords::FormationInfo>>;
-
-    static constexpr float SlotStartX = 120.0f;
-    static constexpr float SlotStartY = -155.0f;
-    static constexpr float SlotSpaceX = 225.0f;
-
-    engine::Ref<engine::ui::Dropdown> UIDropdown;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-
-private:
-    std::shared_ptr<FormationList> _formationInfoList;
-};
 
 /// One heroine standing on a formation board: her figure, level or leader mark, power, and a
 /// leader control. It walks to a new place when told to animate.

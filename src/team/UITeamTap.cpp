@@ -1,7 +1,7 @@
 #include "team/UITeamTap.h"
 
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_User_ChangedTeamName.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
-#include "core/game/SlangChecker.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "game/SlangChecker.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

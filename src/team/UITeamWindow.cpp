@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_User_ChangedTeamName.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "heroine/UICharacterManagement_List.h"

@@ -13,7 +13,7 @@
 #include "buildpaths/BuildPaths.h"
 #include "core/Msg_Navigation.h"
 #include "core/SceneName.h"
-#include "core/game/testing/ContentPackKeys.h"
+#include "game/testing/ContentPackKeys.h"
 #include "engine/Resources.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"

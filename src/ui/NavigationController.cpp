@@ -8,7 +8,7 @@
 #include "core/Msg_NavigationGotoTutorial.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
 #include "core/SceneName.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "model/Data_Stage.h"

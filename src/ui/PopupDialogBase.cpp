@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/LogManager.h"
-#include "core/game/Audio.h"
-#include "core/game/ObjectSpawnPool.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/ObjectSpawnPool.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Msg_Popup_Charge.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "ui/UICommonRewardSlot.h"
 
 void PopupDialog_Charge::AwakeImpl()

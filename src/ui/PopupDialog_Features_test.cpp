@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_Popup_Charge.h"
 #include "core/Msg_Popup_DetailView.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

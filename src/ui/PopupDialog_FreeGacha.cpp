@@ -1,6 +1,6 @@
 #include "ui/PopupDialog_FreeGacha.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 
 void PopupDialog_FreeGacha::AddMessageListener()
 {

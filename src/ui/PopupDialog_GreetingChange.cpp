@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/Msg_Popup.h"
-#include "core/game/Audio.h"
-#include "core/game/SlangChecker.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/SlangChecker.h"
+#include "game/TextManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Utf8.h"
 #include "model/GameUtil_Rules.h"

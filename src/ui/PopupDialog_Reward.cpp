@@ -6,8 +6,8 @@
 
 #include "core/ID_Currency.h"
 #include "core/MessageManager.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -10,7 +10,7 @@
 
 #include "core/ID_Currency.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

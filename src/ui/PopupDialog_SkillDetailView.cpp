@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Msg_Popup_DetailView.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_Skill.h"
 #include "ui/PopupDialog_SkillDetailView_SkillSlot.h"

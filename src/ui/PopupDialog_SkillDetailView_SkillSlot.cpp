@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

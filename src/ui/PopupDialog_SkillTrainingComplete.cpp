@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "ui/UILabSkillTrainingCompleteSlot.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ID_Currency.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "ui/UICommonRewardSlot.h"

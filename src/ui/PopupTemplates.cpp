@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"

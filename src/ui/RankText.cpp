@@ -1,7 +1,7 @@
 #include "ui/RankText.h"
 
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 
 namespace rank_text
 {

@@ -4,7 +4,7 @@
 
 #include "core/MessageListener.h"
 #include "core/Msg_Popup.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Log.h"
 
 namespace ui

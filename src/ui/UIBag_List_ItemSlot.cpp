@@ -1,6 +1,6 @@
 #include "ui/UIBag_List_ItemSlot.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/UICommonRewardSlot.h"

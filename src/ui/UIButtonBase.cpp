@@ -1,6 +1,6 @@
 #include "ui/UIButtonBase.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"

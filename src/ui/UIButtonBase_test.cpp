@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "ui/UIButtonDevelopNotice.h"
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 
 void UIButtonDevelopNotice::OnClickImpl()
 {

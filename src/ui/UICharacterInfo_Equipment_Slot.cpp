@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,8 +1,8 @@
 #include "ui/UICommonContentsLock.h"
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "resources/ResourceLoad.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/skeleton/Animator.h"

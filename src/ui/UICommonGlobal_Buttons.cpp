@@ -1,7 +1,7 @@
 #include "ui/UICommonGlobal_Buttons.h"
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "tables/Table_Skill_info.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "resources/testing/BundleFolder.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/skeleton/AnimationState.h"

@@ -1,8 +1,8 @@
 #include "ui/UICommonIntroductionCharacter.h"
 
 #include "resources/ResourceLoad.h"
-#include "core/game/Audio.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

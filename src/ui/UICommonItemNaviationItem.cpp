@@ -6,7 +6,7 @@
 #include "resources/ResourceLoad.h"
 #include "core/Msg_Navigation.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/Animator.h"
 #include "model/TutorialDataManager.h"

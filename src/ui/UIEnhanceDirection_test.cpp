@@ -7,8 +7,8 @@
 
 #include "core/MessageManager.h"
 #include "core/Msg_EnhanceDirection.h"
-#include "core/game/Audio.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/Audio.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/AnimationState.h"

@@ -1,7 +1,7 @@
 #include "ui/UIEvaluation.h"
 
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/ui/Button.h"
 
 void UIEvaluation::AwakeImpl()

@@ -4,8 +4,8 @@
 
 #include "core/ID_Currency.h"
 #include "core/Msg_ItemInfo.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"

@@ -10,7 +10,7 @@
 #include "core/ID_Currency.h"
 #include "core/MessageManager.h"
 #include "core/Msg_ItemInfo.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"

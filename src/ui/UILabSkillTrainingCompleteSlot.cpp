@@ -4,7 +4,7 @@
 
 #include "core/MessageManager.h"
 #include "core/Msg_Popup_DetailView.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

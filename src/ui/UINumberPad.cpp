@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "ui/PayloadText.h"

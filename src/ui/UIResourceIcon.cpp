@@ -1,7 +1,7 @@
 #include "ui/UIResourceIcon.h"
 
 #include "resources/ResourceLoad.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "ui/UISprite.h"

@@ -1,6 +1,6 @@
 #include "ui/UISceneBackButton.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 
 void UISceneBackButton::OnClickAudio()
 {

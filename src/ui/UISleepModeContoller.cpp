@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"

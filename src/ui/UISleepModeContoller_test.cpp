@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/MessageManager.h"
-#include "core/game/FontAsset.h"
+#include "game/FontAsset.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/HeadlessBackend.h"

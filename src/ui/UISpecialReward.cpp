@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "ui/UICommonRewardSlot.h"
 

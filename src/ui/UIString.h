@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/MessageListener.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Ref.h"
 
 namespace engine::ui

@@ -1,6 +1,6 @@
 #include "ui/UITextFont.h"
 
-#include "core/game/FontAsset.h"
+#include "game/FontAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "ui/UIToggleButtonBase.h"
 
 #include "core/LogManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Toggle.h"
 

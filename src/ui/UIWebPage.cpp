@@ -4,8 +4,8 @@
 
 #include "core/LogManager.h"
 #include "core/Msg_WebImage.h"
-#include "core/game/FontAsset.h"
-#include "core/game/WebImageController.h"
+#include "game/FontAsset.h"
+#include "game/WebImageController.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "ui/UIString.h"
 
 void UIWindowBackButton::AddMessageListener()

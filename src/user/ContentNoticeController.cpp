@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/SaveManager.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"
 #include "net/BingoInfo.h"

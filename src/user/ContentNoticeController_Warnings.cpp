@@ -11,7 +11,7 @@
 #include "core/ID_Item.h"
 #include "core/SaveManager.h"
 #include "core/Type_Achievement.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "model/Data_Character_Valkyrie.h"

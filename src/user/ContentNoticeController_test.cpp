@@ -12,8 +12,8 @@
 
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EnumName.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Log.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Account_reward.h"

@@ -7,9 +7,9 @@
 
 #include "core/SaveManager.h"
 #include "core/Type_Achievement.h"
-#include "core/game/Data_Option.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Data_Option.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"
 #include "model/Data_ValkyrieProduction.h"

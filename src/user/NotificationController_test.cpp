@@ -13,9 +13,9 @@
 
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
-#include "core/game/Data_Option.h"
-#include "core/game/GameDefine.h"
-#include "core/game/TextManager.h"
+#include "game/Data_Option.h"
+#include "game/GameDefine.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/EnumName.h"
 #include "model/Data_User.h"
 #include "net/Packet_AstronReward.h"

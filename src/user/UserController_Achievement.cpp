@@ -1,7 +1,7 @@
 // The achievement and mission applier of the user-state controller: the claims of achievements
 // and of daily and weekly missions.
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "model/Data_User.h"
 #include "net/Packet_UserAchievement.h"
 #include "net/Packet_UserAchievements.h"

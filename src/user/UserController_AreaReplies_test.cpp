@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"

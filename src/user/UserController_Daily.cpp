@@ -12,8 +12,8 @@
 
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/Time.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "battle/records/Msg_BattleStageReady.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "records/Msg_BattleStageReady.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "net/Packet_DungeonBuffReset.h"

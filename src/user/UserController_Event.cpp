@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "model/Data_User.h"
 #include "net/Packet_BingoComplete.h"
 #include "net/Packet_BingoReset.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Gacha.h"

@@ -3,7 +3,7 @@
 
 #include "user/UserController.h"
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Type_Achievement.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"

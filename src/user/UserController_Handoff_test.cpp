@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Type_Contents.h"
 #include "model/Data_Maze.h"
 #include "model/Data_Stage.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
@@ -12,10 +12,10 @@
 #include "core/SaveManager.h"
 #include "core/Type_Account.h"
 #include "core/Type_Achievement.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/MessageController.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Type_Achievement.h"
 #include "model/Data_PvP.h"
 #include "model/Data_Team_Valkyrie.h"

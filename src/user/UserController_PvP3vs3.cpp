@@ -2,7 +2,7 @@
 // start, revenge, result, tickets and the daily, weekly and grade rewards; the result hands
 // the result screen the grades and the highest-grade reward.
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"

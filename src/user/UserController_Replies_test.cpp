@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
 #include "core/Msg_DeliveryData.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Currency.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/MessageController.h"
 #include "engine/GameObject.h"
 #include "engine/testing/EngineFixture.h"

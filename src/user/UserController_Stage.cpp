@@ -6,16 +6,16 @@
 #include <string>
 #include <type_traits>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleStageReady.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
 #include "core/SceneName.h"
 #include "core/Type_Achievement.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleResultInfo.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "records/Msg_BattleResultInfo.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/SaveManager.h"
 #include "core/Type_Achievement.h"
 #include "core/Type_Contents.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/SaveManager.h"
 #include "core/Type_Achievement.h"
 #include "model/Data_User.h"

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Currency.h"
 #include "core/LogManager.h"
 #include "core/Type_Achievement.h"

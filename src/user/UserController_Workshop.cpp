@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/LogManager.h"
 #include "core/Type_Achievement.h"
 #include "core/Type_Affiliation.h"

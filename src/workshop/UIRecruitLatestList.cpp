@@ -7,7 +7,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_ItemInfo.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"

@@ -5,15 +5,15 @@
 
 #include <fmt/format.h>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_ValkyrieInfos.h"
-#include "core/game/GameFormula.h"
-#include "core/game/GameUtil.h"
+#include "game/GameFormula.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "workshop/UIWorkshopAffiliationSelectionInfo_Affiliation.h"
 
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "resources/ResourceLoad.h"

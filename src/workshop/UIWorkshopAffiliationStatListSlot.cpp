@@ -1,6 +1,6 @@
 #include "workshop/UIWorkshopAffiliationStatListSlot.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

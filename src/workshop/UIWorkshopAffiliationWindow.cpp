@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/Packet_HouseReward.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "boot/analytics/GameAnalyticsManager.h"
-#include "core/game/TextManager.h"
+#include "analytics/GameAnalyticsManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "core/ID_Currency.h"
 #include "core/Type_Affiliation.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"

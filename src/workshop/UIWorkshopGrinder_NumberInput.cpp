@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"

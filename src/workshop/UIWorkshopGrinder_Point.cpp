@@ -5,8 +5,8 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"

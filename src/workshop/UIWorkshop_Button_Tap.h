@@ -2,7 +2,7 @@
 // A tab button of the workshop window, and the shape every tab button of the workshop and
 // recruit windows shares.
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/NavigationTabs.h"

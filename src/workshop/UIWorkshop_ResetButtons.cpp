@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "core/Msg_Popup.h"

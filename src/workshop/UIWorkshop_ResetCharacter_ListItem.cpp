@@ -2,7 +2,7 @@
 
 #include "core/Msg_Workshop_Reset.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

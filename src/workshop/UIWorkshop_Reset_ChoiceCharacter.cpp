@@ -4,8 +4,8 @@
 
 #include "core/ID_Currency.h"
 #include "core/Msg_Workshop_Reset.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"

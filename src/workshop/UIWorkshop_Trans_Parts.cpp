@@ -1,6 +1,6 @@
 #include "workshop/UIWorkshop_Trans_Parts.h"
 
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"

@@ -1,8 +1,8 @@
 #include "workshop/UIWorkshop_Trans_Popup.h"
 
 #include "core/ID_Item.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "net/HeroInfo.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Advancement_cost.h"

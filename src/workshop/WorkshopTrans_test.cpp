@@ -13,8 +13,8 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameUtil.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
 #include "engine/Time.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"

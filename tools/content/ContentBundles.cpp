@@ -28,7 +28,7 @@
 #include "resources/ResourceLoad.h"
 #include "core/Type_Contents.h"
 #include "core/Type_Skill.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
 #include "missions/UIAchievementMission_ListItem.h"

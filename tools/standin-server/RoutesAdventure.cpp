@@ -12,7 +12,7 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
-#include "core/game/GameFormula.h"
+#include "game/GameFormula.h"
 #include "tables/Table_Box_item.h"
 #include "tables/Table_Building_exp.h"
 #include "tables/Table_Manager.h"

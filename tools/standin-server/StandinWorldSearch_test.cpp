@@ -9,7 +9,7 @@
 
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
-#include "core/game/GameFormula.h"
+#include "game/GameFormula.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_World.h"
 

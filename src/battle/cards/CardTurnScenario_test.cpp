@@ -20,7 +20,7 @@
 #include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/cards/graph/CardGraphOperations.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "resources/testing/BundleFolder.h"
 #include "buildpaths/BuildPaths.h"

@@ -7,7 +7,7 @@
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/UIBattleCardController_Ally.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "resources/testing/BundleFolder.h"
 #include "core/SaveManager.h"
 #include "platform/SecureStorage.h"

@@ -1,7 +1,7 @@
 #include "battle/cards/UIBattleCardController_Enemy.h"
 
 #include "battle/BattleCharacter.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 
 void UIBattleCardController_Enemy::AwakeImpl()
 {

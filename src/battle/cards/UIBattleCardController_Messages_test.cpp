@@ -9,7 +9,7 @@
 #include "battle/CharacterCondition_Base.h"
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "resources/testing/BundleFolder.h"
 #include "buildpaths/BuildPaths.h"
 #include "model/Data_Skill.h"

@@ -2,7 +2,7 @@
 
 #include "battle/BattleCharacterMonster.h"
 #include "battle/cards/UISkillCard.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"

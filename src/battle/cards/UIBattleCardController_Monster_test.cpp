@@ -14,7 +14,7 @@
 #include "battle/cards/UIBattleCardSlotController_Monster.h"
 #include "battle/cards/UIBattleCardSlotGroup_Monster.h"
 #include "battle/cards/UIBattleCardSlot_Monster.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

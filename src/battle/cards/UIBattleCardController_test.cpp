@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/cards/CardTestSupport.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "model/Data_Team_Enemy.h"

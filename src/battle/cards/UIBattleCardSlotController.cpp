@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleCharacter.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/LogManager.h"
 #include "core/Type_Condition.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "battle/cards/UIBattleCardSlotController_Enemy.h"
 
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 
 UIBattleCardSlotController_Enemy::UIBattleCardSlotController_Enemy()
 {

@@ -7,7 +7,7 @@
 #include "battle/BattleCharacterMonster.h"
 #include "battle/CharacterCondition_Base.h"
 #include "battle/cards/UIBattleCardSlotGroup_Monster.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/Type_Condition.h"
 #include "core/Type_Skill.h"
 #include "engine/GameObject.h"

@@ -7,7 +7,7 @@
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
 #include "battle/cards/UIBattleCardSlot_Valkyrie.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/TimeManager.h"
 #include "core/Type_Condition.h"
 #include "model/Data_Skill.h"

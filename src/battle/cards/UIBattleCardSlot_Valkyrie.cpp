@@ -1,8 +1,8 @@
 #include "battle/cards/UIBattleCardSlot_Valkyrie.h"
 
 #include "battle/cards/UISkillCard.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "battle/BattleCharacter.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "resources/BundleAsset.h"
 #include "resources/ResourceLoad.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

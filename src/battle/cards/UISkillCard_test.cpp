@@ -4,11 +4,11 @@
 
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/CardTestSupport.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "resources/testing/BundleFolder.h"
 #include "engine/ui/Image.h"
 #include "tables/Table_Character.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "model/Data_Skill.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "battle/entry/BattleStandIns.h"
 #include "model/Data_Team_Enemy.h"

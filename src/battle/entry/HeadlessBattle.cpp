@@ -15,7 +15,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleLoading.h"
 #include "core/Msg_PvPBattleResultInfo.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/entry/BattleResultLine.h"
 #include "battle/entry/BattleStandIns.h"
 #include "core/LogManager.h"

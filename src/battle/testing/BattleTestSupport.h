@@ -14,7 +14,7 @@
 #include "battle/CharacterGroupID.h"
 #include "battle/testing/RecordingPresentation.h"
 #include "battle/testing/ScriptedConditions.h"
-#include "battle/testing/ScriptedSkillHost.h"
+#include "battle/scripted/ScriptedSkillHost.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
 #include "core/testing/BusRecorder.h"

@@ -12,8 +12,8 @@
 
 #include "battle/BattleCharacterConditionController.h"
 #include "battle/CharacterCondition_Kinds.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/LogManager.h"
 #include "engine/Application.h"

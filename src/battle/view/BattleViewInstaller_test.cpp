@@ -11,8 +11,8 @@
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/background/BattleStageBackgroundLayer.h"

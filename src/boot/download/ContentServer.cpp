@@ -12,7 +12,7 @@
 #include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "platform/HttpDownload.h"
 #include "platform/ZipExtract.h"
 #include "tables/Table_Manager.h"

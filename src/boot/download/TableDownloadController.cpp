@@ -14,9 +14,9 @@
 #include "core/Msg_Popup.h"
 #include "core/Name_AssetBundle.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 
 namespace
 {

@@ -20,7 +20,7 @@
 #include "core/MessageController.h"
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

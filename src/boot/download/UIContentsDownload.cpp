@@ -12,7 +12,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
@@ -21,10 +21,10 @@
 #include "core/Msg_Popup.h"
 #include "core/Name_AssetBundle.h"
 #include "core/SaveManager.h"
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

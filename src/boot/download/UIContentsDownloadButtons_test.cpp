@@ -11,7 +11,7 @@
 
 #include "boot/download/ContentList.h"
 #include "core/MessageController.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -8,7 +8,7 @@
 #include "boot/options/UIOption_OptionSetter.h"
 #include "boot/options/UIOption_ScrollBar_Volume.h"
 #include "boot/options/UIOption_ToggleButtons.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "boot/options/UIOptionTab.h"
 
-#include "core/game/Audio.h"
-#include "core/game/GameDefine.h"
+#include "game/Audio.h"
+#include "game/GameDefine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include "boot/options/UIOption_ScrollBar_Volume.h"
 #include "boot/options/UIOption_ToggleButtons.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "engine/Time.h"
 
 namespace

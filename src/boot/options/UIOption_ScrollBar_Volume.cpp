@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "boot/options/UIOption_ToggleButtons.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

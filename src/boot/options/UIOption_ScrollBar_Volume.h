@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/game/Data_Option.h"
-#include "core/game/TextManager.h"
+#include "game/Data_Option.h"
+#include "game/TextManager.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIToggleButtonBase.h"

@@ -16,7 +16,7 @@
 #include "core/Encrypt.h"
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

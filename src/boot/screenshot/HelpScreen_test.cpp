@@ -6,7 +6,7 @@
 #include "boot/HelpTemplates.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/Templates.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "buildpaths/BuildPaths.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "devtools/AuthoringToolFixture.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"

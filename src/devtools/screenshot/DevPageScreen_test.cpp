@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "buildpaths/BuildPaths.h"
-#include "core/game/TextManager.h"
-#include "core/game/testing/ContentPackKeys.h"
+#include "game/TextManager.h"
+#include "game/testing/ContentPackKeys.h"
 #include "devtools/UIDevPage.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "guild/GuildFixture.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

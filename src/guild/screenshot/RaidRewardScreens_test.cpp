@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/Msg_Send_GuildRaidInfo.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Time.h"
 #include "guild/GuildFixture.h"
 #include "guild/GuildRaidFixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
 #include "core/testing/BusRecorder.h"

@@ -5,7 +5,7 @@
 
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/Templates.h"
 #include "lobby/NoticeTemplates.h"
 #include "net/Packet_Notices.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/MessageManager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "missions/MissionFixture.h"
 #include "missions/screenshot/PackPictures.h"
 #include "missions/RewardFixture.h"

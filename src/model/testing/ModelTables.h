@@ -18,7 +18,7 @@
 
 #include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Resources.h"
 #include "model/ModelMath.h"
 #include "tables/TableRowReader.h"

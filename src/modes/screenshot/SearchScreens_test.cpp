@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Msg_DeliveryData.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"

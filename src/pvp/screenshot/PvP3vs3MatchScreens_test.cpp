@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleStaistics.h"
+#include "records/Msg_BattleStaistics.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/Msg_ReadyPvP_Set.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "buildpaths/BuildPaths.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"

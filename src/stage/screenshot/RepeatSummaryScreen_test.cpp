@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"

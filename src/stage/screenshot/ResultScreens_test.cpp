@@ -10,11 +10,11 @@
 #include <memory>
 #include <tuple>
 
-#include "battle/records/Msg_BattleResultInfo.h"
+#include "records/Msg_BattleResultInfo.h"
 #include "core/MessageManager.h"
 #include "core/Type_GameEvent.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/Data_Maze.h"

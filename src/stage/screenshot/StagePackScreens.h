@@ -8,7 +8,7 @@
 
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"

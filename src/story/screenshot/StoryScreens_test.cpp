@@ -10,8 +10,8 @@
 
 #include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
-#include "core/game/TextManager.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/TextManager.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"

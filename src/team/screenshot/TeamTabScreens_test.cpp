@@ -8,7 +8,7 @@
 #include "engine/Templates.h"
 
 #include "buildpaths/BuildPaths.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Resources.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"

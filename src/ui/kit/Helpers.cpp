@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 
 #include "core/LogManager.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "ui/UISprite.h"
 
 namespace kit

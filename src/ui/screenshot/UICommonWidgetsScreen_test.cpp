@@ -11,7 +11,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/testing/BundleFolder.h"
 #include "core/ID_Currency.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/render/ScreenshotCompare.h"

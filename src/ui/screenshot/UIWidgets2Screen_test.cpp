@@ -13,7 +13,7 @@
 #include "core/MessageManager.h"
 #include "core/Msg_ItemInfo.h"
 #include "core/Msg_Popup_Reward.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "model/Data_User.h"

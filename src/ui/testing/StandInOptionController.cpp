@@ -1,6 +1,6 @@
 #include "ui/testing/StandInOptionController.h"
 
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 
 namespace ui_testing
 {

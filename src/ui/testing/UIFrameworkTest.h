@@ -10,8 +10,8 @@
 
 #include "resources/ResourceLoad.h"
 #include "core/MessageController.h"
-#include "core/game/TextManager.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "game/TextManager.h"
+#include "game/testing/GameTestSupport.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

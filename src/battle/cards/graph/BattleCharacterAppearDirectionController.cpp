@@ -7,7 +7,7 @@
 #include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "model/Data_Character_Monster.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
 #include "battle/cards/graph/BoltMacro_SkillEditor.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"

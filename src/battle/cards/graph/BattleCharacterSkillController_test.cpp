@@ -7,7 +7,7 @@
 
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "engine/graph/GraphRunner.h"
 #include "engine/graph/GraphVariables.h"
 #include "model/Data_Character_Monster.h"

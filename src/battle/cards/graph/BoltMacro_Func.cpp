@@ -13,7 +13,7 @@
 #include "battle/cards/UISkillCard.h"
 #include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/BoltMacro_Listener.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

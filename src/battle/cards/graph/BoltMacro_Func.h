@@ -9,7 +9,7 @@
 
 #include "battle/cards/graph/BoltMacro_Data.h"
 #include "battle/cards/graph/Type_SkillEditor.h"
-#include "battle/records/Type_Text.h"
+#include "records/Type_Text.h"
 #include "core/MessageListener.h"
 #include "core/Type_Affiliation.h"
 #include "core/Type_Attack.h"

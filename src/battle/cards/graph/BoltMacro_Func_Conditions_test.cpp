@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleCharacterCondition.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Skill.h"
 #include "model/GameUtil_Rules.h"

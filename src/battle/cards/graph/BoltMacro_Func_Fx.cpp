@@ -4,7 +4,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/cards/graph/BoltMacro_Func.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "engine/graph/OperationRegistry.h"
 
 BoltMacro_Data_Target::Ptr BoltMacro_Func::Play_FX(BoltMacro_Data_Target::Ptr target, float x, float y,

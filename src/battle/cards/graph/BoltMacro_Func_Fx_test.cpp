@@ -4,7 +4,7 @@
 
 #include "battle/BattleCharacterSpine.h"
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 
 namespace
 {

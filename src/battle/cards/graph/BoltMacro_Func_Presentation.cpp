@@ -9,7 +9,7 @@
 #include "battle/BattleCharacterMonster.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/cards/graph/BoltMacro_Func.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "engine/GameObject.h"
 #include "engine/graph/OperationRegistry.h"
 #include "model/Data_Character_Monster.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "model/GameUtil_Rules.h"
 
 namespace

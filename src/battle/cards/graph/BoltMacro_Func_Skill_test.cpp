@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
-#include "core/game/Audio.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
+#include "game/Audio.h"
 #include "engine/Random.h"
 #include "model/Data_Projectile_Base.h"
 

@@ -5,7 +5,7 @@
 
 #include "battle/BattleCharacterSpine.h"
 #include "battle/cards/graph/SkillGraphTestSupport.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/TimeManager.h"
 #include "engine/graph/GraphRuntime.h"
 #include "model/GameUtil_Rules.h"

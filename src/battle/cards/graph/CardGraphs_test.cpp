@@ -7,7 +7,7 @@
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/cards/graph/BoltMacro_Listener.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "engine/Random.h"
 #include "engine/graph/GraphLoader.h"
 #include "engine/graph/GraphRunner.h"

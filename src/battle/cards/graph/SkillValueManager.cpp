@@ -5,7 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/cards/graph/BoltMacro_GetSkillValue.h"
 #include "battle/cards/graph/CharacterSkillValueInfo.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"

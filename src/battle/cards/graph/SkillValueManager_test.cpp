@@ -5,7 +5,7 @@
 #include "battle/cards/graph/BoltMacro_GetSkillValue.h"
 #include "battle/cards/graph/SkillGraphTestSupport.h"
 #include "battle/cards/graph/SkillValueManager.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "model/Data_Character_Monster.h"
 #include "tables/Table_Enemy.h"
 

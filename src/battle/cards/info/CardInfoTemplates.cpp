@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "ui/kit/UITemplateParts.h"
 
 namespace

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/BattleCharacter.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "resources/ResourceLoad.h"
 #include "core/Type_Attribution.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/CharacterGroupID.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Item.h"
 #include "core/Msg_Popup.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"

@@ -15,9 +15,9 @@
 
 #include "battle/CharacterGroupID.h"
 #include "battle/cards/info/CardInfoTemplates.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Item.h"
 #include "core/Msg_Popup.h"
 #include "core/MessageManager.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/BattleCharacterValkyrie.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/background/BattleBackgroundTemplates.h"
 #include "battle/view/background/BattleObjectAlphaByBlackScreen.h"

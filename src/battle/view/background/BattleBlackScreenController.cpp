@@ -1,6 +1,6 @@
 #include "battle/view/background/BattleBlackScreenController.h"
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/tween/Tweening.h"

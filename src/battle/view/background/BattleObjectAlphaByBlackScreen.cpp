@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "engine/GameObject.h"
 
 BattleObjectAlphaByBlackScreen::AlphaObject_GameObject::AlphaObject_GameObject(engine::GameObject* root,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/view/background/BattleStageBackgroundLayer.h"
 #include "resources/BundleAsset.h"
 #include "resources/ResourceLoad.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/view/background/BattleBlackScreenController.h"
 #include "battle/view/background/BattleObjectAlphaByBlackScreen.h"
 #include "core/MessageController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/view/camera/BattleCameraController.h"
 #include "battle/view/camera/BattleFixCamera.h"
 #include "battle/view/camera/InGameResolutionCamera.h"

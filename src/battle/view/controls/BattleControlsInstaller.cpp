@@ -9,7 +9,7 @@
 #include "battle/view/controls/UIBattle_Button_Pause.h"
 #include "battle/view/controls/UIBattle_Button_Repeat.h"
 #include "battle/view/controls/UIBattle_Button_SpeedUp.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/TimeManager.h"
 

@@ -1,7 +1,7 @@
 #include "battle/view/controls/UIBattle_Button_AutoPlay.h"
 
-#include "battle/records/Msg_BattleStageReady.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "records/Msg_BattleStageReady.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/SaveManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_Stage.h"

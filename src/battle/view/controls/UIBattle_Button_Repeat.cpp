@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "battle/records/AutoNextResultType.h"
-#include "battle/records/Msg_BattleStageReady.h"
-#include "boot/analytics/GameAnalyticsManager.h"
+#include "records/AutoNextResultType.h"
+#include "records/Msg_BattleStageReady.h"
+#include "analytics/GameAnalyticsManager.h"
 #include "core/Type_Stage.h"
 #include "engine/GameObject.h"
 #include "model/Data_Stage.h"

@@ -1,9 +1,9 @@
 #include "battle/view/controls/UIBattle_Button_SpeedUp.h"
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "model/Data_Skill.h"

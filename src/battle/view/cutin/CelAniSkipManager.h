@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/BattleCutInSkip.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 
 /// Holds the cut-in option: `Off` never skips, `On` always skips, `Once` skips a heroine's
 /// video once it was seen that day. The seen list lives in the per-user settings

@@ -14,7 +14,7 @@
 #include "battle/view/camera/InGameResolutionCamera.h"
 #include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "battle/cards/UISkillCard.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/cards/CardTemplates.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/ConditionTestSupport.h"
 #include "battle/view/detail/BattleDetailTemplates.h"
 #include "engine/Templates.h"

@@ -1,7 +1,7 @@
 #include "battle/view/detail/UIBattleDetailInfo_Character_StatPopup.h"
 
 #include "battle/BattleCharacter.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character.h"
 

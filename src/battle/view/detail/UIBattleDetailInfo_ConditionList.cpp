@@ -14,7 +14,7 @@
 #include "battle/CharacterCondition_Shield.h"
 #include "battle/CharacterCondition_Stat.h"
 #include "resources/ResourceLoad.h"
-#include "core/game/TextManager.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"

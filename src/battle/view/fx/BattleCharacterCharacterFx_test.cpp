@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/BattleCharacterSpine.h"
-#include "battle/records/Msg_BattleCharacterCondition.h"
+#include "records/Msg_BattleCharacterCondition.h"
 #include "battle/view/fx/FxTestSupport.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"

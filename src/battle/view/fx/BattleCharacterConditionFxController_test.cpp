@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/view/fx/FxTestSupport.h"
 #include "engine/GameObject.h"
 #include "model/Data_Skill.h"

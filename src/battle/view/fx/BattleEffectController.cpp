@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/view/fx/Fx_Animator.h"
 #include "battle/view/fx/Fx_Particle.h"
 #include "battle/view/fx/Fx_Spine.h"
 #include "battle/view/fx/FxTemplates.h"
 #include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"

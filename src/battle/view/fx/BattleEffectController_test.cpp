@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/view/fx/BattleEffectController.h"
 #include "battle/view/fx/BattleResourceController.h"
 #include "battle/view/fx/FxTemplates.h"
@@ -14,7 +14,7 @@
 #include "resources/testing/BundleFolder.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -1,8 +1,8 @@
 #include "battle/view/fx/BattleProjectil.h"
 
 #include "battle/BattleCharacter.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "records/Msg_BattleFX.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Target.h"
 #include "engine/tween/Tweening.h"

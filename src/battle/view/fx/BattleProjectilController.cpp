@@ -1,10 +1,10 @@
 #include "battle/view/fx/BattleProjectilController.h"
 
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/view/fx/BattleProjectil.h"
 #include "battle/view/fx/FxTemplates.h"
 #include "resources/ResourceLoad.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 
 void BattleProjectilController::AwakeImpl()

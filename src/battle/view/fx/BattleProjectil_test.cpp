@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/view/fx/BattleProjectil_Laser.h"
 #include "battle/view/fx/BattleProjectil_Target.h"
 #include "battle/view/fx/BattleProjectilController.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 
 class ObjectAsset;
 

@@ -15,7 +15,7 @@
 #include "battle/view/fx/BattleCharacterConditionFxController.h"
 #include "battle/view/fx/BattleEffectController.h"
 #include "core/MessageManager.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/Animator.h"
 #include "tables/TableRowReader.h"

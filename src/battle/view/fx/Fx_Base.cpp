@@ -1,6 +1,6 @@
 #include "battle/view/fx/Fx_Base.h"
 
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 
 void Fx_Base::Play(ObjectSpawnPool* pool)
 {

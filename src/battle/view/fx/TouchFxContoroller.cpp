@@ -1,6 +1,6 @@
 #include "battle/view/fx/TouchFxContoroller.h"
 
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
-#include "core/game/Audio.h"
+#include "records/Msg_BattleStageReady.h"
+#include "game/Audio.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/hud/DirectionTestSupport.h"
 #include "battle/view/hud/UIBattlePvPDirection.h"

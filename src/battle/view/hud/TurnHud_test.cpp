@@ -5,8 +5,8 @@
 
 #include "battle/BattleCharacterMonster.h"
 #include "battle/BattleCharacterValkyrie.h"
-#include "battle/records/Msg_BattleSkill.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleSkill.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
 #include "battle/view/hud/UIBattlePhaseInfo.h"

@@ -1,7 +1,7 @@
 #include "battle/view/hud/UIBattlePvPLoading.h"
 
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 
 using ID = MessageID;

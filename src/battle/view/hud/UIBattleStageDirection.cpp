@@ -1,7 +1,7 @@
 #include "battle/view/hud/UIBattleStageDirection.h"
 
-#include "battle/records/Msg_BattleStageReady.h"
-#include "core/game/Audio.h"
+#include "records/Msg_BattleStageReady.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweening.h"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "core/TimeManager.h"

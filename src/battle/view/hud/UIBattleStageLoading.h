@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/MessageListener.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
 #include "core/TimeManager.h"
-#include "core/game/Audio.h"
+#include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"

@@ -8,7 +8,7 @@
 
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
 #include "core/Type_Contents.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

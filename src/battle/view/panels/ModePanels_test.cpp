@@ -7,7 +7,7 @@
 #include <set>
 
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/panels/BattlePanelInstaller.h"
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
@@ -18,7 +18,7 @@
 #include "core/Msg_MazeSeasonDateInfo.h"
 #include "core/Msg_TowerSeasonDateInfo.h"
 #include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
+#include "game/GameDefine.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "battle/CharacterGroupID.h"
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "resources/ResourceLoad.h"
 #include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
@@ -15,8 +15,8 @@
 #include "core/Msg_MazeSeasonDateInfo.h"
 #include "core/Msg_TowerSeasonDateInfo.h"
 #include "core/WindowUIName.h"
-#include "core/game/GameUtil.h"
-#include "core/game/TextManager.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@
 #include "battle/BattleUnitSound.h"
 #include "battle/view/sound/BattleSoundRows.h"
 #include "core/EnumName.h"
-#include "core/game/Msg_BattlePlaySound.h"
+#include "game/Msg_BattlePlaySound.h"
 #include "engine/Ref.h"
 #include "model/Data_SkillSound.h"
 

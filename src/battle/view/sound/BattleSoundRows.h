@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game/Msg_BattlePlaySound.h"
+#include "game/Msg_BattlePlaySound.h"
 
 namespace BattleSoundRows
 {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "battle/CharacterCondition_Base.h"
-#include "battle/records/Msg_BattleFX.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleFX.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "battle/view/sound/BattleCharacterSoundController.h"
@@ -20,7 +20,7 @@
 #include "resources/testing/BundleFolder.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
-#include "core/game/AudioController.h"
+#include "game/AudioController.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "model/Data_Skill.h"
 #include "tables/Table_Condition_info.h"

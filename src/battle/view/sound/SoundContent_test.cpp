@@ -15,7 +15,7 @@
 #include "battle/view/sound/BattleSoundRows.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Type_Condition.h"
-#include "core/game/GameUtil.h"
+#include "game/GameUtil.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/hud/DirectionTestSupport.h"
 #include "battle/view/tutorial/BattleContentOpenCheck.h"

@@ -1,6 +1,6 @@
 #include "battle/view/tutorial/UIBattleTooltip.h"
 
-#include "battle/records/Msg_BattleStageReady.h"
+#include "records/Msg_BattleStageReady.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"

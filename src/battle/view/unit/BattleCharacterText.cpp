@@ -3,7 +3,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterSpine.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Text.h"

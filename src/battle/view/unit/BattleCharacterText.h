@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "battle/records/Type_Text.h"
+#include "records/Type_Text.h"
 #include "core/EnumName.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"

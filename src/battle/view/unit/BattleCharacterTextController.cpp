@@ -1,10 +1,10 @@
 #include "battle/view/unit/BattleCharacterTextController.h"
 
 #include "battle/BattleCharacter.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/view/unit/BattleCharacterText.h"
 #include "core/EnumName.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 
 using ID = MessageID;

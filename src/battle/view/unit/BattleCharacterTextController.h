@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/records/Type_Text.h"
+#include "records/Type_Text.h"
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

@@ -11,7 +11,7 @@
 #include "battle/view/unit/UIBattleConditionIcon.h"
 #include "battle/view/unit/UIBattleHpBar.h"
 #include "core/EnumName.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"

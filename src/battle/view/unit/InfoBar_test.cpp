@@ -7,7 +7,7 @@
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/CharacterCondition_Duration.h"
 #include "battle/CharacterCondition_Shield.h"
-#include "battle/records/Msg_BattleSkill.h"
+#include "records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Boss.h"

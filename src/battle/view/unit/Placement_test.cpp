@@ -4,7 +4,7 @@
 
 #include "battle/BattleCharacterMonster.h"
 #include "battle/BattleCharacterValkyrie.h"
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "battle/view/unit/BattleCharacterText.h"
@@ -12,7 +12,7 @@
 #include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Normal.h"
 #include "core/EnumName.h"
-#include "core/game/ObjectSpawnPool.h"
+#include "game/ObjectSpawnPool.h"
 #include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"

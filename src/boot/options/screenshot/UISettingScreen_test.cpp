@@ -10,7 +10,7 @@
 
 #include "boot/options/SettingTemplates.h"
 #include "core/MessageManager.h"
-#include "core/game/Data_Option.h"
+#include "game/Data_Option.h"
 #include "engine/Templates.h"
 #include "engine/testing/ScreenshotFixture.h"
 #include "ui/UITemplates.h"

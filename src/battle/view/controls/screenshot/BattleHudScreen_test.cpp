@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/records/Msg_BattleFX.h"
+#include "records/Msg_BattleFX.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/controls/BattleControlsInstaller.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
