@@ -78,9 +78,8 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
     {
     case ID_Currency::ValkyriePiece:
     case ID_Currency::ValkyrieAvatar:
-        // A known heroine's piece draws its own framed picture in place of the back; an id
-        // without a row keeps the back, so the cell still shows where it is and takes its tap.
-        ShowBackAsStored();
+        // A known heroine's piece draws its own framed picture in place of the back (an id
+        // without a row keeps the back: see the check after the switch).
         if (auto row = tables.GetData<Table_Character>(itemID); row && ValkryeImage)
         {
             kit::Show(Back, false);
@@ -105,8 +104,6 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
         }
         break;
     case ID_Currency::Valkyrie:
-        if (!tables.GetData<Table_Character>(itemID))
-            ShowBackAsStored();
         if (auto row = tables.GetData<Table_Character>(itemID); row && CharacterSlot)
         {
             kit::Show(CharacterSlot, true);
@@ -126,6 +123,8 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
             kit::Show(Icon, ui_sprite::Apply(*Icon, LoadRewardSprite(currecyID, itemID)));
         break;
     }
+    // A cell that draws no picture of its own (an id without a row, a missing sprite) keeps its
+    // back, so it is still seen where it stands and takes its tap.
     if (!ShowsPicture())
         kit::Show(Back, true);
     SetCountText(count, countZeroVisible, countBelowOneVisible);
