@@ -7,6 +7,10 @@ namespace engine
 
 void Transform::SetLocalPosition(Vector3 p)
 {
+    // An unchanged value leaves the caches and the UI placement marks alone: objects that
+    // follow a point every frame (bars over units) mostly set where they already are.
+    if (p == _localPosition)
+        return;
     _localPosition = p;
     _localStale = true;
     Invalidate();
@@ -16,6 +20,8 @@ void Transform::SetLocalPosition(Vector3 p)
 
 void Transform::SetLocalScale(Vector3 s)
 {
+    if (s == _localScale)
+        return;
     _localScale = s;
     _localStale = true;
     Invalidate();
@@ -25,6 +31,8 @@ void Transform::SetLocalScale(Vector3 s)
 
 void Transform::SetLocalRotation(float degrees)
 {
+    if (degrees == _localRotation)
+        return;
     _localRotation = degrees;
     _localStale = true;
     Invalidate();
