@@ -1,5 +1,6 @@
 #include "ui/UICommonRewardSlot.h"
 
+#include <cmath>
 #include <memory>
 
 #include "resources/ResourceLoad.h"
@@ -27,6 +28,8 @@ namespace
 {
 const engine::Color Grey(0.5f, 0.5f, 0.5f, 1.0f);
 const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
+// The smallest size a count is drawn at to keep to its box.
+constexpr int MinCountFontSize = 10;
 
 // The sprite of a reward image as GameUtil describes it.
 ResourceLoad::SpritePtr LoadRewardSprite(int type, int itemID)
@@ -164,7 +167,26 @@ void UICommonRewardSlot::SetCountText(int count, bool countZeroVisible, bool cou
         Count->SetText(count < 1 ? std::string() : GameUtil::ToNumberText(count));
         Count->SetColor(engine::Color::White());
     }
+    FitCount();
     kit::Show(Count, count > 1 || countBelowOneVisible);
+}
+
+void UICommonRewardSlot::FitCount()
+{
+    // A large amount ("2,147,483,647") keeps to the one line of its box, drawn smaller,
+    // instead of wrapping onto a second line under the icon.
+    if (_countFontSize == 0)
+        _countFontSize = Count->FontSize();
+    Count->SetFontSize(_countFontSize);
+    const float width = Count->RectTransform().Size().x;
+    const float placed = std::abs(Count->RectTransform().CachedPlacement().scale.x);
+    const float scale = placed > 0.0f ? placed : 1.0f;
+    const auto wide = [&] {
+        const auto& lines = Count->LayoutLines(0.0f, scale);
+        return !lines.empty() && lines.front().width > width;
+    };
+    while (Count->FontSize() > MinCountFontSize && wide())
+        Count->SetFontSize(Count->FontSize() - 1);
 }
 
 bool UICommonRewardSlot::ShowsPicture() const

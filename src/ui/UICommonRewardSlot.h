@@ -99,6 +99,8 @@ protected:
 private:
     void HideEffects();
     void SetCountText(int count, bool countZeroVisible, bool countBelowOneVisible);
+    /// Draws the count at the template's size, or smaller when that is wider than its box.
+    void FitCount();
     void ShowBackAsStored();
     /// The cell shows an icon, a heroine picture or a heroine cell.
     bool ShowsPicture() const;
@@ -112,6 +114,7 @@ private:
     int _currecyID = 0;
     int _itemID = 0;
     bool _backEnable = false;
+    int _countFontSize = 0; // the count's size in the template, kept before any fit
     std::map<std::string, engine::Ref<engine::GameObject>> _fxs;
     engine::Ref<::UICommonCharacterSlot> _characterCell;
     engine::tween::Tween _delay;

@@ -130,6 +130,38 @@ TEST_F(UICommonWidgetsTest, RewardCountFollowsTheTwoVisibilitySwitches)
     }
 }
 
+TEST_F(UICommonWidgetsTest, RewardCountKeepsToItsBoxAtAnyAmount)
+{
+    // The cell is reused: a small amount after a huge one is drawn at the template's size again.
+    struct Case
+    {
+        int count;
+        const char* text;
+        bool smaller; // drawn below the template's size
+    };
+    const Case cases[] = {
+        {5, "5", false},
+        {2147483647, "2,147,483,647", true},
+        {999999, "999,999", false},
+        {1000000000, "1,000,000,000", true},
+        {12, "12", false},
+    };
+    auto* cell = Make<UICommonRewardSlot>("UICommonRewardSlot");
+    ASSERT_NE(cell, nullptr);
+    const int templateSize = cell->Count->FontSize();
+    const float box = cell->Count->RectTransform().Size().x;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        cell->Set(ID_Currency::Gold, 0, c.count, false, false);
+        EXPECT_EQ(cell->Count->GetText(), c.text);
+        EXPECT_EQ(cell->Count->FontSize() < templateSize, c.smaller);
+        const auto& lines = cell->Count->LayoutLines(0.0f);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_LE(lines.front().width, box);
+    }
+}
+
 TEST_F(UICommonWidgetsTest, RewardPicturesByTypeAndMissingRows)
 {
     auto* cell = Make<UICommonRewardSlot>("UICommonRewardSlot");
