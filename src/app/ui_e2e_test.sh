@@ -37,6 +37,9 @@
 #               scripts/ui/first-start-walk.txt on a fresh data folder without --auto-start: the
 #               content download and its quality choice, the terms and the sign-in choice,
 #               each tapped by the script
+#   defeat-walk scripts/ui/defeat-walk.txt on an account whose team is one heroine at level 1
+#               and whose first world is won: its veteran stage lost by the auto toggle, and
+#               the defeat screen
 #   guild-walk  scripts/ui/guild-walk.txt on a guest raised to the guild's level, in the content
 #               guild: the attendance's reward information
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
@@ -660,6 +663,20 @@ boss-walk)
 popups-walk)
   walk_through popups-walk -- UI/SubUI/UIPopDialog_GreetingChange UI/UINotice UI/UIMonsterInformation UI/UIItemInfo \
     UI/UIBag UI/SubUI/UIPopDialog_Reward UI/UIInspection
+  ;;
+defeat-walk)
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = [101, 102, 103, 104, 105, 106, 151].map(id => ({stage_id: id, play: 1, victory: 1, token: ""}));
+    const team = account.user.teams[account.user.team_index || 0];
+    team.hero_ids = [team.hero_ids[0], 0, 0, 0];
+    team.leader_hero_id = team.hero_ids[0];
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the one-heroine team was not laid over the state"
+  walk_through defeat-walk --standin-state "$work/state" -- UI/UIBattleResult_Failure
   ;;
 guild-walk)
   sign_in_once
