@@ -38,8 +38,8 @@
 #               content download and its quality choice, the terms and the sign-in choice,
 #               each tapped by the script
 #   defeat-walk scripts/ui/defeat-walk.txt on an account whose team is one heroine at level 1
-#               and whose first world is won: its veteran stage lost by the auto toggle, and
-#               the defeat screen
+#               and whose first world is won: its veteran stage lost by the auto toggle, a
+#               monster's conditions in its detail on the way, and the defeat screen
 #   guild-walk  scripts/ui/guild-walk.txt on a guest raised to the guild's level, in the content
 #               guild: the attendance's reward information
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
@@ -676,7 +676,8 @@ defeat-walk)
     team.leader_hero_id = team.hero_ids[0];
     fs.writeFileSync(process.argv[1], JSON.stringify(state));
   ' "$work/state/state.json" || fail "the one-heroine team was not laid over the state"
-  walk_through defeat-walk --standin-state "$work/state" -- UI/UIBattleResult_Failure
+  walk_through defeat-walk --standin-state "$work/state" -- UI/InGame/UIBattleDetailInfo_ConditionListItem \
+    UI/UIBattleResult_Failure
   ;;
 guild-walk)
   sign_in_once
