@@ -15,6 +15,7 @@
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/Table_Character.h"
@@ -57,6 +58,7 @@ void UICommonRewardSlot::OnDisable()
 {
     UIButtonBase::OnDisable();
     engine::tween::KillTarget(GameObject());
+    HoldTaps(false);
 }
 
 void UICommonRewardSlot::HideEffects()
@@ -238,6 +240,7 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
     }
     kit::Show(Window, false);
     _delay.Kill();
+    HoldTaps(true);
     _delay = engine::tween::DelayedCall(
                  static_cast<float>(delayIndex) * step,
                  [self = engine::Ref<UICommonRewardSlot>(this), effects, grade]
@@ -245,10 +248,23 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
                      if (!self)
                          return;
                      kit::Show(self->Window, true);
+                     self->HoldTaps(false);
                      self->Replay(effects, grade);
                  },
                  true)
                  .SetTarget(&GameObject());
+}
+
+void UICommonRewardSlot::HoldTaps(bool hold)
+{
+    // Until its turn the cell draws nothing: a tap there is not one on the cell, so its button
+    // takes none, and takes them again as it was once the cell shows.
+    if (Button == nullptr || hold == _tapsHeld)
+        return;
+    if (hold)
+        _interactableBeforeHold = Button->Interactable();
+    Button->SetInteractable(hold ? false : _interactableBeforeHold);
+    _tapsHeld = hold;
 }
 
 void UICommonRewardSlot::Replay(bool effects, Type_FxGrade grade)

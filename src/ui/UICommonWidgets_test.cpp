@@ -280,12 +280,33 @@ TEST_F(UICommonWidgetsTest, RewardAppearWithAndWithoutAnimator)
     EXPECT_FALSE(cell->Animator->Enabled());
     cell->PlayAnimationFast(5, UICommonRewardSlot::Type_FxGrade::None);
     EXPECT_FALSE(Active(cell->Window));
+    EXPECT_FALSE(cell->Button->Interactable()); // a cell not yet drawn takes no tap
     RunFrames(4); // 0.067 s: not yet 5 × 0.02
     EXPECT_FALSE(Active(cell->Window));
     RunFrames(4);
     EXPECT_TRUE(Active(cell->Window));
+    EXPECT_TRUE(cell->Button->Interactable());
     EXPECT_TRUE(cell->Animator->Enabled());
     EXPECT_EQ(cell->Animator->GetCurrentAnimatorStateInfo().name, "Appear");
+}
+
+// A cell whose screen turned its taps off keeps them off after its appear, and one switched
+// off while it waits takes taps again (its appear is dropped with the cell).
+TEST_F(UICommonWidgetsTest, RewardAppearGivesTheButtonBackItsOwnState)
+{
+    auto* off = Make<UICommonRewardSlot>("UICommonRewardSlot");
+    off->Button->SetInteractable(false);
+    off->PlayAnimationFast(2, UICommonRewardSlot::Type_FxGrade::None);
+    off->PlayAnimationFast(3, UICommonRewardSlot::Type_FxGrade::None); // played again while waiting
+    RunFrames(10);
+    EXPECT_TRUE(Active(off->Window));
+    EXPECT_FALSE(off->Button->Interactable());
+
+    auto* hidden = Make<UICommonRewardSlot>("UICommonRewardSlot");
+    hidden->PlayAnimationFast(5, UICommonRewardSlot::Type_FxGrade::None);
+    EXPECT_FALSE(hidden->Button->Interactable());
+    hidden->GameObject().SetActive(false);
+    EXPECT_TRUE(hidden->Button->Interactable());
 }
 
 TEST_F(UICommonWidgetsTest, RewardEnableTintsIconAndCount)
