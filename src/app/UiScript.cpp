@@ -80,7 +80,24 @@ bool Number(std::string_view text, T& value)
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-// Name matching of a path segment: exact, or a prefix with a trailing '*'.
+// A path segment: a name, exact or a prefix with a trailing '*', and with "@N" the N-th
+// (from 1) of the siblings it matches; 0 is any of them.
+struct Segment
+{
+    std::string_view name;
+    size_t nth = 0;
+};
+
+Segment SegmentOf(std::string_view text)
+{
+    Segment segment{text};
+    const size_t at = text.rfind('@');
+    size_t nth = 0;
+    if (at != std::string_view::npos && Number(text.substr(at + 1), nth) && nth > 0)
+        segment = {text.substr(0, at), nth};
+    return segment;
+}
+
 bool Matches(const std::string& name, std::string_view segment)
 {
     if (segment.ends_with('*'))
@@ -88,19 +105,33 @@ bool Matches(const std::string& name, std::string_view segment)
     return name == segment;
 }
 
-void Collect(engine::GameObject& object, const std::vector<std::string_view>& segments, size_t index,
+// The objects among `candidates` that `segment` picks.
+std::vector<engine::GameObject*> Picked(const std::vector<engine::GameObject*>& candidates, const Segment& segment)
+{
+    std::vector<engine::GameObject*> picked;
+    size_t seen = 0;
+    for (engine::GameObject* candidate : candidates)
+        if (candidate != nullptr && Matches(candidate->Name(), segment.name))
+            if (++seen == segment.nth || segment.nth == 0)
+                picked.push_back(candidate);
+    return picked;
+}
+
+// Adds to `found` the objects under `object` (which segment `index` picked) that the rest
+// of the path reaches.
+void Collect(engine::GameObject& object, const std::vector<Segment>& segments, size_t index,
              std::vector<engine::GameObject*>& found)
 {
-    if (!Matches(object.Name(), segments[index]))
-        return;
     if (index + 1 == segments.size())
     {
         found.push_back(&object);
         return;
     }
+    std::vector<engine::GameObject*> children;
     for (size_t i = 0; i < object.ChildCount(); ++i)
-        if (engine::GameObject* child = object.GetChild(i))
-            Collect(*child, segments, index + 1, found);
+        children.push_back(object.GetChild(i));
+    for (engine::GameObject* child : Picked(children, segments[index + 1]))
+        Collect(*child, segments, index + 1, found);
 }
 
 // The point a finger taps on the object: the centre of its rectangle on screen. For an
@@ -342,21 +373,22 @@ bool UiScript::CheckScreen(engine::Engine& engine, const Step* step, const std::
 
 engine::GameObject* UiScript::Find(engine::Engine& engine, std::string_view path)
 {
-    std::vector<std::string_view> segments;
+    std::vector<Segment> segments;
     for (size_t start = 0; start <= path.size();)
     {
         const size_t slash = std::min(path.find('/', start), path.size());
         if (slash > start)
-            segments.push_back(path.substr(start, slash - start));
+            segments.push_back(SegmentOf(path.substr(start, slash - start)));
         start = slash + 1;
     }
     if (segments.empty())
         return nullptr;
     std::vector<engine::GameObject*> found;
     for (engine::Scene* scene : engine.LoadedScenes())
-        for (engine::GameObject* root : scene->Roots())
-            if (root != nullptr)
-                Collect(*root, segments, 0, found);
+    {
+        for (engine::GameObject* root : Picked(scene->Roots(), segments[0]))
+            Collect(*root, segments, 0, found);
+    }
     const auto active = std::find_if(found.begin(), found.end(), Active);
     if (active != found.end())
         return *active;

@@ -70,8 +70,10 @@ class UiScriptLedger;
 ///                         its end, that wait on nothing real-time
 ///
 /// PATH is a slash path of object names from a scene root ("UIRoot/UITitle/Button_Start");
-/// a name ending in '*' matches the first object whose name starts with the rest. Among
-/// objects of the same name the first active one counts. Relative FILEs are in the output
+/// a name ending in '*' matches the first object whose name starts with the rest, and a name
+/// followed by "@N" only the N-th (from 1) of the objects under one parent that it matches,
+/// for rows of a list that all have the same name ("Content/Slot@2"). Among objects of the
+/// same name the first active one counts. Relative FILEs are in the output
 /// folder (the client's data folder).
 ///
 /// Steps that find their object or answer wait for it. Each step has a cap of frames (600;

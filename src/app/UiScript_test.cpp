@@ -353,6 +353,36 @@ TEST_F(UiScriptTest, AWaitPastItsCapFailsWithItsLineNumberAndADump)
     EXPECT_EQ(Play("wait Canvas/Window\n"), UiScript::Status::Done);
 }
 
+// "@N" picks the N-th of the siblings a name matches, hidden ones counted, so the rows of a
+// list that share one name can each be reached; past the last there is none.
+TEST_F(UiScriptTest, AnIndexedNamePicksThatSiblingOfTheName)
+{
+    engine::GameObject* list = Box("List", nullptr, {0, 0, 300, 300});
+    engine::GameObject* first = Box("Row", list, {0, 0, 300, 40});
+    Box("Gap", list, {0, 40, 300, 40});
+    engine::GameObject* second = Box("Row", list, {0, 80, 300, 40});
+    engine::GameObject* third = Box("Row", list, {0, 120, 300, 40});
+    first->SetActive(false);
+    Box("Label", second, {0, 80, 300, 40});
+    const struct
+    {
+        const char* path;
+        engine::GameObject* found;
+    } cases[] = {
+        {"Canvas/List/Row", second}, // the first active one
+        {"Canvas/List/Row@1", first},
+        {"Canvas/List/Row@2", second},
+        {"Canvas/List/Ro*@3", third},
+        {"Canvas/List/Row@4", nullptr},
+        {"Canvas/List/Row@2/Label", second->GetChild(0)},
+        {"Canvas/List/Row@3/Label", nullptr},
+        {"Canvas@1/List/Row@3", third},
+        {"Canvas/List/Row@0", nullptr}, // no index: a name as written, which no object has
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UiScript::Find(*engine, c.path), c.found) << c.path;
+}
+
 // waitoff waits until nothing at its path shows (none there, or every one hidden) and fails
 // past its cap; pressif taps an object that shows and passes over one that does not.
 TEST_F(UiScriptTest, WaitOffWaitsForTheObjectToGoAndPressIfTapsOnlyWhatShows)

@@ -30,6 +30,18 @@
 #               skills), the pause popup, and the victory: each a screen the checks look at
 #   boss-walk   scripts/ui/boss-walk.txt on an account with stage 102 won: stage 103 played by
 #               the auto toggle to its boss, whose own bar is checked, and to its result
+#   popups-walk scripts/ui/popups-walk.txt: the greeting dialog, the notice board, a monster's
+#               information, a reward's item information and the bag it leads to, a tap on a
+#               cell of the mail's reward dialog, and the maintenance notice of a 503 answer
+#   first-start-walk
+#               scripts/ui/first-start-walk.txt on a fresh data folder without --auto-start: the
+#               content download and its quality choice, the terms and the sign-in choice,
+#               each tapped by the script
+#   defeat-walk scripts/ui/defeat-walk.txt on an account whose team is one heroine at level 1
+#               and whose first world is won: its veteran stage lost by the auto toggle, a
+#               monster's conditions in its detail on the way, and the defeat screen
+#   guild-walk  scripts/ui/guild-walk.txt on a guest raised to the guild's level, in the content
+#               guild: the attendance's reward information
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
 #               its pause popup, back on the stage window, and back presses to the lobby
 #   stage-repeat scripts/ui/stage-repeat.txt: the stage window's repeat switch on, two won
@@ -647,6 +659,43 @@ boss-walk)
   sign_in_once
   lay_won_stage 102
   walk_through boss-walk --standin-state "$work/state" -- UI/InGame/UIBattleCharacterInfoBar_NormalBoss
+  ;;
+popups-walk)
+  walk_through popups-walk -- UI/SubUI/UIPopDialog_GreetingChange UI/UINotice UI/UIMonsterInformation UI/UIItemInfo \
+    UI/UIBag UI/SubUI/UIPopDialog_Reward UI/UIInspection
+  ;;
+defeat-walk)
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = [101, 102, 103, 104, 105, 106, 151].map(id => ({stage_id: id, play: 1, victory: 1, token: ""}));
+    const team = account.user.teams[account.user.team_index || 0];
+    team.hero_ids = [team.hero_ids[0], 0, 0, 0];
+    team.leader_hero_id = team.hero_ids[0];
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the one-heroine team was not laid over the state"
+  walk_through defeat-walk --standin-state "$work/state" -- UI/InGame/UIBattleDetailInfo_ConditionListItem \
+    UI/UIBattleResult_Failure
+  ;;
+guild-walk)
+  sign_in_once
+  raise_to_guild_level Wren
+  walk_through guild-walk --standin-state "$work/state" -- UI/UIRewardInfo
+  ;;
+first-start-walk)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --seed 7 \
+    --ui-script "$source_dir/scripts/ui/first-start-walk.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  report="$(ls "$GC_UI_LINT_DIR"/first-start-walk-*.txt 2>/dev/null | head -1)"
+  [ -n "$report" ] || fail "the first-start-walk run left no screen check report"
+  for template in UI/UIContentsDownload UI/UIContentsDownloadPopup01 UI/Popup_Terms_of_Service UI/Popup_Sing_In; do
+    [ -z "$report" ] || grep -qxF "shown $template" "$report" || fail "the first-start-walk run checked no screen showing $template"
+  done
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 battle-walk)
   walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \

@@ -1,5 +1,6 @@
 #include "ui/UICommonRewardSlot.h"
 
+#include <cmath>
 #include <memory>
 
 #include "resources/ResourceLoad.h"
@@ -14,6 +15,7 @@
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tables/Table_Character.h"
@@ -27,6 +29,8 @@ namespace
 {
 const engine::Color Grey(0.5f, 0.5f, 0.5f, 1.0f);
 const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
+// The smallest size a count is drawn at to keep to its box.
+constexpr int MinCountFontSize = 10;
 
 // The sprite of a reward image as GameUtil describes it.
 ResourceLoad::SpritePtr LoadRewardSprite(int type, int itemID)
@@ -54,6 +58,7 @@ void UICommonRewardSlot::OnDisable()
 {
     UIButtonBase::OnDisable();
     engine::tween::KillTarget(GameObject());
+    HoldTaps(false);
 }
 
 void UICommonRewardSlot::HideEffects()
@@ -163,7 +168,26 @@ void UICommonRewardSlot::SetCountText(int count, bool countZeroVisible, bool cou
         Count->SetText(count < 1 ? std::string() : GameUtil::ToNumberText(count));
         Count->SetColor(engine::Color::White());
     }
+    FitCount();
     kit::Show(Count, count > 1 || countBelowOneVisible);
+}
+
+void UICommonRewardSlot::FitCount()
+{
+    // A large amount ("2,147,483,647") keeps to the one line of its box, drawn smaller,
+    // instead of wrapping onto a second line under the icon.
+    if (_countFontSize == 0)
+        _countFontSize = Count->FontSize();
+    Count->SetFontSize(_countFontSize);
+    const float width = Count->RectTransform().Size().x;
+    const float placed = std::abs(Count->RectTransform().CachedPlacement().scale.x);
+    const float scale = placed > 0.0f ? placed : 1.0f;
+    const auto wide = [&] {
+        const auto& lines = Count->LayoutLines(0.0f, scale);
+        return !lines.empty() && lines.front().width > width;
+    };
+    while (Count->FontSize() > MinCountFontSize && wide())
+        Count->SetFontSize(Count->FontSize() - 1);
 }
 
 bool UICommonRewardSlot::ShowsPicture() const
@@ -215,6 +239,7 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
     }
     kit::Show(Window, false);
     _delay.Kill();
+    HoldTaps(true);
     _delay = engine::tween::DelayedCall(
                  static_cast<float>(delayIndex) * step,
                  [self = engine::Ref<UICommonRewardSlot>(this), effects, grade]
@@ -222,10 +247,23 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
                      if (!self)
                          return;
                      kit::Show(self->Window, true);
+                     self->HoldTaps(false);
                      self->Replay(effects, grade);
                  },
                  true)
                  .SetTarget(&GameObject());
+}
+
+void UICommonRewardSlot::HoldTaps(bool hold)
+{
+    // Until its turn the cell draws nothing: a tap there is not one on the cell, so its button
+    // takes none, and takes them again as it was once the cell shows.
+    if (Button == nullptr || hold == _tapsHeld)
+        return;
+    if (hold)
+        _interactableBeforeHold = Button->Interactable();
+    Button->SetInteractable(hold ? false : _interactableBeforeHold);
+    _tapsHeld = hold;
 }
 
 void UICommonRewardSlot::Replay(bool effects, Type_FxGrade grade)

@@ -99,7 +99,12 @@ protected:
 private:
     void HideEffects();
     void SetCountText(int count, bool countZeroVisible, bool countBelowOneVisible);
+    /// Draws the count at the template's size, or smaller when that is wider than its box.
+    void FitCount();
     void ShowBackAsStored();
+    /// Holds the button's taps while a delayed appear waits (true), or gives it back its own
+    /// interactable state (false).
+    void HoldTaps(bool hold);
     /// The cell shows an icon, a heroine picture or a heroine cell.
     bool ShowsPicture() const;
     void Appear(int delayIndex, float step, bool effects, Type_FxGrade grade);
@@ -112,6 +117,9 @@ private:
     int _currecyID = 0;
     int _itemID = 0;
     bool _backEnable = false;
+    bool _tapsHeld = false;
+    bool _interactableBeforeHold = true;
+    int _countFontSize = 0; // the count's size in the template, kept before any fit
     std::map<std::string, engine::Ref<engine::GameObject>> _fxs;
     engine::Ref<::UICommonCharacterSlot> _characterCell;
     engine::tween::Tween _delay;

@@ -130,6 +130,38 @@ TEST_F(UICommonWidgetsTest, RewardCountFollowsTheTwoVisibilitySwitches)
     }
 }
 
+TEST_F(UICommonWidgetsTest, RewardCountKeepsToItsBoxAtAnyAmount)
+{
+    // The cell is reused: a small amount after a huge one is drawn at the template's size again.
+    struct Case
+    {
+        int count;
+        const char* text;
+        bool smaller; // drawn below the template's size
+    };
+    const Case cases[] = {
+        {5, "5", false},
+        {2147483647, "2,147,483,647", true},
+        {999999, "999,999", false},
+        {1000000000, "1,000,000,000", true},
+        {12, "12", false},
+    };
+    auto* cell = Make<UICommonRewardSlot>("UICommonRewardSlot");
+    ASSERT_NE(cell, nullptr);
+    const int templateSize = cell->Count->FontSize();
+    const float box = cell->Count->RectTransform().Size().x;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        cell->Set(ID_Currency::Gold, 0, c.count, false, false);
+        EXPECT_EQ(cell->Count->GetText(), c.text);
+        EXPECT_EQ(cell->Count->FontSize() < templateSize, c.smaller);
+        const auto& lines = cell->Count->LayoutLines(0.0f);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_LE(lines.front().width, box);
+    }
+}
+
 TEST_F(UICommonWidgetsTest, RewardPicturesByTypeAndMissingRows)
 {
     auto* cell = Make<UICommonRewardSlot>("UICommonRewardSlot");
@@ -248,12 +280,33 @@ TEST_F(UICommonWidgetsTest, RewardAppearWithAndWithoutAnimator)
     EXPECT_FALSE(cell->Animator->Enabled());
     cell->PlayAnimationFast(5, UICommonRewardSlot::Type_FxGrade::None);
     EXPECT_FALSE(Active(cell->Window));
+    EXPECT_FALSE(cell->Button->Interactable()); // a cell not yet drawn takes no tap
     RunFrames(4); // 0.067 s: not yet 5 × 0.02
     EXPECT_FALSE(Active(cell->Window));
     RunFrames(4);
     EXPECT_TRUE(Active(cell->Window));
+    EXPECT_TRUE(cell->Button->Interactable());
     EXPECT_TRUE(cell->Animator->Enabled());
     EXPECT_EQ(cell->Animator->GetCurrentAnimatorStateInfo().name, "Appear");
+}
+
+// A cell whose screen turned its taps off keeps them off after its appear, and one switched
+// off while it waits takes taps again (its appear is dropped with the cell).
+TEST_F(UICommonWidgetsTest, RewardAppearGivesTheButtonBackItsOwnState)
+{
+    auto* off = Make<UICommonRewardSlot>("UICommonRewardSlot");
+    off->Button->SetInteractable(false);
+    off->PlayAnimationFast(2, UICommonRewardSlot::Type_FxGrade::None);
+    off->PlayAnimationFast(3, UICommonRewardSlot::Type_FxGrade::None); // played again while waiting
+    RunFrames(10);
+    EXPECT_TRUE(Active(off->Window));
+    EXPECT_FALSE(off->Button->Interactable());
+
+    auto* hidden = Make<UICommonRewardSlot>("UICommonRewardSlot");
+    hidden->PlayAnimationFast(5, UICommonRewardSlot::Type_FxGrade::None);
+    EXPECT_FALSE(hidden->Button->Interactable());
+    hidden->GameObject().SetActive(false);
+    EXPECT_TRUE(hidden->Button->Interactable());
 }
 
 TEST_F(UICommonWidgetsTest, RewardEnableTintsIconAndCount)

@@ -31,6 +31,7 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Setting.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/UISprite.h"
 
 namespace
 {
@@ -511,7 +512,9 @@ void UIContentsDownload::ShowProfile()
 {
     if (ProfileImage == nullptr || _profileFileNames.empty())
         return;
+    // The picture loaded from the UI resources is the one drawn: its bare file name names no
+    // resource of its own.
     if (const ResourceLoad::SpritePtr sprite =
             ResourceLoad::GetUIResourceImage(_profileFileNames[static_cast<size_t>(_currentProfileIndex)]))
-        ProfileImage->SetSprite(_profileFileNames[static_cast<size_t>(_currentProfileIndex)]);
+        ui_sprite::Apply(*ProfileImage, sprite);
 }
