@@ -143,7 +143,8 @@
 #   reset-trans scripts/ui/reset-trans.txt on the developer account of
 #               scripts/ui/reset-trans-account.json, laid over the stand-in state of a first
 #               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
-#               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown
+#               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown;
+#               then the SR heroine (/heroes/1010/upgrade), with the SR grade popup
 #   story       scripts/ui/story.txt: the lobby menu opens the story screen, episode 11 plays with
 #               auto on and its reward dialog shows (one POST /user/stories/11); the collection's
 #               photo book then counts the picture it unlocked and opens it in the picture viewer
@@ -1435,7 +1436,8 @@ reset-trans)
   ' "$work/record.json" 2>/dev/null || echo "-,-")"
   IFS=, read -r refunds upgrades <<<"$calls"
   [ "$refunds" = "/heroes/1001/refund:true" ] || fail "the stand-in recorded the resets '$refunds', not one of 1001 with use_ticket"
-  [ "$upgrades" = "/heroes/1008/upgrade:1" ] || fail "the stand-in recorded the transcendences '$upgrades', not one of 1008"
+  [ "$upgrades" = "/heroes/1008/upgrade:1 /heroes/1010/upgrade:1" ] ||
+    fail "the stand-in recorded the transcendences '$upgrades', not one of 1008 and then one of 1010"
   expect_shots reset-preview reset-reward trans-chosen trans-confirm trans-grade
   # The reset heroine left the list; the toast followed the reward dialog.
   if [ -f "$work/data/reset-done.txt" ]; then
