@@ -2235,10 +2235,11 @@ tower)
   ;;
 exploration)
   # scripts/ui/exploration.txt on the account of a first sign-in with world 1's Beginner stages
-  # cleared (scripts/ui/exploration-account.json laid over the stand-in state): the exploration
-  # tab's card opens the party popup, auto forming and start send one search of world 1, the
-  # card completes it at once for diamonds, the result popup opens its box and chest 1 is
-  # claimed; the reward lobby claims the mine's reward and closing it reopens the tab.
+  # cleared and the level of world 2's entry (scripts/ui/exploration-account.json laid over the
+  # stand-in state): the exploration tab's card opens the party popup, auto forming and start
+  # send one search of world 1, the card completes it at once for diamonds, the result popup
+  # opens its box and chest 1 is claimed; the reward lobby claims the mine's reward and closing
+  # it reopens the tab; world 2's first showing tells that its Beginner stages are open.
   sign_in_once
   node -e '
     const fs = require("fs");
@@ -2246,12 +2247,13 @@ exploration)
     const state = JSON.parse(fs.readFileSync(stateFile));
     const patch = JSON.parse(fs.readFileSync(patchFile));
     const account = state.accounts[state.latest_user_id];
+    Object.assign(account.user, patch.user || {});
     for (const stage of patch.stages) {
       const at = account.stages.findIndex(s => s.stage_id === stage.stage_id);
       if (at >= 0) account.stages[at] = stage; else account.stages.push(stage);
     }
     fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" "$source_dir/scripts/ui/exploration-account.json" || fail "the stages were not laid over the state"
+  ' "$work/state/state.json" "$source_dir/scripts/ui/exploration-account.json" || fail "the account was not laid over the state"
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/exploration.txt" --exit-after-script \
