@@ -155,7 +155,8 @@
 #   reset-trans scripts/ui/reset-trans.txt on the developer account of
 #               scripts/ui/reset-trans-account.json, laid over the stand-in state of a first
 #               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
-#               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown
+#               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown;
+#               then the SR heroine (/heroes/1010/upgrade), with the SR grade popup
 #   story       scripts/ui/story.txt: the lobby menu opens the story screen, episode 11 plays with
 #               auto on and its reward dialog shows (one POST /user/stories/11); the collection's
 #               photo book then counts the picture it unlocked and opens it in the picture viewer
@@ -1484,7 +1485,8 @@ reset-trans)
   ' "$work/record.json" 2>/dev/null || echo "-,-")"
   IFS=, read -r refunds upgrades <<<"$calls"
   [ "$refunds" = "/heroes/1001/refund:true" ] || fail "the stand-in recorded the resets '$refunds', not one of 1001 with use_ticket"
-  [ "$upgrades" = "/heroes/1008/upgrade:1" ] || fail "the stand-in recorded the transcendences '$upgrades', not one of 1008"
+  [ "$upgrades" = "/heroes/1008/upgrade:1 /heroes/1010/upgrade:1" ] ||
+    fail "the stand-in recorded the transcendences '$upgrades', not one of 1008 and then one of 1010"
   expect_shots reset-preview reset-reward trans-chosen trans-confirm trans-grade
   # The reset heroine left the list; the toast followed the reward dialog.
   if [ -f "$work/data/reset-done.txt" ]; then
@@ -2282,10 +2284,11 @@ tower)
   ;;
 exploration)
   # scripts/ui/exploration.txt on the account of a first sign-in with world 1's Beginner stages
-  # cleared (scripts/ui/exploration-account.json laid over the stand-in state): the exploration
-  # tab's card opens the party popup, auto forming and start send one search of world 1, the
-  # card completes it at once for diamonds, the result popup opens its box and chest 1 is
-  # claimed; the reward lobby claims the mine's reward and closing it reopens the tab.
+  # cleared and the level of world 2's entry (scripts/ui/exploration-account.json laid over the
+  # stand-in state): the exploration tab's card opens the party popup, auto forming and start
+  # send one search of world 1, the card completes it at once for diamonds, the result popup
+  # opens its box and chest 1 is claimed; the reward lobby claims the mine's reward and closing
+  # it reopens the tab; world 2's first showing tells that its Beginner stages are open.
   sign_in_once
   node -e '
     const fs = require("fs");
@@ -2293,12 +2296,13 @@ exploration)
     const state = JSON.parse(fs.readFileSync(stateFile));
     const patch = JSON.parse(fs.readFileSync(patchFile));
     const account = state.accounts[state.latest_user_id];
+    Object.assign(account.user, patch.user || {});
     for (const stage of patch.stages) {
       const at = account.stages.findIndex(s => s.stage_id === stage.stage_id);
       if (at >= 0) account.stages[at] = stage; else account.stages.push(stage);
     }
     fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" "$source_dir/scripts/ui/exploration-account.json" || fail "the stages were not laid over the state"
+  ' "$work/state/state.json" "$source_dir/scripts/ui/exploration-account.json" || fail "the account was not laid over the state"
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/exploration.txt" --exit-after-script \

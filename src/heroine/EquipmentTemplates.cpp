@@ -58,7 +58,7 @@ using namespace heroine_template;
 constexpr int StatRows = 10;
 constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
-constexpr float StatItemWidth = 320.0f;
+constexpr float StatItemWidth = 336.0f;
 constexpr float ForgeArtScale = 0.45f;
 constexpr engine::Color DangerColor = engine::Color::FromBytes(178, 64, 56);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
@@ -147,15 +147,15 @@ void BuildStatItem(GameObject& root)
     for (int stat = 1; stat < static_cast<int>(Type_Attribution::StatEnd); ++stat)
         item->StatIcons.push_back("Sprites/icon_stat_" + std::to_string(stat));
     item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {0, 0}, {26, 26}), "");
-    // One line each: the longest stat name ("Critical Damage") and a value with its bonus
-    // ("1% (+1%)") fit their columns.
-    item->StatName = TextAt("StatName", &root, {0, 0.5f}, {30, 0}, {122, 28}, 14);
-    item->StatValue = TextAt("StatValue", &root, {0, 0.5f}, {152, 0}, {76, 28}, 14, TextAnchor::MiddleRight);
-    item->Next = &TextAt("Next", &root, {0, 0.5f}, {230, 0}, {14, 28}, 14, TextAnchor::MiddleCenter)->GameObject();
+    // One line each: the longest stat name ("Critical Damage") and a rate with two decimals
+    // and its bonus ("0.05% (+0.05%)") fit their columns.
+    item->StatName = TextAt("StatName", &root, {0, 0.5f}, {28, 0}, {100, 28}, 12);
+    item->StatValue = TextAt("StatValue", &root, {0, 0.5f}, {128, 0}, {96, 28}, 12, TextAnchor::MiddleRight);
+    item->Next = &TextAt("Next", &root, {0, 0.5f}, {224, 0}, {12, 28}, 12, TextAnchor::MiddleCenter)->GameObject();
     item->Next->GetComponent<engine::ui::Text>()->SetText(">");
-    item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {244, 0}, {76, 28});
+    item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {238, 0}, {98, 28});
     Fill(item->NextBox.Get(), Theme::InnerPanel);
-    item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {72, 28}, 14,
+    item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {94, 28}, 12,
                                  TextAnchor::MiddleRight);
     for (engine::ui::Text* text : {item->StatName.Get(), item->StatValue.Get(), item->NextStatValue.Get()})
         text->SetWrap(false);
@@ -268,7 +268,7 @@ void BuildEnhancePopup(GameObject& root)
                                                             ">");
     // Four whole rows (the rows are 32 apart from 19.5 down): a piece's three stats and an
     // enchantment's first one show without a row cut at the list's edge; more scroll.
-    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -326}, {330, 134}, 4);
+    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -326}, {340, 134}, 4);
 
     auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -492}, {300, 62})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
     GameObject* bend = Stretched("BendObj", &counters->GameObject());

@@ -10,6 +10,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "engine/Log.h"
 #include "engine/skeleton/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineFixture.h"
 #include "heroine/UICharacterInfo_Upgrade.h"
@@ -386,6 +387,26 @@ TEST_F(UpgradeTabTest, RebirthInfoLightsStarsFromTheLastOneBackwards)
         lit += popup->Find("Frame/Body/Rebirth/Star" + std::to_string(i))->ActiveSelf() ? '*' : '.';
     EXPECT_EQ(lit, "...**");
     EXPECT_EQ(popup->Find("Frame/Body/Row1/Enable/Info1")->GetComponentInChildren<engine::ui::Text>(true)->GetText(), "Critical +3%");
+}
+
+// The awakening and rebirth information popups close by a button inside their frame, so the
+// player sees what the tap will close.
+TEST_F(UpgradeTabTest, InfoPopupsCloseByAButtonInsideTheirFrame)
+{
+    Prepare(1, 40, 0, 2, 0);
+    for (const char* name : {UICharacterInfo_Upgrade_AwakenInfo::PopupName, UICharacterInfo_Upgrade_RebirthInfo::PopupName})
+    {
+        SCOPED_TRACE(name);
+        engine::GameObject* popup = engine::Templates::Instantiate(std::string("UI/") + name, canvasObject);
+        ASSERT_NE(popup, nullptr);
+        RunFrames(1);
+        const engine::Rect frame = engine::ui::RectTransform::Of(*popup->Find("Frame")).ScreenRect();
+        const engine::Rect close = engine::ui::RectTransform::Of(*popup->Find("Frame/Body/Button_Close")).ScreenRect();
+        EXPECT_TRUE(frame.Contains({close.x, close.y}) && frame.Contains({close.x + close.width, close.y + close.height}))
+            << "close " << close.x << "," << close.y << " frame " << frame.x << "," << frame.y;
+        engine::GameObject::Destroy(popup);
+        RunFrames(1);
+    }
 }
 
 } // namespace

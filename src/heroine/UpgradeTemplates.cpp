@@ -178,7 +178,7 @@ void BuildAwakenInfo(GameObject& root)
     info->ValkyrieName = TextAt("ValkyrieName", frame, {0, 1}, {136, -20}, {400, 48}, 24);
     TextAt("Title", frame, {0, 1}, {20, -72}, {520, 30}, 18)->SetText(Text("ui_awaken_info"));
     InfoRowsOf(info, frame);
-    CloseButton<UICharacterInfo_Upgrade_AwakenInfo_Button_Close>(frame, {0.5f, 0}, {-90, -70}, Text("ui_ok"));
+    CloseButton<UICharacterInfo_Upgrade_AwakenInfo_Button_Close>(frame, {0.5f, 0}, {-90, 20}, Text("ui_ok"));
 }
 
 void BuildAwakenResult(GameObject& root)
@@ -279,7 +279,7 @@ void BuildRebirthInfo(GameObject& root)
     info->ValkyrieName = TextAt("ValkyrieName", frame, {0, 1}, {76, -20}, {300, 48}, 24);
     TextAt("Title", frame, {0, 1}, {20, -72}, {520, 30}, 18)->SetText(Text("ui_rebirth_info"));
     InfoRowsOf(info, frame);
-    CloseButton<UICharacterInfo_Upgrade_RebirthInfo_Button_Close>(frame, {0.5f, 0}, {-90, -70}, Text("ui_ok"));
+    CloseButton<UICharacterInfo_Upgrade_RebirthInfo_Button_Close>(frame, {0.5f, 0}, {-90, 20}, Text("ui_ok"));
 }
 
 void BuildRebirthResult(GameObject& root)

@@ -63,8 +63,9 @@ GameObject* SiteFace(const char* name, GameObject* site, UIWorld_Site* component
         component->DisableSiteIcon = icon;
     else
         component->EnableSiteIcon = icon;
-    // The name keeps clear of the faction mark in the top-right corner.
-    component->Name.emplace_back(TextAt("Name", face, {0, 1}, {72, -6}, {144, 30}, 17, TextAnchor::MiddleLeft));
+    // The name keeps clear of the faction mark in the top-right corner, on one line: the
+    // longest ("3. Ember Highlands") fits at this size.
+    component->Name.emplace_back(TextAt("Name", face, {0, 1}, {72, -6}, {144, 30}, 15, TextAnchor::MiddleLeft));
     component->Level.emplace_back(TextAt("Level", face, {0, 0}, {72, 6}, {80, 24}, 15, TextAnchor::MiddleLeft));
     return face;
 }

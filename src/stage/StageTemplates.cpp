@@ -395,18 +395,27 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
                                                                 {240, 64}, Theme::PrimaryButton, Text("ui_stage_start"));
     ready->ButtonStartBattle = start->Button;
     ready->StartButton = start;
-    // The stamina the start takes, after the stamina icon; an event price shows the usual one
-    // struck through beside it.
+    // The stamina the start takes, after the stamina icon, on a dark strip that keeps the
+    // figures readable over the button's gold; an event price shows the usual one struck
+    // through beside it, in a muted tone.
+    start->EventColor = Theme::Muted;
+    // The button's word stands above the strip.
+    if (GameObject* word = start->GameObject().Find("Text"))
+    {
+        RectTransform::Of(*word).SetSizeDelta({0, -22});
+        RectTransform::Of(*word).SetAnchoredPosition({0, 11});
+    }
     GameObject* normal = Placed("NormalButton", &start->GameObject(), {1, 0}, {-6, 2}, {70, 24});
+    Fill(normal, Theme::Dim);
     start->NormalButton = normal;
     Picture(Placed("StaminaIcon", normal, {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_stamina");
     start->Normal_DefaultCost = TextAt("Cost", normal, {1, 0.5f}, {0, 0}, {46, 24}, 18, TextAnchor::MiddleRight);
     GameObject* event = Placed("EventButton", &start->GameObject(), {1, 0}, {-6, 2}, {120, 24});
+    Fill(event, Theme::Dim);
     start->EventButton = event;
     Picture(Placed("StaminaIcon", event, {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_stamina");
     start->Event_DefaultCost = TextAt("Event_DefaultCost", event, {0, 0.5f}, {26, 0}, {40, 24}, 18, TextAnchor::MiddleLeft);
-    Fill(Placed("Strike", &start->Event_DefaultCost->GameObject(), {0, 0.5f}, {0, 0}, {28, 2}),
-         engine::Color::FromBytes(255, 196, 80));
+    Fill(Placed("Strike", &start->Event_DefaultCost->GameObject(), {0, 0.5f}, {0, 0}, {28, 2}), Theme::Muted);
     start->Event_EventCost = TextAt("Event_EventCost", event, {1, 0.5f}, {0, 0}, {50, 24}, 18, TextAnchor::MiddleRight);
     event->SetActive(false);
     GameObject* free = Placed("Free", &start->GameObject(), {0, 1}, {0, 20}, {100, 24});
@@ -517,7 +526,9 @@ void BuildFastMissionItem(GameObject& root)
     item->Difficulty = TextAt("Difficulty", &root, {0, 0}, {90, 10}, {160, 28}, 18, TextAnchor::MiddleLeft);
     item->DifficultyColor = {engine::Color::FromBytes(140, 210, 140), Theme::GoldLight,
                              engine::Color::FromBytes(230, 110, 110)};
-    item->ActivePoint = TextAt("ActivePoint", &root, {1, 0}, {-60, 10}, {80, 28}, 18, TextAnchor::MiddleRight);
+    // The stamina the stage takes, after the stamina icon.
+    Picture(Placed("StaminaIcon", &root, {1, 0}, {-108, 13}, {22, 22}), "Sprites/icon_stamina");
+    item->ActivePoint = TextAt("ActivePoint", &root, {1, 0}, {-60, 10}, {46, 28}, 18, TextAnchor::MiddleLeft);
     GameObject* box = Placed("CheckBox", &root, {1, 0.5f}, {-12, 10}, {36, 36});
     Fill(box, Theme::Panel);
     GameObject* check = Placed("Check", box, {0.5f, 0.5f}, {0, 0}, {26, 26});

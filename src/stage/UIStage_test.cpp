@@ -7,7 +7,10 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "game/GameDefine.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/Packet_GameContens.h"
@@ -191,6 +194,28 @@ TEST_F(StageScreenTest, TheDifficultyNoticeShowsOnceAndIsStoredWhenNotShown)
     recorder->Clear();
     Enter(2);
     EXPECT_EQ(recorder->Count(M::Call_UI_Push_Popup), 0u) << "once per world and difficulty";
+}
+
+// The difficulty notice closes by its button: a tap at the button's centre reaches it and
+// asks the window stack to close the top window.
+TEST_F(StageScreenTest, TheDifficultyNoticeClosesByItsButton)
+{
+    auto pops = Record({M::Call_UI_Pop});
+    engine::GameObject* notice = engine::Templates::Instantiate("UI/UIStageopen", canvasObject);
+    ASSERT_NE(notice, nullptr);
+    RunFrames(2);
+    auto stage = std::make_shared<Data_Stage>();
+    stage->WorldID = 2;
+    recorder->SendMessageImmediate(M::Event_StageOpen_Info, engine::Payload(stage));
+    RunFrames(2);
+    engine::GameObject* close = notice->Find("Window/Body/Button_Close");
+    ASSERT_NE(close, nullptr);
+    const engine::Rect rect = engine::ui::RectTransform::Of(*close).ScreenRect();
+    const engine::GameObject* hit = engine::Input::Raycast(rect.Center());
+    EXPECT_TRUE(hit == close || (hit != nullptr && hit->IsChildOf(close))) << (hit ? hit->Name() : "nothing");
+    close->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    RunFrames(2);
+    EXPECT_EQ(pops->Count(M::Call_UI_Pop), 1u);
 }
 
 TEST_F(StageScreenTest, ExpertStaysLockedUntilTheLastBeginnerStageAndIgnoresClicks)

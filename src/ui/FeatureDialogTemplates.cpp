@@ -220,7 +220,8 @@ void SkillSlot(GameObject* group, int index, bool twoLevels)
         GameObject* next = Placed("NextIcon", o, {0.5f, 0.5f}, {60, 0}, {24, 24});
         Label(next, "Text", 20, TextAnchor::MiddleCenter)->SetText(">");
         slot->NextIcon = next;
-        slot->RightSkillInfo = Label(Placed("RightSkillInfo", o, {1, 0.5f}, {-4, 0}, {260, 80}), "Text", 18,
+        // Clear of the condition button in the slot's top-right corner.
+        slot->RightSkillInfo = Label(Placed("RightSkillInfo", o, {1, 0.5f}, {-40, 0}, {236, 80}), "Text", 18,
                                      TextAnchor::MiddleLeft);
     }
     GameObject* condition = Placed("Button_Condition", o, {1, 1}, {0, 0}, {32, 32});

@@ -16,6 +16,7 @@
 #include "model/GameUtil_Rules.h"
 #include "net/Packet_GameEvents.h"
 #include "tables/EnhancementRate.h"
+#include "tables/Table_Basic_skill.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
@@ -228,6 +229,31 @@ TEST_F(StandinEconomyTest, EquipmentAttemptsChargeTheGoldThePopupTotals)
               -102);
     EXPECT_EQ(UserInt(h, "gold"), row->gold);
     EXPECT_EQ(stones(), held);
+}
+
+// A skill training short of the gold its level's cost row asks (the figure the training popup
+// shows) is refused with the gold shortage and takes nothing, as a player who overspent meets it.
+TEST_F(StandinEconomyTest, SkillTrainingShortOfItsLevelsGoldIsRefusedAndTakesNothing)
+{
+    const Headers h = SignIn();
+    Login(h);
+    int32_t level = 0;
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    for (const json& hero : heroes)
+        if (IntOf(hero, "hero_id") == 1001)
+            level = hero["skill_levels"][0].get<int32_t>();
+    int32_t shown = 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Basic_skill>())
+        if (row->skill_level == level)
+            shown = row->gold;
+    ASSERT_GT(shown, 0) << "level " << level;
+    server->Handle("POST", "/_standin/account", {}, json{{"gold", shown - 1}}.dump());
+    const json before = Login(h);
+    EXPECT_EQ(Call("POST", "/heroes/1001/skill", {{"skill_index", 0}}, h).status, -102);
+    EXPECT_EQ(Login(h), before);
+    // With the shown gold exactly, the same training goes through and takes all of it.
+    server->Handle("POST", "/_standin/account", {}, json{{"gold", shown}}.dump());
+    EXPECT_EQ(IntOf(Must("POST", "/heroes/1001/skill", {{"skill_index", 0}}, h), "gold"), 0);
 }
 
 // The random shop sells only from the lineup the player saw, while its time runs.
