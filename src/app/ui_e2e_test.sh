@@ -187,6 +187,10 @@
 #   mail-english
 #               scripts/ui/mail-english.txt: the new account's mailbox in the English client
 #               lists its four mails under English titles
+#   mission-popups
+#               scripts/ui/mission-popups.txt: the profile's reward-level button opens the
+#               account level reward popup and the season pass's Weekly tab its missions, each
+#               on a checked screen
 #   account-reward
 #               scripts/ui/account-reward.txt on an account of level 6: the event window's
 #               account tab claims the level-5 reward (one /user/level-reward, level_reward 5),
@@ -361,12 +365,20 @@ walk_through() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   play_script "$name" --seed 7 "${options[@]}"
+  expect_templates "$name" "$@"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+}
+
+# Fails for each TEMPLATE that no screen the run of scripts/ui/NAME.txt checked showed:
+#   expect_templates NAME TEMPLATE...
+expect_templates() {
+  local name="$1" report
+  shift
   report="$(ls "$GC_UI_LINT_DIR/$name"-*.txt 2>/dev/null | head -1)"
   [ -n "$report" ] || { fail "the $name run left no screen check report"; return; }
   for template in "$@"; do
     grep -qxF "shown $template" "$report" || fail "the $name run checked no screen showing $template"
   done
-  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
 }
 
 # The paths of the POST calls in RECORD whose path starts with PREFIX, in order, space-joined.
@@ -1590,6 +1602,11 @@ profile-rename)
   expect_shots profile-info profile-rename
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+mission-popups)
+  # The profile's level reward popup and the season pass's weekly tab, each on a checked screen.
+  walk_through mission-popups -- UI/UIAccountReward UI/SubUI/UIVeltraPassWeekly
+  expect_shots mission-popups-level-reward mission-popups-weekly
+  ;;
 event-first-tab)
   play_script event-first-tab
   expect_shots event-first-tab
@@ -1827,7 +1844,8 @@ guild-create)
     || fail "the log shows no guild/create request"
   grep -qE '\[RES\]\[SOCKET.IO\]\[Create\] \[0,' "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
     || fail "the creation was not acknowledged with code 0"
-  expect_shots guild-unjoined guild-create guild-joined guild-settings
+  expect_shots guild-unjoined guild-create guild-joined guild-settings guild-notice-change
+  expect_templates guild-create UI/UIGuild_Popup_MessageChange
   if [ -f "$work/data/guild-joined.txt" ]; then
     name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-joined.txt" | grep -A1 -E '^ +GuildName \[' \
       | grep -oE 'Text: "[^"]*"' | head -n 1)"
@@ -2441,7 +2459,9 @@ raid-rewards)
   for path in /guild-raid/point-rewards/300 /guild-raid/buffs/1; do
     [[ " $paths " == *" $path "* ]] || fail "the stand-in recorded no POST $path: $paths"
   done
-  expect_shots raid-rewards-lobby raid-rewards-box raid-rewards-trade raid-rewards-popup raid-rewards-buffs
+  expect_shots raid-rewards-lobby raid-rewards-box raid-rewards-trade raid-rewards-popup raid-rewards-buffs \
+    raid-rewards-buff-overview
+  expect_templates raid-rewards UI/UIGuildRaidBuff
   if [ -f "$work/data/raid-trade.txt" ]; then
     grep -qF "Your guild gained 300 raid points!" "$work/data/raid-trade.txt" || fail "the trade toast shows no 300 points"
   else
