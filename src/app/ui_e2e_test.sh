@@ -187,6 +187,10 @@
 #   mail-english
 #               scripts/ui/mail-english.txt: the new account's mailbox in the English client
 #               lists its four mails under English titles
+#   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
+#               and raid tries of the day are spent: the raid ready screen's start opens the
+#               raid cost popup and the request stages' start the guild coin popup, each closed
+#               by the back key with no battle started
 #   mission-popups
 #               scripts/ui/mission-popups.txt: the profile's reward-level button opens the
 #               account level reward popup and the season pass's Weekly tab its missions, each
@@ -1601,6 +1605,26 @@ profile-rename)
   fi
   expect_shots profile-info profile-rename
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+guild-costs)
+  # A guest at level 15 with the day's three free request stages played and guild coins to
+  # spend; the script seats her as a raid member whose free raid tries are spent.
+  sign_in_once
+  raise_to_guild_level
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const user = state.accounts[state.latest_user_id].user;
+    user.daily_play_guild_stage = 3;
+    user.guild_coin = 5000;
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the spent plays were not laid over the state"
+  walk_through guild-costs --standin-state "$work/state" -- UI/UIPop_UseRaidCoin UI/UIUseGuildCoin
+  expect_shots guild-costs-raid guild-costs-request
+  # Closing the popups starts nothing.
+  paths="$(posted_paths "$work/record.json" /)"
+  [[ " $paths " != *" /stage/v1/"* && " $paths " != *" /guild-raid/stages/"* ]] ||
+    fail "a closed cost popup started a battle: $paths"
   ;;
 mission-popups)
   # The profile's level reward popup and the season pass's weekly tab, each on a checked screen.
