@@ -187,6 +187,10 @@
 #   mail-english
 #               scripts/ui/mail-english.txt: the new account's mailbox in the English client
 #               lists its four mails under English titles
+#   bingo-effects
+#               scripts/ui/bingo-effects.txt on a board laid with a bomb at box 0 beside the
+#               open box 1: the chosen bomb's blast and the open neighbour's failed opening
+#               show on checked screens (one chosen-box call)
 #   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
 #               and raid tries of the day are spent: the raid ready screen's start opens the
 #               raid cost popup and the request stages' start the guild coin popup, each closed
@@ -1605,6 +1609,26 @@ profile-rename)
   fi
   expect_shots profile-info profile-rename
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+bingo-effects)
+  # A first run signs in; a board with a bomb at box 0 and box 1 open is laid over its state.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const slots = [];
+    for (let i = 0; i < 25; ++i)
+      slots.push(i === 0 ? {face: 0, state: -1, has_reward: true}
+                 : i === 1 ? {face: 1, state: 1, has_reward: true} : {face: 3, state: -1, has_reward: true});
+    state.accounts[state.latest_user_id].bingo = {group: 1, completed: 0, slots};
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the bingo board was not laid over the state"
+  walk_through bingo-effects --standin-state "$work/state" -- UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Bomb \
+    UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Fail
+  expect_shots bingo-effects-bomb bingo-effects-neighbours
+  paths="$(posted_paths "$work/record.json" /bingo/)"
+  [ "$paths" = "/bingo/select-user" ] ||
+    fail "the stand-in recorded the bingo calls '$paths', not one chosen box"
   ;;
 guild-costs)
   # A guest at level 15 with the day's three free request stages played and guild coins to
