@@ -187,6 +187,11 @@
 #   mail-english
 #               scripts/ui/mail-english.txt: the new account's mailbox in the English client
 #               lists its four mails under English titles
+#   event-seasonal
+#               scripts/ui/event-summer.txt and scripts/ui/event-bazaar.txt, each on the
+#               stand-in's clock moved into the panel's season (2025, 2035) before sign-in:
+#               the event window lists the summer exchange, then the desert bazaar, and each
+#               panel shows its goods on a checked screen
 #   bingo-effects
 #               scripts/ui/bingo-effects.txt on a board laid with a bomb at box 0 beside the
 #               open box 1: the chosen bomb's blast and the open neighbour's failed opening
@@ -1609,6 +1614,13 @@ profile-rename)
   fi
   expect_shots profile-info profile-rename
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-seasonal)
+  # The seasonal exchange panels outside today's events, each on the stand-in's clock moved
+  # into its season before sign-in.
+  walk_through event-summer -- UI/SubUI/EventUI/UIEventPanel_Summer
+  walk_through event-bazaar -- UI/SubUI/EventUI/UIEventPanel_AsirianTrade
+  expect_shots event-summer event-bazaar
   ;;
 bingo-effects)
   # A first run signs in; a board with a bomb at box 0 and box 1 open is laid over its state.
