@@ -193,9 +193,9 @@
 #               the event window lists the summer exchange, then the desert bazaar, and each
 #               panel shows its goods on a checked screen
 #   bingo-effects
-#               scripts/ui/bingo-effects.txt on a board laid with a bomb at box 0 beside the
-#               open box 1: the chosen bomb's blast and the open neighbour's failed opening
-#               show on checked screens (one chosen-box call)
+#               scripts/ui/bingo-effects.txt on a board laid all open but a bomb at box 0:
+#               the chosen bomb's blast, its open neighbours' failed openings and then the
+#               all-open board show on checked screens (one chosen-box call)
 #   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
 #               and raid tries of the day are spent: the raid ready screen's start opens the
 #               raid cost popup and the request stages' start the guild coin popup, each closed
@@ -1623,21 +1623,21 @@ event-seasonal)
   expect_shots event-summer event-bazaar
   ;;
 bingo-effects)
-  # A first run signs in; a board with a bomb at box 0 and box 1 open is laid over its state.
+  # A first run signs in; a board whose boxes are all open but box 0, a bomb, is laid over its
+  # state.
   sign_in_once
   node -e '
     const fs = require("fs");
     const state = JSON.parse(fs.readFileSync(process.argv[1]));
     const slots = [];
     for (let i = 0; i < 25; ++i)
-      slots.push(i === 0 ? {face: 0, state: -1, has_reward: true}
-                 : i === 1 ? {face: 1, state: 1, has_reward: true} : {face: 3, state: -1, has_reward: true});
+      slots.push(i === 0 ? {face: 0, state: -1, has_reward: true} : {face: 3, state: 3, has_reward: true});
     state.accounts[state.latest_user_id].bingo = {group: 1, completed: 0, slots};
     fs.writeFileSync(process.argv[1], JSON.stringify(state));
   ' "$work/state/state.json" || fail "the bingo board was not laid over the state"
   walk_through bingo-effects --standin-state "$work/state" -- UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Bomb \
     UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Fail
-  expect_shots bingo-effects-bomb bingo-effects-neighbours
+  expect_shots bingo-effects-bomb bingo-effects-neighbours bingo-effects-all-open
   paths="$(posted_paths "$work/record.json" /bingo/)"
   [ "$paths" = "/bingo/select-user" ] ||
     fail "the stand-in recorded the bingo calls '$paths', not one chosen box"
