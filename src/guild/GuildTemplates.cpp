@@ -123,12 +123,13 @@ void BuildSearchRow(GameObject& root)
     row->Portrait = ui_template::Picture(Stretched("Image", portrait), "");
     row->OwnerLevel = TextAt("OwnerLevel", portrait, {0.5f, 0}, {0, -2}, {80, 22}, 16, TextAnchor::MiddleCenter);
     row->Level = TextAt("Level", &root, {0, 1}, {100, -6}, {110, 32}, 18);
-    row->Name = PlayerTextAt("Name", &root, {0, 1}, {210, -6}, {170, 32}, 22);
-    row->Notice = PlayerTextAt("Notice", &root, {0, 0}, {100, 8}, {280, 40}, 16);
-    // The join condition ("Approval needed") and the member count take one line each, right
-    // of the name and clear of the join button.
-    row->Condition = TextAt("Condition", &root, {1, 1}, {-180, -6}, {140, 30}, 16, TextAnchor::MiddleRight);
-    row->MemberStatus = TextAt("MemberStatus", &root, {1, 0}, {-180, 8}, {140, 30}, 16, TextAnchor::MiddleRight);
+    row->Name = PlayerTextAt("Name", &root, {0, 1}, {210, -6}, {300, 32}, 22);
+    row->Name->SetWrap(false);
+    // The bottom line: the notice, the member count and the join condition ("Approval
+    // needed"), each on one line clear of the others and of the join button.
+    row->Notice = PlayerTextAt("Notice", &root, {0, 0}, {100, 8}, {216, 40}, 16);
+    row->MemberStatus = TextAt("MemberStatus", &root, {1, 0}, {-320, 8}, {64, 30}, 16, TextAnchor::MiddleRight);
+    row->Condition = TextAt("Condition", &root, {1, 0}, {-180, 8}, {136, 30}, 16, TextAnchor::MiddleRight);
     GameObject* state = Placed("State", &root, {1, 0.5f}, {-12, 0}, {160, 64});
     row->ButtonJoint = ButtonAt("ButtonJoint", state, {0.5f, 0.5f}, {0, 0}, {160, 64}, Theme::PrimaryButton, "");
     row->Button = row->ButtonJoint;
