@@ -200,6 +200,23 @@
 #   mail-english
 #               scripts/ui/mail-english.txt: the new account's mailbox in the English client
 #               lists its four mails under English titles
+#   event-seasonal
+#               scripts/ui/event-summer.txt and scripts/ui/event-bazaar.txt, each on the
+#               stand-in's clock moved into the panel's season (2025, 2035) before sign-in:
+#               the event window lists the summer exchange, then the desert bazaar, and each
+#               panel shows its goods on a checked screen
+#   bingo-effects
+#               scripts/ui/bingo-effects.txt on a board laid all open but a bomb at box 0:
+#               the chosen bomb's blast, its open neighbours' failed openings and then the
+#               all-open board show on checked screens (one chosen-box call)
+#   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
+#               and raid tries of the day are spent: the raid ready screen's start opens the
+#               raid cost popup and the request stages' start the guild coin popup, each closed
+#               by the back key with no battle started
+#   mission-popups
+#               scripts/ui/mission-popups.txt: the profile's reward-level button opens the
+#               account level reward popup and the season pass's Weekly tab its missions, each
+#               on a checked screen
 #   account-reward
 #               scripts/ui/account-reward.txt on an account of level 6: the event window's
 #               account tab claims the level-5 reward (one /user/level-reward, level_reward 5),
@@ -374,12 +391,20 @@ walk_through() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   play_script "$name" --seed 7 "${options[@]}"
+  expect_templates "$name" "$@"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+}
+
+# Fails for each TEMPLATE that no screen the run of scripts/ui/NAME.txt checked showed:
+#   expect_templates NAME TEMPLATE...
+expect_templates() {
+  local name="$1" report
+  shift
   report="$(ls "$GC_UI_LINT_DIR/$name"-*.txt 2>/dev/null | head -1)"
   [ -n "$report" ] || { fail "the $name run left no screen check report"; return; }
   for template in "$@"; do
     grep -qxF "shown $template" "$report" || fail "the $name run checked no screen showing $template"
   done
-  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
 }
 
 # The paths of the POST calls in RECORD whose path starts with PREFIX, in order, space-joined.
@@ -1641,6 +1666,58 @@ profile-rename)
   expect_shots profile-info profile-rename
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+event-seasonal)
+  # The seasonal exchange panels outside today's events, each on the stand-in's clock moved
+  # into its season before sign-in.
+  walk_through event-summer -- UI/SubUI/EventUI/UIEventPanel_Summer
+  walk_through event-bazaar -- UI/SubUI/EventUI/UIEventPanel_AsirianTrade
+  expect_shots event-summer event-bazaar
+  ;;
+bingo-effects)
+  # A first run signs in; a board whose boxes are all open but box 0, a bomb, is laid over its
+  # state.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const slots = [];
+    for (let i = 0; i < 25; ++i)
+      slots.push(i === 0 ? {face: 0, state: -1, has_reward: true} : {face: 3, state: 3, has_reward: true});
+    state.accounts[state.latest_user_id].bingo = {group: 1, completed: 0, slots};
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the bingo board was not laid over the state"
+  walk_through bingo-effects --standin-state "$work/state" -- UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Bomb \
+    UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Fail
+  expect_shots bingo-effects-bomb bingo-effects-neighbours bingo-effects-all-open
+  paths="$(posted_paths "$work/record.json" /bingo/)"
+  [ "$paths" = "/bingo/select-user" ] ||
+    fail "the stand-in recorded the bingo calls '$paths', not one chosen box"
+  ;;
+guild-costs)
+  # A guest at level 15 with the day's three free request stages played and guild coins to
+  # spend; the script seats her as a raid member whose free raid tries are spent.
+  sign_in_once
+  raise_to_guild_level
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const user = state.accounts[state.latest_user_id].user;
+    user.daily_play_guild_stage = 3;
+    user.guild_coin = 5000;
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the spent plays were not laid over the state"
+  walk_through guild-costs --standin-state "$work/state" -- UI/UIPop_UseRaidCoin UI/UIUseGuildCoin
+  expect_shots guild-costs-raid guild-costs-request
+  # Closing the popups starts nothing.
+  paths="$(posted_paths "$work/record.json" /)"
+  [[ " $paths " != *" /stage/v1/"* && " $paths " != *" /guild-raid/stages/"* ]] ||
+    fail "a closed cost popup started a battle: $paths"
+  ;;
+mission-popups)
+  # The profile's level reward popup and the season pass's weekly tab, each on a checked screen.
+  walk_through mission-popups -- UI/UIAccountReward UI/SubUI/UIVeltraPassWeekly
+  expect_shots mission-popups-level-reward mission-popups-weekly
+  ;;
 event-first-tab)
   play_script event-first-tab
   expect_shots event-first-tab
@@ -1878,7 +1955,8 @@ guild-create)
     || fail "the log shows no guild/create request"
   grep -qE '\[RES\]\[SOCKET.IO\]\[Create\] \[0,' "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
     || fail "the creation was not acknowledged with code 0"
-  expect_shots guild-unjoined guild-create guild-joined guild-settings
+  expect_shots guild-unjoined guild-create guild-joined guild-settings guild-notice-change
+  expect_templates guild-create UI/UIGuild_Popup_MessageChange
   if [ -f "$work/data/guild-joined.txt" ]; then
     name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-joined.txt" | grep -A1 -E '^ +GuildName \[' \
       | grep -oE 'Text: "[^"]*"' | head -n 1)"
@@ -2494,7 +2572,9 @@ raid-rewards)
   for path in /guild-raid/point-rewards/300 /guild-raid/buffs/1; do
     [[ " $paths " == *" $path "* ]] || fail "the stand-in recorded no POST $path: $paths"
   done
-  expect_shots raid-rewards-lobby raid-rewards-box raid-rewards-trade raid-rewards-popup raid-rewards-buffs
+  expect_shots raid-rewards-lobby raid-rewards-box raid-rewards-trade raid-rewards-popup raid-rewards-buffs \
+    raid-rewards-buff-overview
+  expect_templates raid-rewards UI/UIGuildRaidBuff
   if [ -f "$work/data/raid-trade.txt" ]; then
     grep -qF "Your guild gained 300 raid points!" "$work/data/raid-trade.txt" || fail "the trade toast shows no 300 points"
   else

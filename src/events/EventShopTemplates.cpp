@@ -276,7 +276,9 @@ void BuildMileageStep(GameObject* parent, int index)
     step->Reward = reward;
     step->RewardSlot = Cell(reward, {0, 12}, 76);
     step->RewardValue = kit::TextAt("RewardValue", reward, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
-    GameObject* dim = Stretched("Dim", on);
+    // The cover of a taken step lies over the step's reward, so that its own dimmed cell and
+    // amount are the ones seen.
+    GameObject* dim = Stretched("Dim", o);
     Fill(dim, CoverColor);
     dim->SetActive(false);
     step->Dim = dim;

@@ -124,9 +124,12 @@ void BuildSearchRow(GameObject& root)
     row->OwnerLevel = TextAt("OwnerLevel", portrait, {0.5f, 0}, {0, -2}, {80, 22}, 16, TextAnchor::MiddleCenter);
     row->Level = TextAt("Level", &root, {0, 1}, {100, -6}, {110, 32}, 18);
     row->Name = PlayerTextAt("Name", &root, {0, 1}, {210, -6}, {300, 32}, 22);
-    row->Notice = PlayerTextAt("Notice", &root, {0, 0}, {100, 8}, {410, 40}, 16);
-    row->Condition = TextAt("Condition", &root, {1, 1}, {-200, -6}, {100, 30}, 16, TextAnchor::MiddleRight);
-    row->MemberStatus = TextAt("MemberStatus", &root, {1, 0}, {-200, 8}, {100, 30}, 16, TextAnchor::MiddleRight);
+    row->Name->SetWrap(false);
+    // The bottom line: the notice, the member count and the join condition ("Approval
+    // needed"), each on one line clear of the others and of the join button.
+    row->Notice = PlayerTextAt("Notice", &root, {0, 0}, {100, 8}, {216, 40}, 16);
+    row->MemberStatus = TextAt("MemberStatus", &root, {1, 0}, {-320, 8}, {64, 30}, 16, TextAnchor::MiddleRight);
+    row->Condition = TextAt("Condition", &root, {1, 0}, {-180, 8}, {136, 30}, 16, TextAnchor::MiddleRight);
     GameObject* state = Placed("State", &root, {1, 0.5f}, {-12, 0}, {160, 64});
     row->ButtonJoint = ButtonAt("ButtonJoint", state, {0.5f, 0.5f}, {0, 0}, {160, 64}, Theme::PrimaryButton, "");
     row->Button = row->ButtonJoint;

@@ -359,7 +359,9 @@ void BuildRankingRow(GameObject& root)
     GameObject* portrait = Placed("PortraitFrame", &root, {0, 0.5f}, {68, 0}, {76, 76});
     Fill(portrait, Theme::Field);
     row->Portrait = Picture(Stretched("Portrait", portrait), "");
-    row->Name = TextAt("Name", &root, {0, 1}, {154, -8}, {180, 34}, 19);
+    // One line left of the points: a longer name is cut with "…" (UIGuild_Raid_UserRanking).
+    row->Name = TextAt("Name", &root, {0, 1}, {154, -8}, {150, 34}, 19);
+    row->Name->SetWrap(false);
     row->Name->SetRichText(false);
     TextAt("LevelLabel", &root, {0, 0}, {154, 10}, {40, 30}, 15)->SetText("Lv.");
     row->Level = TextAt("Level", &root, {0, 0}, {190, 10}, {60, 30}, 15);

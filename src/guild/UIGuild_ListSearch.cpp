@@ -9,6 +9,7 @@
 #include "guild/GuildRules.h"
 #include "model/GameUtil_Rules.h"
 #include "net/GuildPacket_Join.h"
+#include "ui/kit/Helpers.h"
 
 // The list ---------------------------------------------------------------------------------------
 
@@ -69,8 +70,8 @@ void UIGuild_List_ItemSearch::UpdateInfo()
     if (!_info)
         return;
     const Network::SearchGuildInfo& guild = _info->GuildInfo;
-    if (Name)
-        Name->SetText(guild.name);
+    // A guild's name keeps to its one line, cut with "…" when it is wider.
+    kit::SetOneLine(Name, guild.name);
     if (Notice)
         Notice->SetText(guild.message);
     if (Portrait)

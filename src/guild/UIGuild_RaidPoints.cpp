@@ -205,7 +205,8 @@ void UIGuild_Raid_UserRanking::UpdateInfo()
     if (!_infoData)
         return;
     const Network::GuildRaidUser& member = _infoData->User_RankInfo;
-    kit::SetText(Name, member.name);
+    // A member's name keeps to its one line, cut with "…" when it is wider.
+    kit::SetOneLine(Name, member.name);
     kit::SetText(Level, std::to_string(member.level));
     const auto points = ModelMath::ParseInt(member.point);
     kit::SetText(Guild_Point, GameUtil::ToNumberText(points ? *points : 0));

@@ -186,6 +186,11 @@ UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 positi
     };
     GameObject* pre = arrow("Pre", {0, 0.5f}, 8, "<");
     GameObject* next = arrow("Next", {1, 0.5f}, -8, ">");
+    // The package and its arrows wait for the first list of goods (the popup's fills on the
+    // model's next broadcast): before it they would be an empty icon box and dead arrows.
+    goods->SetActive(false);
+    pre->SetActive(false);
+    next->SetActive(false);
     list->Pre = pre;
     list->Next = next;
     list->Button_Pre = pre->AddComponent<engine::ui::Button>();

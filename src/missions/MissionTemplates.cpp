@@ -121,9 +121,10 @@ void BuildEntry(GameObject& root)
     BuildEntryParts(root, *entry, "ui_achievement_shortcut");
     entry->Name1 = TextAt("Name1", &root, {0, 1}, {132, -8}, {460, 30}, 22);
     entry->Explanation1 = TextAt("Explanation1", &root, {0, 1}, {132, -38}, {460, 24}, 16);
-    // The second copies are drawn under the first, as an outline would be.
-    entry->Name1->GameObject().SetAsFirstSibling();
-    entry->Explanation1->GameObject().SetAsFirstSibling();
+    // The second copies take the same words but stay hidden: drawn in the same place as
+    // the first they doubled every line.
+    entry->Name1->GameObject().SetActive(false);
+    entry->Explanation1->GameObject().SetActive(false);
     GameObject* trophyOn = Placed("TrophyOn", &root, {0, 0.5f}, {92, 20}, {32, 32});
     GameObject* trophyOff = Placed("TrophyOff", &root, {0, 0.5f}, {92, 20}, {32, 32});
     Picture(trophyOff, "UIResource/achieve_trophy_empty");
@@ -193,7 +194,8 @@ void BuildTrophy(GameObject* page)
     auto* trophy = panel->AddComponent<UIAchievementTrophy>();
     GameObject* picture = Placed("Image_Trophy", panel, {0, 1}, {8, -8}, {64, 64});
     trophy->Trophy = Picture(picture, "");
-    trophy->TorphyName = TextAt("TorphyName", panel, {0, 1}, {78, -8}, {134, 40}, 18, TextAnchor::MiddleLeft);
+    // One line beside the picture: "Lv.2 Silver Trophy" fits the panel's width at this size.
+    trophy->TorphyName = TextAt("TorphyName", panel, {0, 1}, {76, -8}, {140, 40}, 16, TextAnchor::MiddleLeft);
     GameObject* bar = Placed("ProgressBar", panel, {0, 1}, {78, -52}, {100, 14});
     Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);

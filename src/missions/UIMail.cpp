@@ -145,8 +145,9 @@ void UIMailMessage::Set(const Network::GiftInfo& giftInfo)
         RewardInfos[i]->GameObject().SetActive(true);
         RewardInfos[i]->Set(reward.type, reward.id, reward.amount, false, true);
     }
+    // A subject longer than its one-line box ends in "…" instead of running out of it.
     if (Title)
-        Title->SetText(giftInfo.subject);
+        kit::SetOneLine(Title, giftInfo.subject);
     if (Content)
         Content->SetText(giftInfo.content);
     WriteRemainingTime();

@@ -121,6 +121,43 @@ protected:
     UIMailMessageList* list = nullptr;
 };
 
+TEST_F(MailTest, ASubjectWiderThanItsLineIsCutWithAnEllipsisOnACharacterBoundary)
+{
+    Open();
+    const std::string longAscii = "<size=60>Welcome to the spring festival of the whole realm!</size>";
+    const std::string longKorean = "\xEB\xB4\x84\xEC\xB6\x95\xEC\xA0\x9C \xEB\xB3\xB4\xEC\x83\x81 \xEC\x95\x88\xEB\x82\xB4 "
+                                   "\xEB\xB4\x84\xEC\xB6\x95\xEC\xA0\x9C \xEB\xB3\xB4\xEC\x83\x81 \xEC\x95\x88\xEB\x82\xB4 "
+                                   "\xEB\xB4\x84\xEC\xB6\x95\xEC\xA0\x9C \xEB\xB3\xB4\xEC\x83\x81";
+    List({Gift("a", 100, "[]", "Hi"), Gift("b", 100, "[]", longAscii), Gift("c", 100, "[]", longKorean)});
+    ASSERT_EQ(list->Rows().size(), 3u);
+    const struct
+    {
+        size_t row;
+        std::string subject;
+        bool cut;
+    } cases[] = {{0, "Hi", false}, {1, longAscii, true}, {2, longKorean, true}};
+    for (const auto& c : cases)
+    {
+        engine::ui::Text* title = list->Rows()[c.row]->Title.Get();
+        ASSERT_NE(title, nullptr);
+        const std::string shown = title->GetText();
+        const float box = title->RectTransform().Size().x;
+        EXPECT_LE(title->PreferredWidth(), box) << c.subject;
+        if (!c.cut)
+        {
+            EXPECT_EQ(shown, c.subject);
+            continue;
+        }
+        const std::string ellipsis = "\xE2\x80\xA6";
+        ASSERT_GT(shown.size(), ellipsis.size()) << "some of the subject is kept: " << c.subject;
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << c.subject;
+        const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(c.subject.compare(0, kept.size(), kept), 0) << "the start of the subject, as typed: " << shown;
+        // Cut between characters: the next byte of the subject starts one.
+        EXPECT_NE(static_cast<unsigned char>(c.subject[kept.size()]) & 0xC0, 0x80) << shown;
+    }
+}
+
 TEST_F(MailTest, TheListIsAskedForOnOpeningOnFocusAndAfterTheDailyResync)
 {
     Open();
@@ -133,7 +170,8 @@ TEST_F(MailTest, TheListIsAskedForOnOpeningOnFocusAndAfterTheDailyResync)
     EXPECT_FALSE(list->NoMail->ActiveSelf());
     EXPECT_EQ(list->MailListContent->SizeDelta().y, 240.0f);
     auto* second = list->Rows()[1];
-    EXPECT_EQ(second->Title->GetText(), "<size=60>Big</size>") << "a subject is shown as typed";
+    // Wider than its line, the subject is cut with "…"; what is kept is as typed.
+    EXPECT_EQ(second->Title->GetText().rfind("<size=60>Big", 0), 0u) << "a subject is shown as typed";
     EXPECT_FALSE(second->Title->SupportRichText());
     EXPECT_FALSE(second->Content->SupportRichText());
 

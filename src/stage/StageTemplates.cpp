@@ -342,7 +342,9 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     ready->Image_Background =
         Picture(Placed("Image_Background", panel, {0.5f, 1}, {0, -10}, {600, 120}), "UIResource/stage_lobby_bg_world_01");
     ready->TeamName = TextAt("TeamName", panel, {0, 1}, {20, -140}, {300, 30}, 22, TextAnchor::MiddleLeft);
+    // Hidden until a team with a formation icon is drawn: without one it would be a bare box.
     ready->PoundationIcon = Picture(Placed("PoundationIcon", panel, {1, 1}, {-120, -140}, {36, 36}), {});
+    ready->PoundationIcon->GameObject().SetActive(false);
     ready->PoundationLevel = TextAt("PoundationLevel", panel, {1, 1}, {-20, -140}, {90, 30}, 20, TextAnchor::MiddleRight);
     // Four heroines of the team.
     for (size_t i = 0; i < ready->Infos.size(); ++i)

@@ -97,6 +97,32 @@ TEST_F(StandinGuildRaidTest, FreeTriesThenPaidOnesUpToTheLimitAndNeverALockedSta
     EXPECT_EQ(Count("play_count"), 6);
 }
 
+TEST_F(StandinGuildRaidTest, ASeatCanStartWithTheDaysFreeTriesSpent)
+{
+    testing_support::Headers h = SignIn();
+    userId = Login(h).value("user_id", std::string());
+    OpenContents({Type_Contents::Guild});
+    const struct
+    {
+        json count;
+        unsigned status;
+    } seats[] = {{-1, 400u}, {"2", 400u}, {1001, 400u}, {2, 200u}};
+    for (const auto& seat : seats)
+        EXPECT_EQ(server
+                      ->Handle("POST", "/_standin/guild", {},
+                               json{{"guild_id", "guild-silver-lantern"}, {"raid", true}, {"raid_play_count", seat.count}}
+                                   .dump())
+                      .status,
+                  seat.status)
+            << seat.count.dump();
+    EXPECT_EQ(Count("play_count"), 2);
+    // With both free tries spent, the next one is paid.
+    SetAccount({{"guild_coin", 300}});
+    ASSERT_EQ(Complete(1, h), 0);
+    EXPECT_EQ(Count("limited_stage_play_count"), 1);
+    EXPECT_NE(Complete(1, h), 0) << "no coins left for a second paid try";
+}
+
 TEST_F(StandinGuildRaidTest, AGuildMemberOutsideTheRaidReportsNothing)
 {
     const testing_support::Headers h = SignIn();

@@ -206,7 +206,17 @@ int32_t LobbyGuildLevel(const json& guild)
 std::variant<json, std::string> SeatInLobbyGuild(StandinState& state, json& account, const json& request)
 {
     if (!request.is_object())
-        return std::string("a guild seat is {\"guild_id\": id, \"level\": N, \"raid\": bool, \"raid_season\": N}");
+        return std::string("a guild seat is {\"guild_id\": id, \"level\": N, \"raid\": bool, \"raid_season\": N, "
+                           "\"raid_play_count\": N}");
+    // A raid member who has played this many tries of the day already (its free tries spent).
+    int32_t raidPlays = 0;
+    if (request.contains("raid_play_count"))
+    {
+        if (!request["raid_play_count"].is_number_integer() || request["raid_play_count"].get<int64_t>() < 0 ||
+            request["raid_play_count"].get<int64_t>() > 1000)
+            return std::string("the raid play count is a number from 0 to 1000");
+        raidPlays = request["raid_play_count"].get<int32_t>();
+    }
     json& guilds = LobbyGuilds(state);
     const std::string wanted = request.value("guild_id", std::string());
     json* guild = nullptr;
@@ -247,7 +257,7 @@ std::variant<json, std::string> SeatInLobbyGuild(StandinState& state, json& acco
         ListOf(*guild, "guild_raid_members")
             .push_back({{"_id", userId}, {"name", member["name"]}, {"level", member["level"]},
                         {"profile_hero_id", member["profile_hero_id"]}, {"profile_hero_skin_id", member["profile_hero_skin_id"]},
-                        {"play_count", "0"}, {"limited_stage_play_count", "0"}, {"point", "0"},
+                        {"play_count", std::to_string(raidPlays)}, {"limited_stage_play_count", "0"}, {"point", "0"},
                         {"point_reward_ids", json::array()}, {"guild_point_reward_ids", json::array()}});
     // A raid season of the guild's own, as a guild still in an ended (or another) season has.
     if (request.contains("raid_season"))

@@ -1,6 +1,9 @@
 #include "ui/kit/Helpers.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "core/LogManager.h"
 #include "game/TextManager.h"
@@ -14,6 +17,35 @@ std::string Text(std::string_view key) { return TextManager::Instance().GetText(
 void LogUnfilled(std::string_view key, const char* what)
 {
     LogManager::LogError("text " + std::string(key) + ": " + what);
+}
+
+void SetOneLine(const engine::Ref<engine::ui::Text>& target, const std::string& text)
+{
+    engine::ui::Text* label = target.Get();
+    if (label == nullptr)
+        return;
+    label->SetText(text);
+    const float width = label->RectTransform().Size().x;
+    if (width <= 0.0f || label->PreferredWidth() <= width)
+        return;
+    std::vector<size_t> starts; // where each character begins
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    // The cut is searched by halves, so a text of any length is measured a few times only;
+    // every character is at least a unit wide, so no more than `width` of them fit.
+    size_t fits = 0;
+    size_t tooMany = std::min(starts.size(), static_cast<size_t>(width) + 1);
+    while (tooMany - fits > 1)
+    {
+        const size_t mid = (fits + tooMany) / 2;
+        label->SetText(text.substr(0, starts[mid]) + "…");
+        if (label->PreferredWidth() <= width)
+            fits = mid;
+        else
+            tooMany = mid;
+    }
+    label->SetText(text.substr(0, starts[fits]) + "…");
 }
 
 std::string FillPlaces(std::string text, const std::vector<std::string>& values)

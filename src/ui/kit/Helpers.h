@@ -86,6 +86,11 @@ inline void SetText(const engine::Ref<engine::ui::Text>& label, const std::strin
     SetText(label.Get(), value);
 }
 
+/// Writes `value` into `label` on one line: a text wider than the label's box is cut after
+/// as many whole characters as fit, with "…" after them (server and player texts of any
+/// length stay in their box). Nothing when the label is gone.
+void SetOneLine(const engine::Ref<engine::ui::Text>& label, const std::string& value);
+
 /// Puts entry `index` of `sprites` on `image` (the last entry past the end, one warning line
 /// naming `what` and `owner`); nothing when the image is gone.
 void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index,
