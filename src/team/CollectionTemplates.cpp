@@ -18,10 +18,24 @@
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
 #include "team/UICollection.h"
+#include "team/UICollection_Window_Tab.h"
 #include "team/UICollection_CharacterInfo.h"
-#include "team/UICollection_CharacterInfo_CelAnimation.h"
+#include "team/UICollection_CharacterInfoTap.h"
+#include "team/UICollection_CharacterInfo_Button_Tap.h"
+#include "team/UICollection_CharacterInfo_TapWindow01.h"
+#include "team/UICollection_CharacterInfo_TapWindow02.h"
+#include "team/UICollection_CharacterInfo_SkillListItem.h"
+#include "team/UICollection_CharacterInfo_Button_CustomGacha.h"
+#include "team/UICollection_CharacterInfo_Button_Story.h"
+#include "team/UICollection_CharacterInfo_Button_Skin.h"
+#include "team/UICollection_CharacterInfo_Button_Voice.h"
+#include "team/UICollection_CharacterInfo_Button_PlayCelAni.h"
+#include "team/UICollection_CharacterInfo_CelAnimationController.h"
 #include "team/UICollection_ListTavrin.h"
+#include "team/UICollection_Button_Sort.h"
+#include "team/UICollection_UnionSortListItem.h"
 #include "team/UICollection_SlotTavrin.h"
+#include "team/UICollection_List_ItemLayOut.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonGlobal_Buttons.h"
@@ -57,8 +71,6 @@ constexpr float SlotHeight = 235.0f;
 const std::vector<std::string> FactionIcons = {"icon_faction_rosemary", "icon_faction_volkslock",
                                                "icon_faction_fairysong", "icon_faction_zwaensara",
                                                "icon_faction_asirian", "icon_faction_larok"};
-
-
 
 /// A labelled button whose click runs `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,

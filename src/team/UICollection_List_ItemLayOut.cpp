@@ -1,0 +1,35 @@
+#include "team/UICollection_List_ItemLayOut.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/Audio.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/SaveManager.h"
+#include "game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "net/Packet_HeroAwakeReward.h"
+#include "net/Packet_HeroRecruit.h"
+#include "tables/Table_Character.h"
+#include "ui/UICommonCharacterSlot.h"
+#include "ui/UIProgressBarBase.h"
+#include "team/UICollection_ListTavrin.h"
+#include "team/UICollection_SlotTavrin.h"
+
+void UICollection_List_ItemLayOut::UpdateInfo()
+{
+    for (const auto& slot : Slots)
+        if (slot)
+            slot->GameObject().SetActive(false);
+    const auto row = _data.As<TavrinList>();
+    if (!row)
+        return;
+    for (size_t k = 0; k < row->size() && k < Slots.size(); ++k)
+        if (UICollection_SlotTavrin* slot = Slots[k].Get())
+        {
+            slot->GameObject().SetActive(true);
+            slot->Set((*row)[k]);
+        }
+}

@@ -1,0 +1,46 @@
+#include "team/UICollection_UnionSortListItem.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/ID_Currency.h"
+#include "core/Msg_Popup_Reward.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "net/Packet_HeroAwakeReward.h"
+#include "net/Packet_HeroRecruit.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Manager.h"
+#include "ui/UICommonGachaCharacterProduction.h"
+
+void UICollection_UnionSortListItem::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(MessageID::Call_Story_InitSort);
+}
+
+void UICollection_UnionSortListItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Call_Story_InitSort)
+    {
+        isCheck = true;
+        ShowCheck();
+    }
+}
+
+void UICollection_UnionSortListItem::OnClickImpl()
+{
+    isCheck = !isCheck;
+    ShowCheck();
+    SendMessage(MessageID::Event_Story_OnClick_UnionSort, union_Type);
+}
+
+void UICollection_UnionSortListItem::ShowCheck()
+{
+    if (CheckImg)
+        CheckImg->SetActive(isCheck);
+}

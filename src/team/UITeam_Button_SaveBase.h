@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Ref.h"
+#include "model/UITeamWindowRecords.h"
+#include "ui/UIButtonBase.h"
+#include "ui/UIListItemBase.h"
+#include "ui/UIListVertical.h"
+#include "team/UITeamTap.h"
+
+class Data_Team_Valkyrie;
+class UICommonTeamInfo;
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+/// The base of the two save buttons: disabled (its `Disable` shown) until the edited team
+/// changes in the way the button watches; a click while enabled posts the save and disables
+/// it again.
+class UITeam_Button_SaveBase : public UIButtonBase
+{
+public:
+    engine::Ref<engine::GameObject> Disable;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    bool IsSaveEnabled() const { return _enabled; }
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+    void OnClickImpl() override;
+    /// Whether `msgID` marks a change this button saves.
+    virtual bool Enables(MessageID msgID) const = 0;
+
+private:
+    void SetEnabled(bool enabled);
+
+    bool _enabled = false;
+};
