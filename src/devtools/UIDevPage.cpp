@@ -28,6 +28,10 @@
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 #include "ui/kit/Theme.h"
+#include "devtools/UIDevSubButton.h"
+#include "devtools/UIDevSubButtonList.h"
+
+using dev_page::DrawLabel;
 
 namespace
 {
@@ -50,15 +54,6 @@ std::string AmountText(int64_t amount)
         std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 
-// Selected (1) or not (0): the button's text colour and size.
-void DrawLabel(engine::ui::Text* text, const UIDevPage& page, bool selected)
-{
-    if (!text)
-        return;
-    text->SetColor(page.TapButtonColor[selected ? 1 : 0]);
-    text->SetFontSize(page.TapButtonFontSize[selected ? 1 : 0]);
-}
-
 engine::ui::Text* LabelOf(engine::GameObject* button)
 {
     engine::GameObject* label = button ? button->Find("Text") : nullptr;
@@ -66,41 +61,6 @@ engine::ui::Text* LabelOf(engine::GameObject* button)
 }
 
 } // namespace
-
-// ---- UIDevSubButton ----
-
-void UIDevSubButton::UpdateInfo()
-{
-    const auto info = _data.As<Info>();
-    if (!info)
-        return;
-    if (Name)
-        Name->SetText(info->Name);
-    if (ButtonImage)
-        ButtonImage->SetSprite(info->Selected ? EnableIamge : DisableIamge);
-    if (info->DevPage)
-        DrawLabel(Name.Get(), *info->DevPage, info->Selected);
-}
-
-void UIDevSubButton::OnClickImpl()
-{
-    if (const auto info = _data.As<Info>(); info && info->DevPage)
-        info->DevPage->OnClickSubTap(info->ID);
-}
-
-// ---- UIDevSubButtonList ----
-
-void UIDevSubButtonList::CreateSlots(const std::vector<std::shared_ptr<Info>>& list)
-{
-    DataList data;
-    data.reserve(list.size());
-    for (const auto& info : list)
-        data.emplace_back(info);
-    Reset();
-    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(data));
-}
-
-void UIDevSubButtonList::UpdateList() { UpdateInfos(); }
 
 // ---- UIDevPage ----
 
@@ -281,6 +241,14 @@ void UIDevPage::OnClickApply()
         if (const auto selected = GetSelectedInfo())
             request->id = selected->ID;
     SendMessage(MessageID::Request_Net_Packet, _pending);
+}
+
+void dev_page::DrawLabel(engine::ui::Text* text, const UIDevPage& page, bool selected)
+{
+    if (!text)
+        return;
+    text->SetColor(page.TapButtonColor[selected ? 1 : 0]);
+    text->SetFontSize(page.TapButtonFontSize[selected ? 1 : 0]);
 }
 
 // ---- Templates ----

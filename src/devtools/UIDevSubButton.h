@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "ui/UIBase.h"
+#include "ui/UIListHorizontal.h"
+#include "ui/UIListItemBase.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+namespace Network
+{
+class Packet_UserEmergency;
+}
+
+class UIDevPage;
+
+/// One entry of the page's sub-selection (an item or a heroine) and its list slot.
+class UIDevSubButton : public UIListItemBase
+{
+public:
+    struct Info : engine::PayloadObject
+    {
+        engine::Ref<UIDevPage> DevPage;
+        std::string Name;
+        int32_t ID = 0;
+        bool Selected = false;
+    };
+
+    engine::Ref<engine::ui::Text> Name;
+    engine::Ref<engine::ui::Image> ButtonImage;
+    std::string EnableIamge;
+    std::string DisableIamge;
+
+    void UpdateInfo() override;
+
+protected:
+    void OnClickImpl() override;
+};

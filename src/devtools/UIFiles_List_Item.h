@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "story/StoryRecords.h"
+#include "ui/Story_Position.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Text;
+class Toggle;
+} // namespace ui
+} // namespace engine
+
+/// A file entry: an index and a name, the name shown.
+class UIFiles_List_Item : public engine::Component
+{
+public:
+    engine::Ref<engine::ui::Text> Label;
+
+    void SetInfo(int index, std::string name);
+    int Index() const { return _index; }
+    const std::string& Name() const { return _name; }
+
+private:
+    int _index = 0;
+    std::string _name;
+};

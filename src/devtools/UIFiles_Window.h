@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "story/StoryRecords.h"
+#include "ui/Story_Position.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Text;
+class Toggle;
+} // namespace ui
+} // namespace engine
+
+/// The documents folder and the runtime exports.
+class UIFiles_Window : public engine::Component
+{
+public:
+    engine::Ref<engine::ui::Text> CurrentClientPath;
+    engine::Ref<engine::ui::InputField> InputClientPath;
+    engine::Ref<engine::ui::Button> ButtonChangePath;
+    engine::Ref<engine::ui::Button> ButtonConvertAllScenarioToCsv;
+    engine::Ref<engine::ui::Button> ButtonConvertSelectedScenarioToCsv;
+    engine::Ref<engine::ui::Button> ButtonConvertScripToCsv;
+
+    void OnClickChangePath();
+
+protected:
+    void Awake() override;
+};

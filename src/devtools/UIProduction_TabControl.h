@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "story/StoryRecords.h"
+#include "ui/Story_Position.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Text;
+class Toggle;
+} // namespace ui
+} // namespace engine
+
+/// The scenario window's switch.
+class UIProduction_TabControl : public engine::Component
+{
+public:
+    engine::Ref<engine::GameObject> Up;
+    engine::Ref<engine::GameObject> WindowProduction;
+    engine::Ref<engine::ui::Button> UpButton;
+    engine::Ref<engine::ui::Button> CloseButton;
+
+protected:
+    void Awake() override;
+};

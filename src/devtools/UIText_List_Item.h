@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "story/StoryRecords.h"
+#include "ui/Story_Position.h"
+#include "devtools/UIText.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Button;
+class Dropdown;
+class Image;
+class InputField;
+class Text;
+class Toggle;
+} // namespace ui
+} // namespace engine
+
+class UIText_List_Item : public engine::Component
+{
+public:
+    engine::Ref<engine::ui::Text> Label;
+    engine::Ref<engine::ui::Button> Button;
+
+    void SetInfo(std::shared_ptr<const Conversation_Text> line, UIText* owner);
+
+private:
+    std::shared_ptr<const Conversation_Text> _line;
+    engine::Ref<UIText> _owner;
+};
