@@ -31,6 +31,7 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Setting.h"
 #include "ui/UIProgressBarBase.h"
+#include "boot/download/ContentList.h"
 
 namespace
 {

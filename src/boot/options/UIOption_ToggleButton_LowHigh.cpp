@@ -1,4 +1,4 @@
-#include "boot/options/UIOption_ToggleButtons.h"
+#include "boot/options/UIOption_ToggleButton_LowHigh.h"
 
 #include <string>
 
@@ -10,15 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "boot/options/UIOption_ToggleButtonBase.h"
 
 namespace
 {
-using Id = Data_Option::OptionID;
 
-bool IdIn(int32_t id, Id first, Id last)
-{
-    return id >= static_cast<int32_t>(first) && id <= static_cast<int32_t>(last);
-}
+using Id = Data_Option::OptionID;
 
 // "{0}" and "{1}" of a text of the game replaced; braces of any other kind stay as they are.
 std::string Fill(std::string text, const std::string& first, const std::string& second)
@@ -43,122 +40,8 @@ int64_t SizeMissingFrom(const DownloadContentsInfo& from, const DownloadContents
     }
     return sum;
 }
+
 } // namespace
-
-// Base ---------------------------------------------------------------------------------------
-
-void UIOption_ToggleButtonBase::AwakeImpl()
-{
-    UIToggleButtonBase::AwakeImpl();
-    Control();
-}
-
-// The switches of a tab that is not shown have not woken yet when the record is spread.
-engine::ui::Toggle* UIOption_ToggleButtonBase::Control()
-{
-    if (!_toggleControl)
-        _toggleControl = GetComponent<engine::ui::Toggle>();
-    return _toggleControl.Get();
-}
-
-void UIOption_ToggleButtonBase::OnEnable()
-{
-    UIToggleButtonBase::OnEnable();
-    if (IsOn())
-        SetColour(true);
-}
-
-bool UIOption_ToggleButtonBase::IsOn() const
-{
-    const auto* toggle = _toggleControl ? _toggleControl.Get() : GetComponent<engine::ui::Toggle>();
-    return toggle != nullptr && toggle->IsOn();
-}
-
-void UIOption_ToggleButtonBase::SetIsOn(bool on)
-{
-    if (engine::ui::Toggle* toggle = Control())
-        toggle->SetIsOn(on);
-}
-
-void UIOption_ToggleButtonBase::SetData(std::shared_ptr<Data_Option> record)
-{
-    if (!record)
-        return;
-    _dataOption = std::move(record);
-    const std::optional<bool> matches = Matches(*_dataOption);
-    SetIsOn(matches.value_or(false));
-    isSet = true;
-}
-
-void UIOption_ToggleButtonBase::OnClickAudio()
-{
-    if (isSet)
-        UIToggleButtonBase::OnClickAudio();
-}
-
-void UIOption_ToggleButtonBase::OnClickToCheckImpl()
-{
-    SetColour(true);
-    if (isSet && Write(*_dataOption))
-        HandBack();
-}
-
-void UIOption_ToggleButtonBase::OnClickToUnCheckImpl() { SetColour(false); }
-
-void UIOption_ToggleButtonBase::HandBack()
-{
-    if (DeliverImmediately())
-        SendMessageImmediate(MessageID::Call_Option_Set, _dataOption);
-    else
-        SendMessage(MessageID::Call_Option_Set, _dataOption);
-}
-
-void UIOption_ToggleButtonBase::SetColour(bool on)
-{
-    const size_t entry = on ? 0 : 1;
-    if (Text && entry < TextColor.size())
-        Text->SetColor(TextColor[entry]);
-}
-
-// Single-valued switches ------------------------------------------------------------------------
-
-bool UIOption_ToggleButton_AI::Write(Data_Option& record)
-{
-    record.AI = AI;
-    return true;
-}
-
-bool UIOption_ToggleButton_Language::Write(Data_Option& record)
-{
-    record.Language = Language;
-    return true;
-}
-
-bool UIOption_ToggleButton_ProduceSkip::Write(Data_Option& record)
-{
-    record.ProduceSkip = Skip;
-    return true;
-}
-
-bool UIOption_ToggleButton_SavingPower::Write(Data_Option& record)
-{
-    record.SavingPower = Saving;
-    return true;
-}
-
-std::optional<bool> UIOption_ToggleButton_OnOff::Matches(const Data_Option& record) const
-{
-    if (!IdIn(ID, Id::Notice, Id::SystemAlarm))
-        return std::nullopt;
-    const Data_Option::OptionValue stored = record.GetOptionValue(ID);
-    const auto* value = std::get_if<Data_Option::Value_OnOff>(&stored);
-    return value != nullptr && *value == OnOff_Value;
-}
-
-bool UIOption_ToggleButton_OnOff::Write(Data_Option& record)
-{
-    return IdIn(ID, Id::Notice, Id::SystemAlarm) && record.SetOptionValue(ID, OnOff_Value);
-}
 
 // Low and high ------------------------------------------------------------------------------------
 
@@ -248,27 +131,4 @@ void UIOption_ToggleButton_LowHigh::RestorePrevious()
         }
     SetIsOn(false);
     _popup = false;
-}
-
-// Mute switches --------------------------------------------------------------------------------
-
-std::optional<bool> UIOption_ToggleButton_Single::Matches(const Data_Option& record) const
-{
-    if (!IdIn(ID, Id::Mute_BGM, Id::Mute_Voice))
-        return std::nullopt;
-    const Data_Option::OptionValue value = record.GetOptionValue(ID);
-    const bool* muted = std::get_if<bool>(&value);
-    return muted != nullptr && *muted;
-}
-
-bool UIOption_ToggleButton_Single::Write(Data_Option& record)
-{
-    return IdIn(ID, Id::Mute_BGM, Id::Mute_Voice) && record.SetOptionValue(ID, IsOn());
-}
-
-void UIOption_ToggleButton_Single::OnClickToUnCheckImpl()
-{
-    UIOption_ToggleButtonBase::OnClickToUnCheckImpl();
-    if (isSet && Write(*_dataOption))
-        HandBack();
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "core/MessageListener.h"
+#include "engine/Input.h"
+#include "engine/Ref.h"
+
+class Data_Option;
+class UIOption_ScrollBar_Volume;
+class UIOption_ToggleButton_AI;
+class UIOption_ToggleButton_Language;
+class UIOption_ToggleButton_LowHigh;
+class UIOption_ToggleButton_OnOff;
+class UIOption_ToggleButton_ProduceSkip;
+class UIOption_ToggleButton_SavingPower;
+class UIOption_ToggleButton_Single;
+
+/// The hidden press area: held for more than ten unscaled seconds it switches the language
+/// between Korean and English (any other stays), saves and closes the window. Releasing the
+/// pointer earlier starts the count again.
+class UIOption_Button_Hidden : public MessageListener, public engine::PointerHandler
+{
+public:
+    static constexpr float CheckTime = 10.0f;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    void OnPress();
+    bool OnPointerDown(const engine::PointerEvent& event) override;
+
+protected:
+    void AddMessageListener() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    std::shared_ptr<Data_Option> _dataOption;
+    float _checkTime = 0.0f;
+    bool _check = false;
+};
