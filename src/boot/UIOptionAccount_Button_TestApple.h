@@ -1,10 +1,6 @@
 #pragma once
 
 #include "core/Type_Account.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 #include "boot/UIOptionAccount.h"
 
 class UIOptionAccount_Button_TestApple : public UIOptionAccount_BindButton

@@ -1,23 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/MessageListener.h"
-#include "game/Tool_GameTestSaveData.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 
-class BattleCharacter;
-class Data_Team_Enemy;
-class Data_Team_Monster;
-class Data_Team_Valkyrie;
-class Data_User;
 class UserController;
-namespace engine
-{
-class GameObject;
-}
 
 /// Signs the test scene in with the usual sign-in: asks the server settings, then signs in as
 /// the title's touch does (a guest, or the stored account), which runs the login sequence.

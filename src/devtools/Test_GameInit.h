@@ -1,23 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/MessageListener.h"
-#include "game/Tool_GameTestSaveData.h"
-#include "engine/Ref.h"
 #include "engine/Routine.h"
-
-class BattleCharacter;
-class Data_Team_Enemy;
-class Data_Team_Monster;
-class Data_Team_Valkyrie;
-class Data_User;
-class UserController;
-namespace engine
-{
-class GameObject;
-}
 
 /// Start-up of a test scene in place of the game's start: 60 frames a second, the game log,
 /// the developer overlay on its object; one frame later the texts, the tables and the effect

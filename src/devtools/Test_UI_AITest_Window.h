@@ -5,19 +5,14 @@
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 
-class BattleCharacter;
 namespace engine
 {
-class GameObject;
 namespace ui
 {
 class Button;
-class InputField;
 class Text;
 } // namespace ui
 } // namespace engine
-
-class Test_UI_SkillTest_Window;
 
 /// Steps the card AI of an AI test by hand: fill the slots, use them, next turn, show the
 /// enemy's cards, and an auto play switch that disables the steps while on and is remembered

@@ -11,8 +11,6 @@ namespace engine
 class GameObject;
 namespace ui
 {
-class Button;
-class InputField;
 class Text;
 } // namespace ui
 } // namespace engine

@@ -2,18 +2,10 @@
 
 #include <vector>
 
-#include "core/MessageListener.h"
-#include "game/Tool_GameTestSaveData.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
 
 class BattleCharacterMonster;
 class BattleCharacterValkyrie;
-class BattleStageBackgroundLayerController;
-namespace engine
-{
-class GameObject;
-}
 
 /// Three unit lists held for the process; nothing in the client fills or reads them.
 class Tool_CharacterInfoManager

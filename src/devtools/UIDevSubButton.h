@@ -1,30 +1,19 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
-#include "ui/UIListHorizontal.h"
 #include "ui/UIListItemBase.h"
 
 namespace engine
 {
-class GameObject;
 namespace ui
 {
 class Image;
 class Text;
 } // namespace ui
 } // namespace engine
-namespace Network
-{
-class Packet_UserEmergency;
-}
 
 class UIDevPage;
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "story/StoryRecords.h"
-#include "ui/Story_Position.h"
 #include "devtools/UIProduction_DataList_Item.h"
 
 namespace engine
@@ -17,11 +14,7 @@ class GameObject;
 namespace ui
 {
 class Button;
-class Dropdown;
-class Image;
 class InputField;
-class Text;
-class Toggle;
 } // namespace ui
 } // namespace engine
 

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "story/StoryRecords.h"
-#include "ui/Story_Position.h"
 #include "devtools/UIProduction.h"
 
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Text;
-class Toggle;
-} // namespace ui
 } // namespace engine
 
 class UIProduction;

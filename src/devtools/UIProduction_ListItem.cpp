@@ -26,15 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/kit/Helpers.h"
 
-using authoring_panel::BackgroundNames;
-using authoring_panel::ClearEntries;
-using authoring_panel::FieldText;
-using authoring_panel::Fill;
-using authoring_panel::FindOption;
-using authoring_panel::NewEntry;
 using authoring_panel::OnClick;
-using authoring_panel::SetField;
-using authoring_panel::Shown;
 using authoring_panel::Tool;
 
 // ---- row list ---------------------------------------------------------------------------

@@ -1,26 +1,15 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "story/StoryRecords.h"
-#include "ui/Story_Position.h"
 
 namespace engine
 {
-class GameObject;
 namespace ui
 {
 class Button;
 class Dropdown;
-class Image;
 class InputField;
-class Text;
-class Toggle;
 } // namespace ui
 } // namespace engine
 

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "story/StoryRecords.h"
-#include "ui/Story_Position.h"
 #include "devtools/UIText.h"
 
 namespace engine
@@ -16,12 +11,7 @@ namespace engine
 class GameObject;
 namespace ui
 {
-class Button;
-class Dropdown;
-class Image;
-class InputField;
 class Text;
-class Toggle;
 } // namespace ui
 } // namespace engine
 

@@ -1,14 +1,7 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "story/StoryRecords.h"
-#include "ui/Story_Position.h"
 
 namespace engine
 {
@@ -16,11 +9,6 @@ class GameObject;
 namespace ui
 {
 class Button;
-class Dropdown;
-class Image;
-class InputField;
-class Text;
-class Toggle;
 } // namespace ui
 } // namespace engine
 

@@ -14,15 +14,6 @@ class Data_Character_Valkyrie;
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Image;
-class RawImage;
-} // namespace ui
-namespace video
-{
-class VideoPlayer;
-}
 } // namespace engine
 
 /// Offers the shown heroine's clip ("cel_ally_" + her resource key + "_" + her row's image id)

@@ -1,33 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/EnumName.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 
 class Data_Character_Valkyrie;
-class Data_Skill;
 class Table_Character_skin;
-class UICommonAbnormalStateButton;
-class UICommonIllustImage;
-class UICommonSDImage;
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-} // namespace ui
 } // namespace engine
 
 /// Previews the heroine's skins through the skin popup; only skins the player owns (or the

@@ -1,34 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/EnumName.h"
 #include "engine/Ref.h"
-#include "engine/Routine.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 #include "team/UICollection_CharacterInfoTap.h"
 
-class Data_Character_Valkyrie;
-class Data_Skill;
-class Table_Character_skin;
-class UICommonAbnormalStateButton;
-class UICommonIllustImage;
-class UICommonSDImage;
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Image;
-class RectTransform;
-class ScrollRect;
-class Text;
-} // namespace ui
 } // namespace engine
 
 /// A tab button: `Selection` while its tab is shown, `Unselection` otherwise.

@@ -1,20 +1,8 @@
 #include "team/UICollection_List_ItemLayOut.h"
 
-#include <algorithm>
-#include <string>
-
-#include "game/Audio.h"
-#include "core/Msg_DeliveryData.h"
-#include "core/SaveManager.h"
-#include "game/TextManager.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
-#include "net/Packet_HeroAwakeReward.h"
-#include "net/Packet_HeroRecruit.h"
-#include "tables/Table_Character.h"
 #include "ui/UICommonCharacterSlot.h"
-#include "ui/UIProgressBarBase.h"
 #include "team/UICollection_ListTavrin.h"
 #include "team/UICollection_SlotTavrin.h"
 

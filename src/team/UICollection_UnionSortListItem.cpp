@@ -1,19 +1,5 @@
 #include "team/UICollection_UnionSortListItem.h"
 
-#include <algorithm>
-#include <string>
-#include <utility>
-
-#include "core/ID_Currency.h"
-#include "core/Msg_Popup_Reward.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "model/Data_Character_Valkyrie.h"
-#include "model/Data_User.h"
-#include "net/Packet_HeroAwakeReward.h"
-#include "net/Packet_HeroRecruit.h"
-#include "tables/Table_Character.h"
-#include "tables/Table_Manager.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 
 void UICollection_UnionSortListItem::AddMessageListener()

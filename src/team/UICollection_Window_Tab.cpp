@@ -1,6 +1,5 @@
 #include "team/UICollection_Window_Tab.h"
 
-#include "engine/GameObject.h"
 #include "team/UICollection.h"
 
 void UICollection_Window_Tab::AddMessageListener()

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/EnumName.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"

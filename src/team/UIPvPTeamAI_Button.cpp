@@ -1,15 +1,8 @@
 #include "team/UIPvPTeamAI_Button.h"
 
-#include <algorithm>
-
-#include "game/GameUtil.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "model/Data_PvP.h"
-#include "model/Data_Team_Valkyrie.h"
-#include "model/UIStateInfoManager.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/kit/Helpers.h"
+#include "model/UITeamWindowRecords.h"
 
 void UIPvPTeamAI_Button::AwakeImpl()
 {

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "core/Type_AI.h"
 #include "engine/Ref.h"
-#include "model/UITeamWindowRecords.h"
 #include "ui/UIButtonBase.h"
 
-class UICommonContentNotice;
 namespace engine
 {
 class GameObject;
 }
 namespace engine::ui
 {
-class Text;
 }
 
 /// One automatic play style; on while it is the edited team's style.

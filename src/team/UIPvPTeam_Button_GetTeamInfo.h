@@ -1,21 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
-#include "core/Type_AI.h"
-#include "engine/Ref.h"
-#include "model/UITeamWindowRecords.h"
 #include "ui/UIButtonBase.h"
 
-class UICommonContentNotice;
-namespace engine
-{
-class GameObject;
-}
 namespace engine::ui
 {
-class Text;
 }
 
 /// Opens the saved-team list.

@@ -1,27 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/tween/Tween.h"
 #include "model/UITeamWindowRecords.h"
-#include "ui/UIButtonBase.h"
 #include "ui/UIListHorizontal.h"
-#include "ui/UIListItemBase.h"
-
-class UIProgressBarBase;
-class Table_Formation_Info;
 
 namespace engine
 {
-class GameObject;
 namespace ui
 {
-class Image;
 
-class Text;
 } // namespace ui
 } // namespace engine
 

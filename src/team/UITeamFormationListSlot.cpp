@@ -5,25 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ID_Currency.h"
-#include "core/Msg_CurrencyTradeInfo.h"
-#include "core/Msg_DeliveryData.h"
-#include "core/Msg_Popup_Charge.h"
 #include "core/SaveManager.h"
-#include "game/GameDefine.h"
-#include "game/GameUtil.h"
-#include "game/TextManager.h"
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweening.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/UICurrencyTrade.h"
-#include "model/Data_User.h"
-#include "net/Packet_FormationExpUpgrade.h"
 #include "resources/ResourceLoad.h"
-#include "tables/Table_Formation_Info.h"
-#include "ui/UIProgressBarBase.h"
 #include "ui/UISprite.h"
 
 namespace

@@ -1,14 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/Ref.h"
-#include "engine/tween/Tween.h"
 #include "model/UITeamWindowRecords.h"
-#include "ui/UIButtonBase.h"
-#include "ui/UIListHorizontal.h"
 #include "ui/UIListItemBase.h"
 
 class UIProgressBarBase;
@@ -19,7 +14,6 @@ namespace engine
 class GameObject;
 namespace ui
 {
-class Image;
 
 class Text;
 } // namespace ui

@@ -2,22 +2,7 @@
 
 #include "ui/kit/Helpers.h"
 
-#include <algorithm>
-
-#include "analytics/GameAnalyticsManager.h"
-#include "core/Msg_User_ChangedTeamName.h"
-#include "game/Audio.h"
-#include "game/GameUtil.h"
-#include "game/SlangChecker.h"
-#include "game/TextManager.h"
 #include "engine/GameObject.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "model/Data_Character_Valkyrie.h"
-#include "model/Data_Skill_Valkyrie.h"
-#include "model/Data_Team_Valkyrie.h"
-#include "model/Data_User.h"
-#include "model/GameUtil_Rules.h"
 #include "model/UIStateInfoManager.h"
 #include "ui/UICommonContentNotice.h"
 

@@ -1,25 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "engine/Math.h"
 #include "engine/Ref.h"
-#include "model/UITeamWindowRecords.h"
 #include "ui/UIBase.h"
 
-class Data_Character_Valkyrie;
-class Data_Team_Valkyrie;
-class UICommonContentNotice;
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Image;
-class InputField;
-class Text;
-} // namespace ui
 } // namespace engine
 
 /// The left panel: the slots of the normal teams, or the arena's, by the mode the editor was

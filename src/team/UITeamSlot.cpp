@@ -20,6 +20,7 @@
 #include "model/GameUtil_Rules.h"
 #include "model/UIStateInfoManager.h"
 #include "ui/UICommonContentNotice.h"
+#include "model/UITeamWindowRecords.h"
 
 namespace
 {

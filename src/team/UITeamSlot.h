@@ -5,10 +5,8 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "model/UITeamWindowRecords.h"
 #include "ui/UIBase.h"
 
-class Data_Character_Valkyrie;
 class Data_Team_Valkyrie;
 class UICommonContentNotice;
 namespace engine
@@ -16,7 +14,6 @@ namespace engine
 class GameObject;
 namespace ui
 {
-class Image;
 class InputField;
 class Text;
 } // namespace ui

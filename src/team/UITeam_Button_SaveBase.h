@@ -1,24 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Ref.h"
-#include "model/UITeamWindowRecords.h"
 #include "ui/UIButtonBase.h"
-#include "ui/UIListItemBase.h"
-#include "ui/UIListVertical.h"
 #include "team/UITeamTap.h"
 
-class Data_Team_Valkyrie;
-class UICommonTeamInfo;
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Image;
-class Text;
-} // namespace ui
 } // namespace engine
 
 /// The base of the two save buttons: disabled (its `Disable` shown) until the edited team

@@ -1,20 +1,5 @@
 #include "team/UITeam_Button_TeamSettingSaveButton.h"
 
-#include "ui/kit/Helpers.h"
-
-#include "analytics/GameAnalyticsManager.h"
-#include "core/Msg_DeliveryData.h"
-#include "game/GameUtil.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "model/Data_Character_Valkyrie.h"
-#include "model/Data_Formation.h"
-#include "model/Data_Team_Valkyrie.h"
-#include "model/Data_User.h"
-#include "net/Packet_Base.h"
-#include "ui/UICommonTeamInfo.h"
-
 bool UITeam_Button_TeamSettingSaveButton::Enables(MessageID msgID) const
 {
     return msgID == MessageID::Event_Team_SelectionAI || msgID == MessageID::Event_Team_SelectionPlaceCharacter ||

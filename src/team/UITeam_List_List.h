@@ -2,24 +2,9 @@
 
 #include <memory>
 
-#include "engine/Ref.h"
-#include "model/UITeamWindowRecords.h"
-#include "ui/UIButtonBase.h"
-#include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
-#include "team/UITeamTap.h"
 
 class Data_Team_Valkyrie;
-class UICommonTeamInfo;
-namespace engine
-{
-class GameObject;
-namespace ui
-{
-class Image;
-class Text;
-} // namespace ui
-} // namespace engine
 
 /// The player's teams, one item each, in list order.
 class UITeam_List_List : public UIListVertical

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/Data_Asset.h"
-#include "ui/UIButtonBase.h"
 #include "boot/download/UIContentsDownload_Popup01_Button_Quality.h"
 
 namespace engine::ui
 {
-class Text;
 }
 
 class UIContentsDownload_Popup01_Button_High : public UIContentsDownload_Popup01_Button_Quality

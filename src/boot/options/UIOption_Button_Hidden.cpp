@@ -1,14 +1,5 @@
 #include "boot/options/UIOption_Button_Hidden.h"
 
-#include "boot/options/UIOption_ScrollBar_Volume.h"
-#include "boot/options/UIOption_ToggleButtonBase.h"
-#include "boot/options/UIOption_ToggleButton_AI.h"
-#include "boot/options/UIOption_ToggleButton_Language.h"
-#include "boot/options/UIOption_ToggleButton_ProduceSkip.h"
-#include "boot/options/UIOption_ToggleButton_SavingPower.h"
-#include "boot/options/UIOption_ToggleButton_OnOff.h"
-#include "boot/options/UIOption_ToggleButton_LowHigh.h"
-#include "boot/options/UIOption_ToggleButton_Single.h"
 #include "game/Data_Option.h"
 #include "engine/Time.h"
 

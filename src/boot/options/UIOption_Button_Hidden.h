@@ -1,20 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "core/MessageListener.h"
 #include "engine/Input.h"
-#include "engine/Ref.h"
 
 class Data_Option;
-class UIOption_ScrollBar_Volume;
-class UIOption_ToggleButton_AI;
-class UIOption_ToggleButton_Language;
-class UIOption_ToggleButton_LowHigh;
-class UIOption_ToggleButton_OnOff;
-class UIOption_ToggleButton_ProduceSkip;
-class UIOption_ToggleButton_SavingPower;
-class UIOption_ToggleButton_Single;
 
 /// The hidden press area: held for more than ten unscaled seconds it switches the language
 /// between Korean and English (any other stays), saves and closes the window. Releasing the

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/EnumName.h"
-#include "core/MessageListener.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
 
 namespace engine::ui
 {
-class Image;
-class Text;
 } // namespace engine::ui
 
 // clang-format off

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/Data_Option.h"
-#include "game/TextManager.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIToggleButtonBase.h"

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "game/Data_Option.h"
-#include "game/TextManager.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "ui/UIToggleButtonBase.h"
 #include "boot/options/UIOption_ToggleButtonBase.h"
 
 namespace engine::ui
 {
-class Text;
-class Toggle;
 } // namespace engine::ui
 
 /// One of the on/off switches of the notifications and the repeat summary (ids 14 to 20).

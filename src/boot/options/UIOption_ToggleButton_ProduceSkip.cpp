@@ -1,16 +1,5 @@
 #include "boot/options/UIOption_ToggleButton_ProduceSkip.h"
 
-#include <string>
-
-#include "boot/download/ContentList.h"
-#include "core/Data_Asset.h"
-#include "core/LogManager.h"
-#include "core/Msg_Popup.h"
-#include "core/SaveManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-
 bool UIOption_ToggleButton_ProduceSkip::Write(Data_Option& record)
 {
     record.ProduceSkip = Skip;

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "game/Data_Option.h"
-#include "game/TextManager.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "ui/UIToggleButtonBase.h"
 #include "boot/options/UIOption_ToggleButtonBase.h"
 
 namespace engine::ui
 {
-class Text;
-class Toggle;
 } // namespace engine::ui
 
 class UIOption_ToggleButton_SavingPower : public UIOption_ToggleButtonBase

@@ -1,15 +1,7 @@
 #include "boot/options/UIOption_ToggleButton_Single.h"
 
 #include "boot/options/UIOption_ToggleButtonParts.h"
-#include <string>
 
-#include "boot/download/ContentList.h"
-#include "core/Data_Asset.h"
-#include "core/LogManager.h"
-#include "core/Msg_Popup.h"
-#include "core/SaveManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "boot/options/UIOption_ToggleButtonBase.h"
 

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "team/UITeamCharacterList.h"
 #include "ui/kit/UITemplateParts.h"
 
 void BuildHeroineSortButtons(engine::GameObject* row, float left)

@@ -2,11 +2,6 @@
 // The sort, order and favourite buttons of the heroine lists (the team editor's and the
 // workshop's heroine reset).
 
-#include <vector>
-
-#include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
-
 namespace engine
 {
 class GameObject;

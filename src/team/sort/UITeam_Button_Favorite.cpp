@@ -1,9 +1,6 @@
 #include "team/sort/UITeam_Button_Favorite.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "team/UITeamCharacterList.h"
 #include "ui/kit/UITemplateParts.h"
 
 void UITeam_Button_Favorite::AwakeImpl()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
 

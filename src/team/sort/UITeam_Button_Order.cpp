@@ -1,7 +1,5 @@
 #include "team/sort/UITeam_Button_Order.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
 #include "team/UITeamCharacterList.h"
 #include "ui/kit/UITemplateParts.h"
