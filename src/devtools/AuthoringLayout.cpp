@@ -53,8 +53,8 @@ constexpr const char* LineListItem = "Authoring/UIText_List_Item";
 
 // A plain tool look: dark grey panels, mid-grey fields and buttons, light text.
 constexpr engine::Color PanelColor = engine::Color::FromBytes(38, 40, 46);
-constexpr engine::Color FieldColor = engine::Color::FromBytes(22, 23, 27);
-constexpr engine::Color AccentColor = engine::Color::FromBytes(200, 150, 70);
+constexpr engine::Color FieldColor = Theme::Field;
+constexpr engine::Color AccentColor = Theme::Gold;
 constexpr engine::Color StageColor = engine::Color::FromBytes(10, 10, 14);
 constexpr float FieldRowHeight = 34;
 

@@ -302,7 +302,7 @@ void BuildPage(GameObject& root)
     auto* page = root.AddComponent<UIDevPage>();
     page->EnableTapImage = TabSpriteOn;
     page->DisableTapImage = TabSpriteOff;
-    page->TapButtonColor = {engine::Color::FromBytes(170, 176, 196), engine::Color::FromBytes(255, 226, 150)};
+    page->TapButtonColor = {Theme::Muted, Theme::GoldText};
     page->TapButtonFontSize = {18, 20};
 
     // The screen behind dimmed; the page takes every tap.

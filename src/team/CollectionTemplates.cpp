@@ -45,6 +45,7 @@
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UISprite.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 #include "resources/ResourceLoad.h"
 
 namespace
@@ -133,7 +134,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
     slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -8}, {120, 120});
     Fill(slot->Enable.Get(), Theme::Dim);
     slot->New = kit::Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
-    Fill(slot->New.Get(), engine::Color::FromBytes(210, 70, 70));
+    Fill(slot->New.Get(), Theme::Notice);
     TextAt("Text", slot->New.Get(), {0.5f, 0.5f}, {0, 0}, {44, 22}, 14, TextAnchor::MiddleCenter)->SetText("N");
     slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-30, -112}, {50, 22}, 15, TextAnchor::MiddleRight);
     slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 84}, {176, 24}, 17, TextAnchor::MiddleCenter);

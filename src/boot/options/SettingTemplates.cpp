@@ -53,9 +53,8 @@ constexpr Vector2 FrameSize{1040, 640};
 constexpr float RowHeight = 50.0f;
 constexpr float RowTop = -20.0f;
 constexpr float ChoiceWidth = 150.0f;
-constexpr engine::Color ChoiceColor = engine::Color::FromBytes(66, 76, 104);
-const std::vector<engine::Color> ChoiceTextColors = {engine::Color::White(),
-                                                     engine::Color::FromBytes(150, 156, 172)};
+constexpr engine::Color ChoiceColor = Theme::Slate;
+const std::vector<engine::Color> ChoiceTextColors = {engine::Color::White(), Theme::Muted};
 
 std::string Text(const char* key) { return TextManager::Instance().GetText(key); }
 
