@@ -274,6 +274,9 @@ void BuildTeamCharSlot(GameObject* parent, int index)
     GameObject* root = Placed(name.c_str(), parent, {0, 1}, {0, -44.0f * static_cast<float>(index)}, {160, 40});
     auto* slot = root->AddComponent<UITeamManagementTeamCharSlot>();
     slot->Index = index;
+    // The slot's button does nothing when tapped, but takes the tap over the whole row: a clear
+    // tap area, so that a tap on an empty slot does not fall through to the screen below.
+    Fill(root, Theme::Shade(0.0f), true);
     root->AddComponent<engine::ui::Button>();
     GameObject* enable = kit::Inactive(Stretched("EnableWindow", root));
     slot->EnableWindow = enable;
