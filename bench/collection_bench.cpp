@@ -18,6 +18,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
 #include "team/UICollection_ListTavrin.h"
+#include "team/TavrinInfo.h"
 
 namespace
 {

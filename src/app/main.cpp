@@ -70,7 +70,7 @@
 #include "team/TeamTemplates.h"
 #include "pvp/PvPTemplates.h"
 #include "team/CollectionTemplates.h"
-#include "team/UICollection_CharacterInfo_CelAnimation.h"
+#include "team/UICollection_CharacterInfo_CelAnimationController.h"
 #include "workshop/WorkshopTemplates.h"
 #include "shop/GachaTemplates.h"
 #include "shop/ShopTemplates.h"

@@ -9,6 +9,8 @@
 
 #include "boot/GameServiceController.h"
 #include "boot/UIOptionAccount.h"
+#include "boot/UIOptionAccount_Button_GoogleBind.h"
+#include "boot/UIOptionAccount_Button_TestFailBtn.h"
 #include "core/Msg_Popup.h"
 #include "core/MessageController.h"
 #include "core/SaveManager.h"

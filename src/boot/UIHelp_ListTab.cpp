@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tables/Table_Help.h"
 #include "tables/Table_Manager.h"
+#include "boot/UIHelp_List_ItemTab.h"
 
 void UIHelp_ListTab::AwakeImpl()
 {

@@ -9,6 +9,7 @@
 
 namespace
 {
+
 Type_Account StoredLoginType()
 {
     return static_cast<Type_Account>(SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0));

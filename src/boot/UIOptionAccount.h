@@ -42,39 +42,3 @@ private:
     Type_Account _account;
     bool _test;
 };
-
-class UIOptionAccount_Button_GoogleBind : public UIOptionAccount_BindButton
-{
-public:
-    UIOptionAccount_Button_GoogleBind() : UIOptionAccount_BindButton(Type_Account::Google, false) {}
-};
-
-class UIOptionAccount_Button_AppleBind : public UIOptionAccount_BindButton
-{
-public:
-    UIOptionAccount_Button_AppleBind() : UIOptionAccount_BindButton(Type_Account::Apple, false) {}
-};
-
-class UIOptionAccount_Button_FacebookBind : public UIOptionAccount_BindButton
-{
-public:
-    UIOptionAccount_Button_FacebookBind() : UIOptionAccount_BindButton(Type_Account::Facebook, false) {}
-};
-
-class UIOptionAccount_Button_TestFailBtn : public UIOptionAccount_BindButton
-{
-public:
-    UIOptionAccount_Button_TestFailBtn() : UIOptionAccount_BindButton(Type_Account::Test_Google_Failed, true) {}
-};
-
-class UIOptionAccount_Button_TestApple : public UIOptionAccount_BindButton
-{
-public:
-    UIOptionAccount_Button_TestApple() : UIOptionAccount_BindButton(Type_Account::Test_Apple_Succeed, true) {}
-};
-
-class UIOptionAccount_Button_TestFailBtn_Apple : public UIOptionAccount_BindButton
-{
-public:
-    UIOptionAccount_Button_TestFailBtn_Apple() : UIOptionAccount_BindButton(Type_Account::Test_Apple_Failed, true) {}
-};

@@ -2,8 +2,23 @@
 
 #include <string>
 
-#include "devtools/AuthoringPanels.h"
+#include "devtools/UISequence.h"
+#include "devtools/UIProduction_DataList_Item.h"
+#include "devtools/UIProduction.h"
+#include "devtools/UIProduction_DataList.h"
+#include "devtools/UIProduction_ListItem.h"
+#include "devtools/UIProduction_List.h"
+#include "devtools/UIText.h"
+#include "devtools/UIText_List_Item.h"
+#include "devtools/UIText_List.h"
+#include "devtools/UIFiles_Window.h"
+#include "devtools/UIFiles_TabControl.h"
+#include "devtools/UIToolsWindow_Tab.h"
+#include "devtools/UIStoryTool_Position.h"
+#include "devtools/UIStoryTool_PositionWindow.h"
 #include "devtools/ProductionController.h"
+#include "devtools/CommonButton_PlayPause.h"
+#include "devtools/CommonButton_Skip.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -38,8 +53,8 @@ constexpr const char* LineListItem = "Authoring/UIText_List_Item";
 
 // A plain tool look: dark grey panels, mid-grey fields and buttons, light text.
 constexpr engine::Color PanelColor = engine::Color::FromBytes(38, 40, 46);
-constexpr engine::Color FieldColor = engine::Color::FromBytes(22, 23, 27);
-constexpr engine::Color AccentColor = engine::Color::FromBytes(200, 150, 70);
+constexpr engine::Color FieldColor = Theme::Field;
+constexpr engine::Color AccentColor = Theme::Gold;
 constexpr engine::Color StageColor = engine::Color::FromBytes(10, 10, 14);
 constexpr float FieldRowHeight = 34;
 

@@ -17,6 +17,22 @@
 #include "engine/ui/Toggle.h"
 #include "platform/Workbook.h"
 #include "ui/UICommonMoveImage.h"
+#include "devtools/CommonButton_PlayPause.h"
+#include "devtools/CommonButton_Skip.h"
+#include "devtools/ProductionController.h"
+#include "devtools/UIFiles_TabControl.h"
+#include "devtools/UIFiles_Window.h"
+#include "devtools/UIProduction.h"
+#include "devtools/UIProduction_DataList_Item.h"
+#include "devtools/UIProduction_List.h"
+#include "devtools/UIProduction_ListItem.h"
+#include "devtools/UISequence.h"
+#include "devtools/UIStoryTool_Position.h"
+#include "devtools/UIStoryTool_PositionWindow.h"
+#include "devtools/UIText.h"
+#include "devtools/UIText_List.h"
+#include "devtools/UIText_List_Item.h"
+#include "devtools/UIToolsWindow_Tab.h"
 
 namespace
 {

@@ -22,6 +22,7 @@
 #include "devtools/Test_UI.h"
 #include "devtools/Test_UITest.h"
 #include "devtools/Test_UI_SkillTest_Window.h"
+#include "devtools/Test_UI_AITest_Window.h"
 #include "core/MessageManager.h"
 #include "devtools/Tool_GameBackgroundTest.h"
 #include "engine/Transform.h"

@@ -4,8 +4,12 @@
 #include <utility>
 
 #include "devtools/Test_UI.h"
+#include "devtools/Test_GameInit.h"
+#include "devtools/Test_Controller.h"
 #include "devtools/Test_UITest.h"
 #include "devtools/Test_UI_SkillTest_Window.h"
+#include "devtools/Test_UI_SkillTest_Slot.h"
+#include "devtools/Test_UI_AITest_Window.h"
 #include "devtools/Tool_GameBackgroundTest.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

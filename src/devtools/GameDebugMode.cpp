@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "model/Data_User.h"
+#include "devtools/DebugGui.h"
 
 using devtools::DebugGui;
 using devtools::GuiAlign;

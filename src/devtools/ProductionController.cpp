@@ -1,5 +1,7 @@
 #include "devtools/ProductionController.h"
 
+#include "devtools/AuthoringPanelParts.h"
+
 #include <string>
 #include <utility>
 
@@ -16,19 +18,7 @@
 #include "story/StoryStage.h"
 #include "ui/UICommonMoveImage.h"
 
-namespace
-{
-
-template <class T, class F> void BindClick(engine::ui::Button* button, T* owner, F click)
-{
-    if (button != nullptr)
-        button->OnClick().AddListener([self = engine::Ref<T>(owner), click] {
-            if (self)
-                click(*self.Get());
-        });
-}
-
-} // namespace
+using authoring_panel::OnClick;
 
 void ProductionController::Awake()
 {
@@ -40,8 +30,8 @@ void ProductionController::Awake()
             self->SetScenario();
     });
     MessageManager::SendMessage(MessageID::Call_Audio_Ready);
-    BindClick(StartButton.Get(), this, [](ProductionController& c) { c.SetScenario(); });
-    BindClick(NextButton.Get(), this, [](ProductionController& c) { c.OnClickNext(); });
+    OnClick(StartButton, this, [](ProductionController& c) { c.SetScenario(); });
+    OnClick(NextButton, this, [](ProductionController& c) { c.OnClickNext(); });
     for (TargetTag tag : {TargetTag::Left, TargetTag::Right, TargetTag::Center})
         if (engine::GameObject* object = TargetObjects[static_cast<size_t>(tag)].Get())
             _targetCharList.Set(tag, engine::Ref<UICommonMoveImage>(object->GetComponent<UICommonMoveImage>()));
@@ -226,36 +216,4 @@ void ProductionController::SetScenarioStateInfo()
 void ProductionController::LightSpeakers(const Sequence_Base& step, bool mirror)
 {
     story_stage::LightSpeakers(step.Row(), _targetCharList, _targetPortraitList, mirror);
-}
-
-void CommonButton_PlayPause::Start()
-{
-    BindClick(PlayPauseButton.Get(), this, [](CommonButton_PlayPause& b) { b.OnClickPlayPause(); });
-    BindClick(StopButton.Get(), this, [](CommonButton_PlayPause& b) { b.OnClickStop(); });
-}
-
-void CommonButton_PlayPause::OnClickPlayPause()
-{
-    _isPlay = !_isPlay;
-    if (auto* label = Text.Get())
-        label->SetText(_isPlay ? "Pause" : "Play");
-    if (auto* controller = Controller.Get())
-        controller->SetPause(_isPlay);
-}
-
-void CommonButton_PlayPause::OnClickStop()
-{
-    _isPlay = false;
-    if (auto* label = Text.Get())
-        label->SetText("Play");
-    if (auto* controller = Controller.Get())
-        controller->Stop();
-}
-
-void CommonButton_Skip::Start()
-{
-    BindClick(Skip.Get(), this, [](CommonButton_Skip& b) {
-        if (auto* controller = b.Controller.Get())
-            controller->Skip_Sequence();
-    });
 }

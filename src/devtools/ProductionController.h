@@ -87,33 +87,3 @@ private:
     Tessik::EnumDictionary<TargetTag, engine::Ref<UICommonMoveImage>> _targetCharList;
     Tessik::EnumDictionary<TargetTag, engine::Ref<engine::ui::Image>> _targetPortraitList;
 };
-
-/// The preview's play, pause and stop: its own state, which a restart does not change.
-class CommonButton_PlayPause : public engine::Component
-{
-public:
-    engine::Ref<engine::ui::Text> Text;
-    engine::Ref<engine::ui::Button> PlayPauseButton;
-    engine::Ref<engine::ui::Button> StopButton;
-    engine::Ref<ProductionController> Controller;
-
-    void OnClickPlayPause();
-    void OnClickStop();
-
-protected:
-    void Start() override;
-
-private:
-    bool _isPlay = false;
-};
-
-/// Plays the preview from the picked row.
-class CommonButton_Skip : public engine::Component
-{
-public:
-    engine::Ref<ProductionController> Controller;
-    engine::Ref<engine::ui::Button> Skip;
-
-protected:
-    void Start() override;
-};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/AuthoringFixture.h"
+#include "devtools/Production_Manager.h"
 
 namespace
 {

@@ -10,6 +10,7 @@
 #include "buildpaths/BuildPaths.h"
 #include "devtools/AuthoringFixture.h"
 #include "story/StoryManager.h"
+#include "devtools/Production_Manager.h"
 
 namespace
 {

@@ -20,38 +20,6 @@ namespace engine
 class GameObject;
 }
 
-/// Start-up of a test scene in place of the game's start: 60 frames a second, the game log,
-/// the developer overlay on its object; one frame later the texts, the tables and the effect
-/// data load and `Event_Init_LoadedStaticData` and `Call_Audio_Ready` follow.
-class Test_GameInit : public MessageListener
-{
-public:
-    void Update() override;
-
-protected:
-    void AwakeImpl() override;
-    void Start() override;
-
-private:
-    engine::Routine LoadNextFrame();
-};
-
-/// Signs the test scene in with the usual sign-in: asks the server settings, then signs in as
-/// the title's touch does (a guest, or the stored account), which runs the login sequence.
-class Test_Controller : public MessageListener
-{
-public:
-    engine::Ref<UserController> UserControllerRef;
-
-protected:
-    void AddMessageListener() override;
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void Start() override;
-
-private:
-    bool _signedIn = false;
-};
-
 /// The test screen: loads the test data (which turns the test mode on), sets the battle speed
 /// from the stored speed-up setting, and at the end of the login sync puts the test team into
 /// the player model and starts the test battle of the data's play type.

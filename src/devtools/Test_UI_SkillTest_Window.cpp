@@ -1,5 +1,7 @@
 #include "devtools/Test_UI_SkillTest_Window.h"
 
+#include "devtools/Test_UI_SkillTest_Slot.h"
+
 #include <charconv>
 #include <memory>
 #include <string>
@@ -35,68 +37,7 @@ int32_t WholeNumber(const engine::Ref<engine::ui::InputField>& field)
     return error == std::errc() && end == text.data() + text.size() ? value : 1;
 }
 
-void Show(const std::vector<engine::Ref<engine::GameObject>>& buttons, size_t shown)
-{
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i])
-            buttons[i]->SetActive(i < shown);
-}
-
 } // namespace
-
-// ---- Test_UI_SkillTest_Slot ----
-
-void Test_UI_SkillTest_Slot::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(MessageID::Event_Battle_SetTarget);
-}
-
-void Test_UI_SkillTest_Slot::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_Battle_SetTarget || !_unit || _unit->GroupID != CharacterGroupID::Ally)
-        return;
-    if (const auto target = data.As<Msg_BattleTarget>())
-        _target = target->Target;
-}
-
-void Test_UI_SkillTest_Slot::Set(BattleCharacter* unit, Test_UI_SkillTest_Window* window)
-{
-    _unit = engine::Ref<BattleCharacter>(unit);
-    _window = engine::Ref<Test_UI_SkillTest_Window>(window);
-    if (CharacterName && unit && unit->Data())
-        CharacterName->SetText(fmt::format("[{}]{}", unit->Data()->ID(), unit->Data()->Name()));
-    Show(SkillButtonList, MaxSkill);
-    Show(AwakenSkillButtonList, MaxAwakenSkill);
-}
-
-void Test_UI_SkillTest_Slot::OnClickSkill(int n) { Fire(false, n); }
-
-void Test_UI_SkillTest_Slot::OnClickAwakenSkill(int n) { Fire(true, n); }
-
-void Test_UI_SkillTest_Slot::Fire(bool awaken, int n)
-{
-    // Held across the posts: a listener may end the unit.
-    const engine::Ref<BattleCharacter> unit = _unit;
-    if (!unit || !unit->Data() || n < 1)
-        return;
-    const auto skills = unit->Data()->GetSkillDataByType(awaken ? Type_Skill::Awaken : Type_Skill::Active);
-    if (static_cast<size_t>(n) > skills.size())
-        return;
-    const std::shared_ptr<Data_Skill>& skill = skills[static_cast<size_t>(n - 1)];
-    if (unit->GroupID != CharacterGroupID::Ally)
-        _target = {};
-    const int32_t rank = _window ? _window->CardRankValue() : 1;
-    skill->SetLevel(_window ? _window->SkillLevelValue() : 1);
-    SendMessageImmediate(MessageID::Event_Battle_BeginTurn, BattleCharacter::ToPayload(unit.Get()));
-    auto action = std::make_shared<Msg_BattleSkill>();
-    action->Character = unit;
-    action->Target = _target;
-    action->SkillData = skill;
-    action->CardRank = rank;
-    SendMessageImmediate(MessageID::Event_Battle_ActionSkill, engine::Payload(action));
-}
 
 // ---- Test_UI_SkillTest_Window ----
 
@@ -181,65 +122,4 @@ void Test_UI_SkillTest_Window::AddSlot(BattleCharacter* unit, bool ally)
 void Test_UI_SkillTest_Window::UpdateTurn()
 {
     SendMessage(MessageID::Event_Battle_EndTeamTurn, _allyTurn ? _allyGroup : _enemyGroup);
-}
-
-// ---- Test_UI_AITest_Window ----
-
-void Test_UI_AITest_Window::AwakeImpl()
-{
-    MessageListener::AwakeImpl();
-    UpdateAutoPlay();
-}
-
-void Test_UI_AITest_Window::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(MessageID::Event_Battle_BeginTeamTurn);
-    AddListener(MessageID::Event_Battle_EndedCardIssue);
-}
-
-void Test_UI_AITest_Window::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (!GameObject().ActiveInHierarchy())
-        return;
-    switch (msgID)
-    {
-    case MessageID::Event_Battle_BeginTeamTurn:
-        _teamTurnGroup = data.ValueOr<int32_t>(_teamTurnGroup);
-        break;
-    case MessageID::Event_Battle_EndedCardIssue:
-        if (_firstDealSeen || !Test_Manager::Instance().TestMode ||
-            Test_Manager::Instance().Option.PlayType != Play::AITest)
-            break;
-        _firstDealSeen = true;
-        SendMessage(MessageID::Call_Battle_NextTurnCheck, int32_t{2});
-        break;
-    default: break;
-    }
-}
-
-void Test_UI_AITest_Window::OnClickOne() { SendMessage(MessageID::Editor_AI_Battle_FillSlot); }
-
-void Test_UI_AITest_Window::OnClickUse() { SendMessage(MessageID::Editor_AI_Battle_Go); }
-
-void Test_UI_AITest_Window::OnClickNextTurn() { SendMessage(MessageID::Event_Battle_EndTeamTurn, _teamTurnGroup); }
-
-void Test_UI_AITest_Window::OnClickShowEnemyCards() { SendMessage(MessageID::Editor_AI_Battle_ShowCards); }
-
-void Test_UI_AITest_Window::OnClickAutoPlay()
-{
-    _autoPlay = !_autoPlay;
-    UpdateAutoPlay();
-}
-
-void Test_UI_AITest_Window::UpdateAutoPlay()
-{
-    for (const auto& button : Buttons)
-        if (button)
-            button->SetInteractable(!_autoPlay);
-    if (AutoPlayText)
-        AutoPlayText->SetText(_autoPlay ? AutoPlayOffLabel : AutoPlayOnLabel);
-    Test_Manager::Instance().Option.AIPvPAutoPlay = _autoPlay;
-    SendMessage(MessageID::Editor_AI_Battle_AutoPlay, _autoPlay);
 }

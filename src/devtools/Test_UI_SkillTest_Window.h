@@ -5,6 +5,7 @@
 
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
+#include "devtools/Test_UI_SkillTest_Slot.h"
 
 class BattleCharacter;
 namespace engine
@@ -19,41 +20,6 @@ class Text;
 } // namespace engine
 
 class Test_UI_SkillTest_Window;
-
-/// One unit of the skill test window: its name and the buttons that fire its active skills
-/// and its awaken skill at will, on the target the battle last chose for it.
-class Test_UI_SkillTest_Slot : public MessageListener
-{
-public:
-    static constexpr int MaxSkill = 2;
-    static constexpr int MaxAwakenSkill = 1;
-
-    engine::Ref<engine::ui::Text> CharacterName;
-    std::vector<engine::Ref<engine::GameObject>> SkillButtonList;
-    std::vector<engine::Ref<engine::GameObject>> AwakenSkillButtonList;
-
-    /// Names the unit "[data id]name" and shows the first MaxSkill skill buttons and the first
-    /// MaxAwakenSkill awaken buttons.
-    void Set(BattleCharacter* unit, Test_UI_SkillTest_Window* window);
-    /// Fires active skill `n` (1 or 2) of the unit: its level becomes the window's skill
-    /// level, then the unit's turn begins and the skill is acted with the window's card rank.
-    void OnClickSkill(int n);
-    void OnClickAwakenSkill(int n);
-
-    BattleCharacter* Unit() const { return _unit.Get(); }
-    BattleCharacter* Target() const { return _target.Get(); }
-
-protected:
-    void AddMessageListener() override;
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-private:
-    void Fire(bool awaken, int n);
-
-    engine::Ref<BattleCharacter> _unit;
-    engine::Ref<BattleCharacter> _target;
-    engine::Ref<Test_UI_SkillTest_Window> _window;
-};
 
 /// Lists every unit of a skill test battle with its skill buttons, covers itself while a unit
 /// acts, hides during awaken cut-ins, and hands the team turn from side to side with its turn
@@ -98,37 +64,4 @@ private:
     int32_t _allyGroup = 0;
     int32_t _enemyGroup = 0;
     std::vector<engine::Ref<Test_UI_SkillTest_Slot>> _slots;
-};
-
-/// Steps the card AI of an AI test by hand: fill the slots, use them, next turn, show the
-/// enemy's cards, and an auto play switch that disables the steps while on and is remembered
-/// in the test data's options.
-class Test_UI_AITest_Window : public MessageListener
-{
-public:
-    static constexpr const char* AutoPlayOnLabel = "자동 플레이 On";
-    static constexpr const char* AutoPlayOffLabel = "자동 플레이 Off";
-
-    engine::Ref<engine::ui::Text> AutoPlayText;
-    std::vector<engine::Ref<engine::ui::Button>> Buttons;
-
-    void OnClickOne();
-    void OnClickUse();
-    void OnClickNextTurn();
-    void OnClickAutoPlay();
-    void OnClickShowEnemyCards();
-
-    bool AutoPlay() const { return _autoPlay; }
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-private:
-    void UpdateAutoPlay();
-
-    int32_t _teamTurnGroup = 0;
-    bool _autoPlay = false;
-    bool _firstDealSeen = false;
 };

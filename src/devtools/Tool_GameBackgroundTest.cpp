@@ -77,9 +77,3 @@ void Tool_GameBackgroundTestLoader::OnMessage(MessageID msgID, MessageListener* 
         return;
     }
 }
-
-Tool_CharacterInfoManager& Tool_CharacterInfoManager::Instance()
-{
-    static Tool_CharacterInfoManager instance;
-    return instance;
-}

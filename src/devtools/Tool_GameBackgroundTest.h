@@ -47,14 +47,3 @@ protected:
 private:
     bool _shown = false;
 };
-
-/// Three unit lists held for the process; nothing in the client fills or reads them.
-class Tool_CharacterInfoManager
-{
-public:
-    static Tool_CharacterInfoManager& Instance();
-
-    std::vector<engine::Ref<BattleCharacterValkyrie>> ValkyrieList;
-    std::vector<engine::Ref<BattleCharacterValkyrie>> EnemyList;
-    std::vector<engine::Ref<BattleCharacterMonster>> MonsterList;
-};

@@ -27,7 +27,12 @@
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Helpers.h"
 #include "ui/kit/Theme.h"
+#include "devtools/UIDevSubButton.h"
+#include "devtools/UIDevSubButtonList.h"
+
+using dev_page::DrawLabel;
 
 namespace
 {
@@ -50,15 +55,6 @@ std::string AmountText(int64_t amount)
         std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 
-// Selected (1) or not (0): the button's text colour and size.
-void DrawLabel(engine::ui::Text* text, const UIDevPage& page, bool selected)
-{
-    if (!text)
-        return;
-    text->SetColor(page.TapButtonColor[selected ? 1 : 0]);
-    text->SetFontSize(page.TapButtonFontSize[selected ? 1 : 0]);
-}
-
 engine::ui::Text* LabelOf(engine::GameObject* button)
 {
     engine::GameObject* label = button ? button->Find("Text") : nullptr;
@@ -66,41 +62,6 @@ engine::ui::Text* LabelOf(engine::GameObject* button)
 }
 
 } // namespace
-
-// ---- UIDevSubButton ----
-
-void UIDevSubButton::UpdateInfo()
-{
-    const auto info = _data.As<Info>();
-    if (!info)
-        return;
-    if (Name)
-        Name->SetText(info->Name);
-    if (ButtonImage)
-        ButtonImage->SetSprite(info->Selected ? EnableIamge : DisableIamge);
-    if (info->DevPage)
-        DrawLabel(Name.Get(), *info->DevPage, info->Selected);
-}
-
-void UIDevSubButton::OnClickImpl()
-{
-    if (const auto info = _data.As<Info>(); info && info->DevPage)
-        info->DevPage->OnClickSubTap(info->ID);
-}
-
-// ---- UIDevSubButtonList ----
-
-void UIDevSubButtonList::CreateSlots(const std::vector<std::shared_ptr<Info>>& list)
-{
-    DataList data;
-    data.reserve(list.size());
-    for (const auto& info : list)
-        data.emplace_back(info);
-    Reset();
-    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(data));
-}
-
-void UIDevSubButtonList::UpdateList() { UpdateInfos(); }
 
 // ---- UIDevPage ----
 
@@ -283,6 +244,14 @@ void UIDevPage::OnClickApply()
     SendMessage(MessageID::Request_Net_Packet, _pending);
 }
 
+void dev_page::DrawLabel(engine::ui::Text* text, const UIDevPage& page, bool selected)
+{
+    if (!text)
+        return;
+    text->SetColor(page.TapButtonColor[selected ? 1 : 0]);
+    text->SetFontSize(page.TapButtonFontSize[selected ? 1 : 0]);
+}
+
 // ---- Templates ----
 
 namespace
@@ -334,7 +303,7 @@ void BuildPage(GameObject& root)
     auto* page = root.AddComponent<UIDevPage>();
     page->EnableTapImage = TabSpriteOn;
     page->DisableTapImage = TabSpriteOff;
-    page->TapButtonColor = {engine::Color::FromBytes(170, 176, 196), engine::Color::FromBytes(255, 226, 150)};
+    page->TapButtonColor = {Theme::Muted, Theme::GoldText};
     page->TapButtonFontSize = {18, 20};
 
     // The screen behind dimmed; the page takes every tap.
@@ -344,16 +313,18 @@ void BuildPage(GameObject& root)
     page->Window = window;
     window->SetActive(false);
     Label(Placed("Title", window, {0.5f, 1}, {0, -14}, {600, 44}), "Text", 28, TextAnchor::MiddleCenter)
-        ->SetText("개발자 페이지");
+        ->SetText(kit::Text("ui_dev_page_title"));
 
     // The tab buttons, child i being tab button i.
-    static const char* const captions[] = {"유료 다이아", "다이아", "골드", "스태미나", "아이템", "조각", "아바타"};
+    static const char* const captions[] = {"ui_dev_page_tab_cash_diamond", "ui_dev_page_tab_diamond", "ui_dev_page_tab_gold",
+                                           "ui_dev_page_tab_stamina",      "ui_dev_page_tab_item",    "ui_dev_page_tab_piece",
+                                           "ui_dev_page_tab_avatar"};
     GameObject* tabs = Placed("TapButtons", window, {0, 1}, {20, -70}, {1120, 56});
     page->TapButtons = tabs;
     for (int i = 0; i < static_cast<int>(std::size(TabsByButton)); ++i)
     {
         const int32_t tab = TabsByButton[i];
-        ClickButton(tabs, ("Tap_" + std::to_string(tab)).c_str(), {0, 0.5f}, {160.0f * i, 0}, {152, 52}, captions[i],
+        ClickButton(tabs, ("Tap_" + std::to_string(tab)).c_str(), {0, 0.5f}, {160.0f * i, 0}, {152, 52}, kit::Text(captions[i]),
                     20, page, [tab](UIDevPage& p) { p.OnClickTap(tab); });
     }
 
@@ -370,11 +341,11 @@ void BuildPage(GameObject& root)
     page->ValueWindow = value;
     page->ValueWindowPosList.assign(std::size(TabsByButton), engine::Vector2{0, 30});
     Label(Placed("CurrentCaption", value, {0, 1}, {20, -10}, {240, 40}), "Text", 22, TextAnchor::MiddleLeft)
-        ->SetText("현재");
+        ->SetText(kit::Text("ui_dev_page_current"));
     page->CurrentValue = Label(Placed("CurrentValue", value, {0, 1}, {20, -50}, {300, 50}), "Text", 34,
                                TextAnchor::MiddleLeft);
     Label(Placed("ApplyCaption", value, {0, 1}, {360, -10}, {240, 40}), "Text", 22, TextAnchor::MiddleLeft)
-        ->SetText("변경 후");
+        ->SetText(kit::Text("ui_dev_page_after"));
     page->ApplyValue = Label(Placed("ApplyValue", value, {0, 1}, {360, -50}, {360, 90}), "Text", 34,
                              TextAnchor::UpperLeft);
     static constexpr int32_t steps[] = {-1000, -100, -10, 10, 100, 1000};
@@ -386,7 +357,7 @@ void BuildPage(GameObject& root)
                     {0, 0}, {20.0f + 128.0f * i, 20}, {120, 56}, caption, 22, page,
                     [step](UIDevPage& p) { p.ValueChanged(step); });
     }
-    auto* apply = ClickButton(value, "ApplyButton", {1, 0}, {-20, 20}, {220, 70}, "적용", 26, page,
+    auto* apply = ClickButton(value, "ApplyButton", {1, 0}, {-20, 20}, {220, 70}, kit::Text("ui_dev_page_apply"), 26, page,
                               [](UIDevPage& p) { p.OnClickApply(); });
     Panel(&apply->GameObject(), YesColor)->SetRaycastTarget(true);
 

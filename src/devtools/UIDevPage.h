@@ -13,6 +13,8 @@
 #include "ui/UIBase.h"
 #include "ui/UIListHorizontal.h"
 #include "ui/UIListItemBase.h"
+#include "devtools/UIDevSubButton.h"
+#include "devtools/UIDevSubButtonList.h"
 
 namespace engine
 {
@@ -29,43 +31,6 @@ class Packet_UserEmergency;
 }
 
 class UIDevPage;
-
-/// One entry of the page's sub-selection (an item or a heroine) and its list slot.
-class UIDevSubButton : public UIListItemBase
-{
-public:
-    struct Info : engine::PayloadObject
-    {
-        engine::Ref<UIDevPage> DevPage;
-        std::string Name;
-        int32_t ID = 0;
-        bool Selected = false;
-    };
-
-    engine::Ref<engine::ui::Text> Name;
-    engine::Ref<engine::ui::Image> ButtonImage;
-    std::string EnableIamge;
-    std::string DisableIamge;
-
-    void UpdateInfo() override;
-
-protected:
-    void OnClickImpl() override;
-};
-
-/// The sub-selection list: three rows of entries, scrolled sideways.
-class UIDevSubButtonList : public UIListHorizontal
-{
-public:
-    static constexpr float SlotStart_X = 105.0f;
-    static constexpr float SlotStart_Y = -45.0f;
-    static constexpr float SlotSpace_X = 160.0f;
-    static constexpr float SlotSpace_Y = 55.0f;
-    static constexpr int ListLine = 3;
-
-    void CreateSlots(const std::vector<std::shared_ptr<UIDevSubButton::Info>>& list);
-    void UpdateList();
-};
 
 /// The page: one tab per kind (the request's `type`), the current amount of the chosen kind,
 /// step controls that add to the amount to apply, and the apply button that sends one
@@ -130,3 +95,9 @@ private:
 
 /// Registers the page's template "UIOnlyDevPage" and its sub-button's.
 void RegisterDevPageTemplates();
+
+namespace dev_page
+{
+/// A tab's or a sub-button's label drawn selected (1) or not (0): the page's text colour and size.
+void DrawLabel(engine::ui::Text* text, const UIDevPage& page, bool selected);
+} // namespace dev_page

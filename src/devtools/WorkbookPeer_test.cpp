@@ -13,10 +13,11 @@
 
 #include "buildpaths/BuildPaths.h"
 #include "devtools/AuthoringFixture.h"
-#include "devtools/AuthoringPanels.h"
+#include "devtools/UIText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "devtools/Production_Manager.h"
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "team/UICollection_ListTavrin.h"
+#include "team/UICollection_UnionSortListItem.h"
 
 /// The six factions, checked or not. Call_Story_InitSort checks them all; a toggle's
 /// Event_Story_OnClick_UnionSort flips its faction and sends the list (Call_Story_SetSort,

@@ -12,7 +12,9 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "tables/Table_Character.h"
 #include "team/CollectionFixture.h"
-#include "team/UICollection_CharacterInfo_CelAnimation.h"
+#include "team/UICollection_CharacterInfo_Button_PlayCelAni.h"
+#include "team/UICollection_CharacterInfo_CelAnimationController.h"
+#include "team/UICollection_CharacterInfo.h"
 
 namespace
 {

@@ -18,10 +18,24 @@
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
 #include "team/UICollection.h"
+#include "team/UICollection_Window_Tab.h"
 #include "team/UICollection_CharacterInfo.h"
-#include "team/UICollection_CharacterInfo_CelAnimation.h"
+#include "team/UICollection_CharacterInfoTap.h"
+#include "team/UICollection_CharacterInfo_Button_Tap.h"
+#include "team/UICollection_CharacterInfo_TapWindow01.h"
+#include "team/UICollection_CharacterInfo_TapWindow02.h"
+#include "team/UICollection_CharacterInfo_SkillListItem.h"
+#include "team/UICollection_CharacterInfo_Button_CustomGacha.h"
+#include "team/UICollection_CharacterInfo_Button_Story.h"
+#include "team/UICollection_CharacterInfo_Button_Skin.h"
+#include "team/UICollection_CharacterInfo_Button_Voice.h"
+#include "team/UICollection_CharacterInfo_Button_PlayCelAni.h"
+#include "team/UICollection_CharacterInfo_CelAnimationController.h"
 #include "team/UICollection_ListTavrin.h"
+#include "team/UICollection_Button_Sort.h"
+#include "team/UICollection_UnionSortListItem.h"
 #include "team/UICollection_SlotTavrin.h"
+#include "team/UICollection_List_ItemLayOut.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonGlobal_Buttons.h"
@@ -31,6 +45,7 @@
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UISprite.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 #include "resources/ResourceLoad.h"
 
 namespace
@@ -57,8 +72,6 @@ constexpr float SlotHeight = 235.0f;
 const std::vector<std::string> FactionIcons = {"icon_faction_rosemary", "icon_faction_volkslock",
                                                "icon_faction_fairysong", "icon_faction_zwaensara",
                                                "icon_faction_asirian", "icon_faction_larok"};
-
-
 
 /// A labelled button whose click runs `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -121,7 +134,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
     slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -8}, {120, 120});
     Fill(slot->Enable.Get(), Theme::Dim);
     slot->New = kit::Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
-    Fill(slot->New.Get(), engine::Color::FromBytes(210, 70, 70));
+    Fill(slot->New.Get(), Theme::Notice);
     TextAt("Text", slot->New.Get(), {0.5f, 0.5f}, {0, 0}, {44, 22}, 14, TextAnchor::MiddleCenter)->SetText("N");
     slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-30, -112}, {50, 22}, 15, TextAnchor::MiddleRight);
     slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 84}, {176, 24}, 17, TextAnchor::MiddleCenter);

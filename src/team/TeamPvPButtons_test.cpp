@@ -6,7 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "team/TeamFixture.h"
-#include "team/UIPvPTeamButtons.h"
+#include "team/UIPvPTeamSlot_Button.h"
+#include "team/UIPvPTeamSlot_Button_AttackTeam.h"
+#include "team/UIPvPTeamSlot_Button_DefenceTeam.h"
+#include "team/UIPvPTeamAI_Button.h"
+#include "team/UIPvPTeam_Button_GetTeamInfo.h"
 #include "ui/UICommonContentNotice.h"
 
 namespace

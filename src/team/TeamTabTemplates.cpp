@@ -12,13 +12,35 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "team/UIPvPTeamButtons.h"
-#include "team/UITeamButtons.h"
-#include "team/UITeamEditorFormationBoard.h"
-#include "team/UITeamFormationTab.h"
-#include "team/UITeamSortButtons.h"
+#include "team/UIPvPTeamSlot_Button_AttackTeam.h"
+#include "team/UIPvPTeamSlot_Button_DefenceTeam.h"
+#include "team/UIPvPTeamAI_Button.h"
+#include "team/UIPvPTeam_Button_GetTeamInfo.h"
+#include "team/UITeam_Button_AutoSelection.h"
+#include "team/UITeam_Button_CharacterDetail.h"
+#include "team/UITeam_Button_CharacterEditEnd.h"
+#include "team/UITeam_Button_CharacterRelease.h"
+#include "team/UITeam_Button_LeaderChange.h"
+#include "team/UITeam_Button_PlacementChange.h"
+#include "team/UITeam_Button_Tap.h"
+#include "team/UITeam_Button_TeamSettingSaveButton.h"
+#include "team/UITeam_Button_FormationSettingSaveButton.h"
+#include "team/UITeam_List_List.h"
+#include "team/UITeam_List_ListItem.h"
+#include "team/UITeam_List_Button_Close.h"
+#include "team/UITeamEditorFormationSlot.h"
+#include "team/UITeamFormationSettingTap.h"
+#include "team/UITeamFormationList.h"
+#include "team/UITeamFormationListSlot.h"
+#include "team/UITeam_Button_FormationUpgrade.h"
+#include "team/UITeam_Button_FormationDetail.h"
+#include "team/UITeam_Formation.h"
+#include "team/sort/UITeamSortButtons.h"
 #include "team/UITeamTap.h"
-#include "team/UITeamTeamTab.h"
+#include "team/UITeamTeamSettingTap.h"
+#include "team/UITeamSlot.h"
+#include "team/UITeamManagement.h"
+#include "team/UITeamManagementTeamCharSlot.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonSDImage.h"
@@ -43,8 +65,6 @@ using namespace kit;
 constexpr const char* FormationSlotTemplate = "UI/CommonUI/UITeamFormationListSlot";
 constexpr const char* TeamListItemTemplate = "UI/CommonUI/UITeam_List_ListItem";
 constexpr const char* BoardSlotTemplate = "UI/CommonUI/UITeamEditorFormationSlot";
-
-
 
 /// A progress bar whose fill is a gold handle.
 UIProgressBarBase* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
@@ -254,6 +274,9 @@ void BuildTeamCharSlot(GameObject* parent, int index)
     GameObject* root = Placed(name.c_str(), parent, {0, 1}, {0, -44.0f * static_cast<float>(index)}, {160, 40});
     auto* slot = root->AddComponent<UITeamManagementTeamCharSlot>();
     slot->Index = index;
+    // The slot's button does nothing when tapped, but takes the tap over the whole row: a clear
+    // tap area, so that a tap on an empty slot does not fall through to the screen below.
+    Fill(root, Theme::Shade(0.0f), true);
     root->AddComponent<engine::ui::Button>();
     GameObject* enable = kit::Inactive(Stretched("EnableWindow", root));
     slot->EnableWindow = enable;

@@ -14,10 +14,16 @@
 #include "net/Packet_Team.h"
 #include "tables/Table_Advancement.h"
 #include "team/TeamFixture.h"
-#include "team/UITeamButtons.h"
+#include "team/UITeam_Button_TeamSettingSaveButton.h"
+#include "team/UITeam_Button_FormationSettingSaveButton.h"
+#include "team/UITeam_List_ListItem.h"
 #include "team/UITeamCharacterSlot.h"
-#include "team/UITeamSortButtons.h"
-#include "team/UITeamTeamTab.h"
+#include "team/sort/UITeam_Button_Favorite.h"
+#include "team/sort/UITeam_Button_SortType.h"
+#include "team/sort/UITeam_Button_Order.h"
+#include "team/UITeamTeamSettingTap.h"
+#include "team/UITeamSlot.h"
+#include "team/UITeamManagement.h"
 
 namespace team_tab_widgets_test
 {

@@ -39,19 +39,3 @@ protected:
 private:
     void ShowTab(int tab);
 };
-
-/// A tab button of the collection window: `Selection` while its tab is shown, `Unselection`
-/// otherwise (the template sets the first look, matching the album the window opens on).
-class UICollection_Window_Tab : public UIButtonBase
-{
-public:
-    UICollection::TabCollection Type = UICollection::TabCollection::Collection;
-    engine::Ref<engine::GameObject> Selection;
-    engine::Ref<engine::GameObject> Unselection;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-};

@@ -1,5 +1,7 @@
 #include "team/UICollection_ListTavrin.h"
 
+#include "team/TavrinInfo.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -15,13 +17,6 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
 #include "ui/UICommonGachaCharacterProduction.h"
-
-std::shared_ptr<Data_Character_Valkyrie> TavrinInfo::ModelOrPreview() const
-{
-    if (ValData)
-        return ValData;
-    return ValTable ? std::make_shared<Data_Character_Valkyrie>(ValTable) : nullptr;
-}
 
 TavrinList UICollection_ListTavrin::Build(const Data_User* user,
                                           const std::vector<std::shared_ptr<const Table_Character>>& rows,
@@ -230,64 +225,4 @@ void UICollection_ListTavrin::OnResponse(const engine::Payload& data)
         SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(reward));
         _preDiaCount = reply->cash;
     }
-}
-
-void UICollection_Button_Sort::OnClickImpl()
-{
-    _isLess = !_isLess;
-    if (Less)
-        Less->SetActive(_isLess);
-    if (Greater)
-        Greater->SetActive(!_isLess);
-    SendMessage(MessageID::Event_Collection_Sort, _isLess);
-}
-
-void UICollection_Tab_Filter::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_Collection_Filter);
-}
-
-void UICollection_Tab_Filter::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_Collection_Filter)
-        return;
-    const auto* type = data.As<Type_Affiliation>();
-    const bool mine = type != nullptr && *type == Type;
-    if (On)
-        On->SetActive(mine);
-    if (Off)
-        Off->SetActive(!mine);
-}
-
-void UICollection_Tab_Filter::OnClickImpl() { SendMessage(MessageID::Event_Collection_Filter, Type); }
-
-void UICollection_UnionSortListItem::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Call_Story_InitSort);
-}
-
-void UICollection_UnionSortListItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Call_Story_InitSort)
-    {
-        isCheck = true;
-        ShowCheck();
-    }
-}
-
-void UICollection_UnionSortListItem::OnClickImpl()
-{
-    isCheck = !isCheck;
-    ShowCheck();
-    SendMessage(MessageID::Event_Story_OnClick_UnionSort, union_Type);
-}
-
-void UICollection_UnionSortListItem::ShowCheck()
-{
-    if (CheckImg)
-        CheckImg->SetActive(isCheck);
 }

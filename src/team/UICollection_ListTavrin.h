@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListVertical.h"
+#include "team/TavrinInfo.h"
 
 class Data_Character_Valkyrie;
 class Data_User;
@@ -24,16 +25,6 @@ class Text;
 }
 } // namespace engine
 
-/// One heroine of the album: her row, and the player's model of her when the player's data
-/// holds one (owned or not yet owned).
-struct TavrinInfo
-{
-    std::shared_ptr<Data_Character_Valkyrie> ValData;
-    std::shared_ptr<const Table_Character> ValTable;
-
-    /// The model, or a new not-yet-owned one built from the row.
-    std::shared_ptr<Data_Character_Valkyrie> ModelOrPreview() const;
-};
 using TavrinList = std::vector<std::shared_ptr<TavrinInfo>>;
 
 /// One faction of the faction check list.
@@ -92,54 +83,4 @@ private:
     TavrinList _listTavrin;
     int32_t _preDiaCount = 0;
     std::shared_ptr<Data_User> _user;
-};
-
-/// The sort direction button: flips the direction, shows `Less` or `Greater`, and posts
-/// Event_Collection_Sort.
-class UICollection_Button_Sort : public UIButtonBase
-{
-public:
-    engine::Ref<engine::GameObject> Less;
-    engine::Ref<engine::GameObject> Greater;
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    bool _isLess = true;
-};
-
-/// A faction tab: posts Event_Collection_Filter with its faction and shows `On` exactly while
-/// the posted faction is its own.
-class UICollection_Tab_Filter : public UIButtonBase
-{
-public:
-    Type_Affiliation Type = Type_Affiliation::None;
-    engine::Ref<engine::GameObject> On;
-    engine::Ref<engine::GameObject> Off;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-};
-
-/// One entry of the faction check list: flips its own mark and posts
-/// Event_Story_OnClick_UnionSort; Call_Story_InitSort checks it again.
-class UICollection_UnionSortListItem : public UIButtonBase
-{
-public:
-    Type_Affiliation union_Type = Type_Affiliation::None;
-    bool isCheck = true;
-    engine::Ref<engine::GameObject> CheckImg;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    void ShowCheck();
 };

@@ -15,6 +15,9 @@
 #include "tables/Table_Character.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "team/TavrinInfo.h"
+#include "team/UICollection_CharacterInfo.h"
+#include "team/UICollection_ListTavrin.h"
 
 namespace
 {
@@ -139,20 +142,4 @@ void UICollection_SlotTavrin::OnClickReward()
         SendMessage(MessageID::Request_Net_Packet,
                     engine::Payload(std::static_pointer_cast<Network::Packet_Base>(
                         std::make_shared<Network::Packet_HeroAwakeReward>(_data->ValTable->id))));
-}
-
-void UICollection_List_ItemLayOut::UpdateInfo()
-{
-    for (const auto& slot : Slots)
-        if (slot)
-            slot->GameObject().SetActive(false);
-    const auto row = _data.As<TavrinList>();
-    if (!row)
-        return;
-    for (size_t k = 0; k < row->size() && k < Slots.size(); ++k)
-        if (UICollection_SlotTavrin* slot = Slots[k].Get())
-        {
-            slot->GameObject().SetActive(true);
-            slot->Set((*row)[k]);
-        }
 }

@@ -7,7 +7,7 @@
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 #include "model/AwakenRewardFlag.h"
-#include "team/UICollection_ListTavrin.h"
+#include "team/TavrinInfo.h"
 #include "ui/UIListItemBase.h"
 
 class UICommonCharacterSlot;
@@ -51,13 +51,4 @@ private:
     std::shared_ptr<TavrinInfo> _data;
     float _progress = 0.0f;
     bool _moveReady = false;
-};
-
-/// One row of the album: up to five slots.
-class UICollection_List_ItemLayOut : public UIListItemBase
-{
-public:
-    std::vector<engine::Ref<UICollection_SlotTavrin>> Slots;
-
-    void UpdateInfo() override;
 };

@@ -8,6 +8,7 @@
 #include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "ui/UICommonSDImage.h"
+#include "team/UITeamTap.h"
 
 using kit::Show;
 

@@ -24,6 +24,7 @@
 #include "tables/Table_Voice.h"
 #include "team/UITeamCharacterListSlot.h"
 #include "team/UITeamTap.h"
+#include "team/UITeamCharacterList.h"
 
 namespace
 {

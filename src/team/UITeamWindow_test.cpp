@@ -15,6 +15,8 @@
 #include "net/Packet_Team.h"
 #include "team/TeamFixture.h"
 #include "team/UITeamSaveContorller.h"
+#include "team/UITeamCharacterList.h"
+#include "team/UITeamWindow.h"
 
 namespace
 {

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
 #include "resources/ResourceLoad.h"
-#include "team/UITeamSortButtons.h"
+#include "team/sort/UITeamSortButtons.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonGachaCharacterProduction.h"

@@ -32,6 +32,7 @@
 #include "net/Packet_Setting.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UISprite.h"
+#include "boot/download/ContentList.h"
 
 namespace
 {

@@ -1,5 +1,12 @@
 #include "boot/download/UIContentsDownloadButtons.h"
 
+#include "boot/download/UIContentsDownload_Button_ProfileNext.h"
+#include "boot/download/UIContentsDownload_Button_ProfilePrev.h"
+#include "boot/download/UIContentsDownload_Button_NextTip.h"
+#include "boot/download/UIContentsDownload_Popup01_Button_Low.h"
+#include "boot/download/UIContentsDownload_Popup01_Button_High.h"
+#include "boot/download/UIContentsDownload_Popup01_Button_Close.h"
+
 #include <memory>
 #include <string>
 
@@ -18,52 +25,6 @@
 #include "ui/UIProgressBarBase.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
-
-void UIContentsDownload_Button_ProfileNext::OnClickImpl()
-{
-    SendMessage(MessageID::Call_ContentDownload_NextProfile);
-}
-
-void UIContentsDownload_Button_ProfilePrev::OnClickImpl()
-{
-    SendMessage(MessageID::Call_ContentDownload_PrevProfile);
-}
-
-void UIContentsDownload_Button_NextTip::OnClickImpl() { SendMessage(MessageID::Call_ContentDownload_NextTip); }
-
-void UIContentsDownload_Popup01_Button_Quality::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(_quality == Data_Asset::Type_Quality::Low ? MessageID::Event_ContentDownload_AssetInfo_Low
-                                                          : MessageID::Event_ContentDownload_AssetInfo_High);
-}
-
-void UIContentsDownload_Popup01_Button_Quality::OnMessage(MessageID msgID, MessageListener* sender,
-                                                          const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_ContentDownload_AssetInfo_Low && msgID != MessageID::Event_ContentDownload_AssetInfo_High)
-        return;
-    const std::shared_ptr<DownloadContentsInfo> list = data.As<DownloadContentsInfo>();
-    if (!list || Label == nullptr)
-        return;
-    const bool low = _quality == Data_Asset::Type_Quality::Low;
-    std::string name = TextManager::Instance().GetText(low ? "ui_contentsdownload_low" : "ui_contentsdownload_high");
-    // A first start asks before the text tables are downloaded: the button still names its
-    // quality.
-    if (name.empty())
-        name = low ? "Standard quality" : "High quality";
-    Label->SetText(name + "(" + std::to_string(UIContentsDownload::Megabytes(content_list::TotalSize(list->Infos))) +
-                   "MB)");
-}
-
-void UIContentsDownload_Popup01_Button_Quality::OnClickImpl()
-{
-    SendMessage(MessageID::Event_ContentDownload_OnClick_DownloadAssetQuality, _quality);
-    SendMessage(MessageID::Call_UI_Pop);
-}
-
-void UIContentsDownload_Popup01_Button_Close::OnClickImpl() { GameUtil::ApplicationQuit(); }
 
 namespace
 {

@@ -2,6 +2,8 @@
 // its buttons post.
 
 #include "boot/download/UIContentsDownloadButtons.h"
+#include "boot/download/UIContentsDownload_Popup01_Button_Low.h"
+#include "boot/download/UIContentsDownload_Popup01_Button_High.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,22 @@
 #include <vector>
 
 #include "boot/UIOptionAccount.h"
+#include "boot/UIOptionAccount_Button_GoogleBind.h"
+#include "boot/UIOptionAccount_Button_AppleBind.h"
+#include "boot/UIOptionAccount_Button_FacebookBind.h"
 #include "boot/options/UIOptionTab.h"
+#include "boot/options/UIOption_Button_Tab.h"
+#include "boot/options/UIOption_Button_Logout.h"
 #include "boot/options/UIOption_OptionSetter.h"
+#include "boot/options/UIOption_Button_Hidden.h"
 #include "boot/options/UIOption_ScrollBar_Volume.h"
-#include "boot/options/UIOption_ToggleButtons.h"
+#include "boot/options/UIOption_ToggleButton_AI.h"
+#include "boot/options/UIOption_ToggleButton_Language.h"
+#include "boot/options/UIOption_ToggleButton_ProduceSkip.h"
+#include "boot/options/UIOption_ToggleButton_SavingPower.h"
+#include "boot/options/UIOption_ToggleButton_OnOff.h"
+#include "boot/options/UIOption_ToggleButton_LowHigh.h"
+#include "boot/options/UIOption_ToggleButton_Single.h"
 #include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -41,9 +53,8 @@ constexpr Vector2 FrameSize{1040, 640};
 constexpr float RowHeight = 50.0f;
 constexpr float RowTop = -20.0f;
 constexpr float ChoiceWidth = 150.0f;
-constexpr engine::Color ChoiceColor = engine::Color::FromBytes(66, 76, 104);
-const std::vector<engine::Color> ChoiceTextColors = {engine::Color::White(),
-                                                     engine::Color::FromBytes(150, 156, 172)};
+constexpr engine::Color ChoiceColor = Theme::Slate;
+const std::vector<engine::Color> ChoiceTextColors = {engine::Color::White(), Theme::Muted};
 
 std::string Text(const char* key) { return TextManager::Instance().GetText(key); }
 

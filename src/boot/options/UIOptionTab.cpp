@@ -7,6 +7,7 @@
 
 namespace
 {
+
 constexpr size_t SecondButton = 1;
 
 // The tab a payload names: a boxed tab or its number.
@@ -18,6 +19,7 @@ std::optional<UIOptionTab::Tap> TapOf(const engine::Payload& data)
         return static_cast<UIOptionTab::Tap>(*index);
     return std::nullopt;
 }
+
 } // namespace
 
 void UIOptionTab::AwakeImpl()
@@ -87,7 +89,3 @@ void UIOptionTab::UnselectAllButtons()
         if (TapButtonImage[i])
             TapButtonImage[i]->SetSprite(TapButtonSprite[i == SecondButton ? 2 : 0]);
 }
-
-void UIOption_Button_Tab::OnClickImpl() { SendMessage(MessageID::Event_Option_ChangedTap, static_cast<int32_t>(Index)); }
-
-void UIOption_Button_Logout::OnClickImpl() { SendMessageImmediate(MessageID::Call_GameService_Logout); }

@@ -52,20 +52,3 @@ private:
 
     Tap _currentTap = Tap::None;
 };
-
-/// A tab button: posts the change to its tab.
-class UIOption_Button_Tab : public UIButtonBase
-{
-public:
-    int Index = 0;
-
-protected:
-    void OnClickImpl() override;
-};
-
-/// Signs out: the sign-in controller clears the login type and resets the game.
-class UIOption_Button_Logout : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};

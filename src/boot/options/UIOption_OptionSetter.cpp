@@ -1,18 +1,27 @@
 #include "boot/options/UIOption_OptionSetter.h"
 
 #include "boot/options/UIOption_ScrollBar_Volume.h"
-#include "boot/options/UIOption_ToggleButtons.h"
+#include "boot/options/UIOption_ToggleButtonBase.h"
+#include "boot/options/UIOption_ToggleButton_AI.h"
+#include "boot/options/UIOption_ToggleButton_Language.h"
+#include "boot/options/UIOption_ToggleButton_ProduceSkip.h"
+#include "boot/options/UIOption_ToggleButton_SavingPower.h"
+#include "boot/options/UIOption_ToggleButton_OnOff.h"
+#include "boot/options/UIOption_ToggleButton_LowHigh.h"
+#include "boot/options/UIOption_ToggleButton_Single.h"
 #include "game/Data_Option.h"
 #include "engine/Time.h"
 
 namespace
 {
+
 template <class T> void Spread(const std::vector<engine::Ref<T>>& widgets, const std::shared_ptr<Data_Option>& record)
 {
     for (const engine::Ref<T>& widget : widgets)
         if (widget)
             widget->SetData(record);
 }
+
 } // namespace
 
 void UIOption_OptionSetter::AddMessageListener()
@@ -39,55 +48,4 @@ void UIOption_OptionSetter::OnMessage(MessageID msgID, MessageListener* sender, 
     Spread(ProduceSkips, record);
     Spread(SavingPowers, record);
     Spread(Mutes, record);
-}
-
-void UIOption_Button_Hidden::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(MessageID::Event_Option_Data);
-}
-
-void UIOption_Button_Hidden::Start() { SendMessage(MessageID::Call_Option_Get); }
-
-void UIOption_Button_Hidden::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_Option_Data)
-        if (std::shared_ptr<Data_Option> record = data.As<Data_Option>())
-            _dataOption = std::move(record);
-}
-
-void UIOption_Button_Hidden::OnPress()
-{
-    if (_dataOption)
-        _check = true;
-}
-
-bool UIOption_Button_Hidden::OnPointerDown(const engine::PointerEvent&)
-{
-    OnPress();
-    return true;
-}
-
-void UIOption_Button_Hidden::Update()
-{
-    if (!engine::Input::PointerHeld())
-    {
-        _checkTime = 0.0f;
-        _check = false;
-    }
-    if (!_check)
-        return;
-    _checkTime += engine::Time::UnscaledDeltaTime();
-    if (_checkTime <= CheckTime)
-        return;
-    using Language = TextManager::Language;
-    if (_dataOption->Language == Language::KO)
-        _dataOption->Language = Language::EN;
-    else if (_dataOption->Language == Language::EN)
-        _dataOption->Language = Language::KO;
-    SendMessage(MessageID::Call_Option_Set, _dataOption);
-    _check = false;
-    _checkTime = 0.0f;
-    SendMessage(MessageID::Call_UI_Pop);
 }

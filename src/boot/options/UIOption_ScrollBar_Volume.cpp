@@ -2,7 +2,14 @@
 
 #include <variant>
 
-#include "boot/options/UIOption_ToggleButtons.h"
+#include "boot/options/UIOption_ToggleButtonBase.h"
+#include "boot/options/UIOption_ToggleButton_AI.h"
+#include "boot/options/UIOption_ToggleButton_Language.h"
+#include "boot/options/UIOption_ToggleButton_ProduceSkip.h"
+#include "boot/options/UIOption_ToggleButton_SavingPower.h"
+#include "boot/options/UIOption_ToggleButton_OnOff.h"
+#include "boot/options/UIOption_ToggleButton_LowHigh.h"
+#include "boot/options/UIOption_ToggleButton_Single.h"
 #include "game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

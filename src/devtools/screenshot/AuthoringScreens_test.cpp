@@ -14,6 +14,10 @@
 #include "resources/ResourceLoad.h"
 #include "ui/UICommonMoveImage.h"
 #include "ui/testing/ScreenshotTest.h"
+#include "devtools/UIFiles_TabControl.h"
+#include "devtools/UIFiles_Window.h"
+#include "devtools/UIStoryTool_Position.h"
+#include "devtools/UIStoryTool_PositionWindow.h"
 
 namespace
 {

@@ -12,7 +12,9 @@
 #include "tables/Table_Skill_info.h"
 #include "team/CollectionFixture.h"
 #include "team/UICollection_CharacterInfo.h"
+#include "team/UICollection_CharacterInfoTap.h"
 #include "ui/testing/ScreenshotTest.h"
+#include "team/UICollection.h"
 
 namespace
 {

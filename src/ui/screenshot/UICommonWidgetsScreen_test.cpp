@@ -74,6 +74,11 @@ protected:
                        colours[i][2], true);
         }
         WriteFrame(resources.Root() / "Sprites/panel.png", 60, 60, 90, true);
+        // The team row's marks: the leader's crown, the awakening steps and the rebirth pips.
+        WriteFrame(resources.Root() / "Sprites/mark_leader.png", 240, 200, 90, true);
+        for (const char* step : {"1", "2", "3", "4", "5"})
+            WriteFrame(resources.Root() / ("Sprites/mark_awaken_" + std::string(step) + ".png"), 200, 120, 230, true);
+        WriteFrame(resources.Root() / "Sprites/pip_rebirth.png", 250, 220, 120, true);
         AssetBundleManager::Instance().Init({});
         bundles.Write("aster", {{"sd_ally_aster_normal_SkeletonData.json",
                                  R"({"bones": [{"name": "root"}], "slots": [], "skins": [{"name": "default",)"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Data_Option.h"
+#include "boot/options/UIOption_ToggleButtonBase.h"
+
+namespace engine::ui
+{
+} // namespace engine::ui
+
+class UIOption_ToggleButton_SavingPower : public UIOption_ToggleButtonBase
+{
+public:
+    Data_Option::Value_SavingPower Saving = Data_Option::Value_SavingPower::Off;
+
+protected:
+    std::optional<bool> Matches(const Data_Option& record) const override { return record.SavingPower == Saving; }
+    bool Write(Data_Option& record) override;
+};
