@@ -28,6 +28,13 @@
 #   battle-walk scripts/ui/battle-walk.txt: the first stage's hand, the detail of a heroine held
 #               (her skills, the stat breakdown, the condition help) and of a monster held (its
 #               skills), the pause popup, and the victory: each a screen the checks look at
+#   summon-walk scripts/ui/summon-walk.txt: the first banner's odds popup and the custom-pick
+#               banner's pick-up picker, each shown and closed
+#   shop-walk   scripts/ui/shop-walk.txt: the goods that ask for a heroine the account lacks
+#               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
+#               (the lack-of-diamonds popup)
+#   recruit-walk scripts/ui/recruit-walk.txt: the recipe panel's history popup and the
+#               dismantling tab
 #   boss-walk   scripts/ui/boss-walk.txt on an account with stage 102 won: stage 103 played by
 #               the auto toggle to its boss, whose own bar is checked, and to its result
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
@@ -647,6 +654,15 @@ boss-walk)
   sign_in_once
   lay_won_stage 102
   walk_through boss-walk --standin-state "$work/state" -- UI/InGame/UIBattleCharacterInfoBar_NormalBoss
+  ;;
+summon-walk)
+  walk_through summon-walk -- UI/UIGachaPercentage UI/UIGacha_Custom_Popup
+  ;;
+shop-walk)
+  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup
+  ;;
+recruit-walk)
+  walk_through recruit-walk -- UI/UIRecruitLatestList UI/SubUI/UIRecruit_TapWindow02
   ;;
 battle-walk)
   walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \
