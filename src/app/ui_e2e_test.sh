@@ -34,8 +34,8 @@
 #               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
 #               (the lack-of-diamonds popup)
 #   recruit-walk scripts/ui/recruit-walk.txt: the recipe panel's history popup, the
-#               dismantling tab, a production finished by "Complete all" and the second slot
-#               unlocked, in that order of calls
+#               dismantling tab, a production finished by "Complete all", the second slot
+#               unlocked and its production reset by a rewarded video, in that order of calls
 #   boss-walk   scripts/ui/boss-walk.txt on an account with stage 102 won: stage 103 played by
 #               the auto toggle to its boss, whose own bar is checked, and to its result
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
@@ -665,8 +665,8 @@ shop-walk)
 recruit-walk)
   walk_through recruit-walk -- UI/UIRecruitLatestList UI/SubUI/UIRecruit_TapWindow02
   paths="$(posted_paths "$work/record.json" /research/hero)"
-  [ "$paths" = "/research/hero-v1 /research/hero/complete-all /research/hero/unlock" ] \
-    || fail "the recruit calls were $paths, not a production, complete-all and an unlock"
+  [ "$paths" = "/research/hero-v1 /research/hero/complete-all /research/hero/unlock /research/hero-v1 /research/hero/free" ] \
+    || fail "the recruit calls were $paths, not a production, complete-all, an unlock and a production reset by a video"
   ;;
 battle-walk)
   walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \
