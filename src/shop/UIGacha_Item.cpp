@@ -433,8 +433,9 @@ void UIGacha_Item::OnClickCustomReselection()
     PlayButtonSound();
     auto popup = std::make_shared<Msg_Popup>();
     popup->Text = TextManager::Instance().GetText("msg_popup_custom_reset");
-    popup->YesText = "ui_ok";
-    popup->NoText = "ui_cancel";
+    // The buttons' texts, not their keys (the dialog showed "ui_ok" and "ui_cancel").
+    popup->YesText = TextManager::Instance().GetText("ui_ok");
+    popup->NoText = TextManager::Instance().GetText("ui_cancel");
     engine::Ref<UIGacha_Item> self(this);
     const int32_t id = _info->id;
     popup->CallBack = [self, id](bool yes, int32_t)
