@@ -52,6 +52,7 @@
 #include "user/NotificationController.h"
 #include "user/UserController.h"
 #include "model/EventController.h"
+#include "game/RewardVideoController.h"
 #include "game/WebImageController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
@@ -152,6 +153,10 @@ void FirstScene::Build(engine::Scene&)
     // window's tabs; the web pictures of the event tabs and panels.
     root->AddComponent<EventController>();
     root->AddComponent<WebImageController>();
+    // The rewarded videos: a watched video asks the server for what it unlocks (the second
+    // free summon, a recruit slot's reset, a building's or a lost stage's free reward); without
+    // it those buttons did nothing.
+    root->AddComponent<RewardVideoController>();
     // The skill texts of the screens outside battle (the heroine's skill tab and popups, the
     // skill detail dialog): a heroine's values prepared on request, answered inside the call.
     engine::GameObject::Create("SkillValues", root)->AddComponent<SkillValueManager>();

@@ -28,6 +28,14 @@
 #   battle-walk scripts/ui/battle-walk.txt: the first stage's hand, the detail of a heroine held
 #               (her skills, the stat breakdown, the condition help) and of a monster held (its
 #               skills), the pause popup, and the victory: each a screen the checks look at
+#   summon-walk scripts/ui/summon-walk.txt: the first banner's odds popup and the custom-pick
+#               banner's pick-up picker, each shown and closed
+#   shop-walk   scripts/ui/shop-walk.txt: the goods that ask for a heroine the account lacks
+#               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
+#               (the lack-of-diamonds popup)
+#   recruit-walk scripts/ui/recruit-walk.txt: the recipe panel's history popup, the
+#               dismantling tab, a production finished by "Complete all", the second slot
+#               unlocked and its production reset by a rewarded video, in that order of calls
 #   boss-walk   scripts/ui/boss-walk.txt on an account with stage 102 won: stage 103 played by
 #               the auto toggle to its boss, whose own bar is checked, and to its result
 #   popups-walk scripts/ui/popups-walk.txt: the greeting dialog, the notice board, a monster's
@@ -722,6 +730,18 @@ first-start-walk)
     [ -z "$report" ] || grep -qxF "shown $template" "$report" || fail "the first-start-walk run checked no screen showing $template"
   done
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+summon-walk)
+  walk_through summon-walk -- UI/UIGachaPercentage UI/UIGacha_Custom_Popup
+  ;;
+shop-walk)
+  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup
+  ;;
+recruit-walk)
+  walk_through recruit-walk -- UI/UIRecruitLatestList UI/SubUI/UIRecruit_TapWindow02
+  paths="$(posted_paths "$work/record.json" /research/hero)"
+  [ "$paths" = "/research/hero-v1 /research/hero/complete-all /research/hero/unlock /research/hero-v1 /research/hero/free" ] \
+    || fail "the recruit calls were $paths, not a production, complete-all, an unlock and a production reset by a video"
   ;;
 battle-walk)
   walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/EnchantWidgets.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "heroine/HeroineTemplates.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/UIMaterialImage.h"
@@ -30,7 +30,7 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* EnchantRowTemplate = "UI/CommonUI/UICharacterInfo_Equipment_Enchant_ListItem";
 constexpr float RowWidth = 470.0f;

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "heroine/EnhanceCountPopup.h"
@@ -52,7 +52,7 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 // Stat rows per piece: more than the scroll threshold, so a long list shows it scrolls.
 constexpr int StatRows = 10;

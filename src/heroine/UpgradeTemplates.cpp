@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "heroine/HeroineTemplates.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "heroine/UICharacterInfo_Upgrade.h"
@@ -33,7 +33,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr int StarSteps = 6;
 constexpr int InfoRows = 5;

@@ -31,7 +31,7 @@
 #include "lobby/UILobby_EventInfo.h"
 #include "lobby/UIMegaMenu.h"
 #include "lobby/UIMegaMenu_Button.h"
-#include "missions/UIUserCurrency.h"
+#include "ui/kit/UIUserCurrency.h"
 #include "modes/ModeSeasonChecker.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "ui/kit/PopupTemplateParts.h"

@@ -30,16 +30,7 @@ class UICurrencyTrade : public UIBase
 public:
     static constexpr const char* PopupName = "UICurrencyTrade";
 
-    enum class Type_Trade : int32_t
-    {
-        Gacha1 = 0,
-        Gacha10 = 1,
-        FormationExp = 2,
-        ProductionSlot = 3,
-        MazeRevivalPotion = 4,
-        MazeRevivalPotion_InGame = 5,
-        MazeTicket = 6,
-    };
+    using Type_Trade = Type_CurrencyTrade;
 
     engine::Ref<engine::ui::Text> Title;
     engine::Ref<UICommonRewardSlot> FromItem;

@@ -1,7 +1,7 @@
 // The currency bar: the entries of each screen's set, the exchange popup's sets, the stamina
 // entry and its timer, and the developer shortcut.
 
-#include "missions/UIUserCurrency.h"
+#include "ui/kit/UIUserCurrency.h"
 
 #include <gtest/gtest.h>
 

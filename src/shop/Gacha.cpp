@@ -16,11 +16,11 @@
 #include "engine/ui/Button.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 
-using gacha_shared::SetShown;
 
 // The line variant of a grade: 3 above SR, 2 for SR, 1 below.
 int32_t LineGrade(int32_t grade)
@@ -97,7 +97,7 @@ bool Gacha::PlayProduction(const std::vector<int32_t>& listHeros, callbackEndPro
         _listener = -1;
     }
     GameObject().SetActive(true);
-    SetShown(Skip, true);
+    kit::Show(Skip, true);
 
     const std::vector<int32_t> lines = ShuffledLines();
     _mixSkinNames.clear();
@@ -114,7 +114,7 @@ bool Gacha::PlayProduction(const std::vector<int32_t>& listHeros, callbackEndPro
 
     const bool best = _maxGrade > 3;
     PlayFx(best ? "ui_gacha_norne_2" : "ui_gacha_norne_1");
-    SetShown(Effect_Start, true);
+    kit::Show(Effect_Start, true);
     _isMulty = listHeros.size() > 1;
     _callback = std::move(callback);
     if (state != nullptr)
@@ -145,17 +145,17 @@ void Gacha::OnEndProduction(const std::shared_ptr<engine::skeleton::TrackEntry>&
 {
     if (entry && entry->AnimationName().find("start") != std::string::npos)
     {
-        SetShown(Effect_Start, false);
+        kit::Show(Effect_Start, false);
         const int32_t tier = _maxGrade > 3 ? 3 : _maxGrade == 3 ? 2 : 1;
-        SetShown(tier == 3 ? Effect_End_3 : tier == 2 ? Effect_End_2 : Effect_End_1, true);
+        kit::Show(tier == 3 ? Effect_End_3 : tier == 2 ? Effect_End_2 : Effect_End_1, true);
         PlayFx(fmt::format("ui_gacha_light_{}_{}", _isMulty ? "ten" : "once", tier).c_str());
         return;
     }
-    SetShown(Skip, false);
-    SetShown(Effect_Start, false);
-    SetShown(Effect_End_1, false);
-    SetShown(Effect_End_2, false);
-    SetShown(Effect_End_3, false);
+    kit::Show(Skip, false);
+    kit::Show(Effect_Start, false);
+    kit::Show(Effect_End_1, false);
+    kit::Show(Effect_End_2, false);
+    kit::Show(Effect_End_3, false);
     _isMulty = false;
     ResetAnimation();
     Finish();
@@ -164,7 +164,7 @@ void Gacha::OnEndProduction(const std::shared_ptr<engine::skeleton::TrackEntry>&
 
 void Gacha::OnClickSkip()
 {
-    SetShown(Skip, false);
+    kit::Show(Skip, false);
     ResetAnimation();
     Finish();
     GameObject().SetActive(false);

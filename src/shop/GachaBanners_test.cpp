@@ -544,6 +544,8 @@ TEST_F(GachaPanelTest, TheReselectionAsksBeforeTheReset)
             popup = m.data.As<Msg_Popup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Text, "reset?");
+    EXPECT_EQ(popup->YesText, "OK") << "the button's text, not its key";
+    EXPECT_EQ(popup->NoText, "Cancel");
     popup->CallBack(false, 1);
     RunFrames(1);
     EXPECT_EQ(Requests(), std::vector<std::string>{});

@@ -14,10 +14,4 @@ std::shared_ptr<Network::Packet_Base> SummonPacket(int32_t id, int32_t count)
     return packet;
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
-
 } // namespace gacha_shared

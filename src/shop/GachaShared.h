@@ -32,7 +32,4 @@ inline constexpr int32_t TradeGacha10 = 1;
 /// A paid summon of `count` (1 or 10) on banner `id`, ready to post.
 std::shared_ptr<Network::Packet_Base> SummonPacket(int32_t id, int32_t count);
 
-/// Shows or hides the object, if there is one.
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
-
 } // namespace gacha_shared

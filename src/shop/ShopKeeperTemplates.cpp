@@ -66,12 +66,12 @@ void BuildBoosterCard(GameObject& root)
     Fill(&root, BoosterColor, true);
     auto* item = root.AddComponent<UIReShopWindow_Lobby_ListItemPackage>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
-    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -240}, {350, 44}, 32, TextAnchor::MiddleCenter);
+    item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -36}, {200, 170});
+    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -208}, {350, 40}, 32, TextAnchor::MiddleCenter);
     for (int k = 0; k < 3; ++k)
     {
         const std::string name = "Thumnail_" + std::to_string(k);
-        if (auto* slot = Cell(name.c_str(), &root, {0.5f, 1}, {-110.0f + 110.0f * static_cast<float>(k), -320}, 0.8f))
+        if (auto* slot = Cell(name.c_str(), &root, {0.5f, 1}, {-110.0f + 110.0f * static_cast<float>(k), -300}, 0.8f))
         {
             // Blank until a delivery row names its type: a booster without one keeps them so.
             slot->Set(0, 0, 0, false, false);
@@ -86,9 +86,10 @@ void BuildBoosterCard(GameObject& root)
         ->SetText("SOLD OUT");
     soldOut->SetActive(false);
     item->SoldOuts = soldOut;
-    // The period sits clear above the price bar, which drew over its descenders ("davs").
+    // The period sits between the price bar, which drew over its descenders ("davs"), and the
+    // thumbnails, whose buttons it ran into.
     item->TMP_EnableCount =
-        TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 118}, {350, 36}, 26, TextAnchor::MiddleCenter);
+        TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 116}, {350, 36}, 26, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 50}, {330, 64});
     Fill(price, Theme::InnerPanel);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {0, 0}, {310, 56}, 28, TextAnchor::MiddleCenter);
@@ -129,14 +130,17 @@ void BuildStripCard(GameObject& root)
 }
 
 // A list row of cards in a masked view, drawn at half size.
-// The view ends 20 px short of the screen's right edge and holds four whole cards; a fifth
-// scrolls in (the fourth was cut by the screen's edge, the fifth never reachable).
+// The view ends some 20 px short of the screen's right edge and holds four whole cards; a
+// fifth scrolls in (the fourth was cut by the screen's edge, the fifth never reachable). It
+// ends just before the fifth card's place, which at rest it does not show at all (a strip of
+// it one pixel wide showed a shortcut button whose centre lay off the screen).
+constexpr float CardViewWidth = 1676;
 template <class L> L* CardList(const char* name, GameObject* parent, Vector2 position, const char* slot)
 {
-    GameObject* holder = Placed(name, parent, {0, 1}, position, {1680, 506});
+    GameObject* holder = Placed(name, parent, {0, 1}, position, {CardViewWidth, 506});
     holder->Transform().SetLocalScale({ListScale, ListScale, 1});
     RectTransform* content = nullptr;
-    ScrollView("View", holder, {0, 1}, {0, 0}, {1680, 506}, true, &content);
+    ScrollView("View", holder, {0, 1}, {0, 0}, {CardViewWidth, 506}, true, &content);
     auto* list = holder->AddComponent<L>();
     list->ContentWindow = content;
     list->SlotObject = slot;

@@ -24,6 +24,7 @@
 #include "ui/UICommonSpeechNPC.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/UIUserCurrency.h"
 
 namespace
 {
@@ -197,6 +198,10 @@ void BuildShop(GameObject& root)
     locker->Empty = empty;
     for (size_t i = 0; i < windows->ChildCount(); ++i)
         shop->ListWindow.emplace_back(windows->GetChild(i));
+    // The player's balance at the top right, above the tab row: the shop's own bar replaces the
+    // lobby's while the shop is shown.
+    GameObject* currency = Placed("UserCurrency", &root, {1, 1}, {-226, -26}, {420, 44});
+    BuildUserCurrency(*currency);
 
     // The main tab buttons, left to right.
     const std::array<const char*, 7> labels = {"ui_shop_tab_limited", "ui_shop_tab_lobby",  "ui_shop_tab_random",

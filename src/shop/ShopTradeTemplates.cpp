@@ -295,7 +295,9 @@ void BuildShopPopup(GameObject& root)
     auto* creator = frame->AddComponent<UIShopWindow_Trade_GuildTapCreate>();
     creator->Tap = GuildTapTemplate;
     creator->ParentTap = tabs;
-    GameObject* holder = Placed("List", frame, {0.5f, 0.5f}, {0, -40}, {1120, 470});
+    // The goods list starts below the level tabs (100 to 152 from the frame's top), whose taps
+    // its view took.
+    GameObject* holder = Placed("List", frame, {0.5f, 0.5f}, {0, -62}, {1120, 450});
     auto* list = TradeListOn<UIShop_Popup_ListCommon>(holder, ExchangeCellTemplate, {0, 0}, {1120, 450}, 5);
     list->TMP_Title = TextAt("TMP_Title", frame, {0, 1}, {200, -40}, {360, 44}, 28);
     ui_template::CloseButton(frame);
@@ -396,7 +398,8 @@ void BuildTokenWindow(GameObject* window)
                                 {114, 34});
         if (UICommonRewardSlot* icon = TradeCell(at, {0, 0.5f}, {18, 0}, 0.3f, "Icon"))
             icon->Set(ID_Currency::Item, 5001 + g, 0, false, false);
-        bar->TMPs_TokenAmount.emplace_back(Label(Placed("Amount", at, {1, 0.5f}, {-40, 0}, {76, 30}), "Text", 18,
+        // The amount right of the icon (18 to 51): its box reached over the icon's button.
+        bar->TMPs_TokenAmount.emplace_back(Label(Placed("Amount", at, {1, 0.5f}, {-4, 0}, {56, 30}), "Text", 18,
                                                  TextAnchor::MiddleRight));
     }
     GameObject* holder = Placed("List", window, {1, 1}, {-20, -60}, {600, 440});

@@ -21,6 +21,7 @@
 #include "shop/UIShopResult.h"
 #include "shop/UIShopWindow.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/UIUserCurrency.h"
 
 namespace
 {
@@ -120,6 +121,31 @@ TEST_F(ShopTabs, OpensOnTheTabOfTheSwitchAndTheSalePeriods)
         engine::GameObject::Destroy(shop);
         RunFrames(2);
     }
+}
+
+// The shop carries its own currency bar, which shows the player's balance once the shop is
+// shown and follows the model's next change.
+TEST_F(ShopTabs, TheShopShowsThePlayersBalanceInItsOwnBar)
+{
+    Player(1234, 56);
+    engine::GameObject* shop = Open("UI/UIShop_01");
+    ASSERT_NE(shop, nullptr);
+    engine::GameObject* bar = Find(shop, "UserCurrency");
+    ASSERT_NE(bar, nullptr);
+    auto* currency = bar->GetComponent<UIUserCurrency>();
+    ASSERT_NE(currency, nullptr);
+    Send(M::Event_UI_Showed, std::string("UIShop_01"));
+    ASSERT_TRUE(currency->Diamond && currency->PDiamond);
+    EXPECT_TRUE(bar->ActiveInHierarchy());
+    EXPECT_TRUE(currency->DiamondWindow->ActiveInHierarchy());
+    EXPECT_EQ(currency->Diamond->GetText(), "1,234");
+    EXPECT_EQ(currency->PDiamond->GetText(), "56");
+    player->SetDiamond(1000);
+    recorder->SendMessageImmediate(M::Event_InfoUpdate_UserData, engine::Payload(player));
+    RunFrames(2);
+    EXPECT_EQ(currency->Diamond->GetText(), "1,000");
+    engine::GameObject::Destroy(shop);
+    RunFrames(2);
 }
 
 TEST_F(ShopTabs, TabButtonsPostOnceAndTheVoiceStopsOffTheKeeper)

@@ -9,11 +9,11 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 
-using gacha_shared::SetShown;
 
 void ApplyEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
                 int index)
@@ -62,21 +62,21 @@ void UIGachaReward_Slot::PlayAimation()
     const auto once = [this](size_t i)
     {
         if (i < FX_Once.size())
-            SetShown(FX_Once[i], true);
+            kit::Show(FX_Once[i], true);
     };
     if (grade >= 5)
     {
-        SetShown(FX_UR, true);
+        kit::Show(FX_UR, true);
         once(2);
     }
     else if (grade == 4)
     {
-        SetShown(FX_SSR, true);
+        kit::Show(FX_SSR, true);
         once(1);
     }
     else if (grade == 3)
     {
-        SetShown(FX_R, true);
+        kit::Show(FX_R, true);
         once(0);
     }
     SendMessage(MessageID::Call_Audio_PlayFX, std::string("ui_gacha_get_last"));

@@ -12,12 +12,12 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Gacha_custom_group.h"
 #include "tables/Table_Manager.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 
 using M = MessageID;
-using gacha_shared::SetShown;
 
 std::shared_ptr<const Table_Character> HeroRow(const Table_Gacha_custom_group& group)
 {
@@ -35,14 +35,14 @@ void UIGacha_CustomPopup_Button_Slot::Set(int32_t groupID, std::shared_ptr<const
         return;
     const int32_t grade = character->grade;
     slot->Set(std::move(character), false);
-    SetShown(Disable, disable);
-    SetShown(Window, true);
+    kit::Show(Disable, disable);
+    kit::Show(Window, true);
     for (size_t i = 0; i < GradeFx.size(); ++i)
-        SetShown(GradeFx[i], false);
+        kit::Show(GradeFx[i], false);
     const int fx = grade > 4 ? 2 : grade > 3 ? 1 : grade > 2 ? 0 : -1;
     if (fx >= 0 && static_cast<size_t>(fx) < GradeFx.size())
-        SetShown(GradeFx[static_cast<size_t>(fx)], true);
-    SetShown(ShineFx, true);
+        kit::Show(GradeFx[static_cast<size_t>(fx)], true);
+    kit::Show(ShineFx, true);
 }
 
 void UIGacha_CustomPopup_Button_Slot::OnClickImpl()

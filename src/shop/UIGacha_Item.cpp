@@ -120,15 +120,15 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
     for (auto* slot : {SingleCostItemSlot.Get(), MultyCostItemSlot.Get()})
         if (slot != nullptr)
             slot->Set(info.cost_type, 0, 0, false, false);
-    SetShown(CustomSelection, false);
-    SetShown(CustomReselection, false);
-    SetShown(CustomCharacterInfo, false);
-    SetShown(Help, false);
-    SetShown(Single, true);
-    SetShown(Multy, true);
-    SetShown(Free, info.gacha_type == NormalBanner && info.free_value == 1);
-    SetShown(Percentage, info.id != BannerWithoutOdds);
-    SetShown(DisCount, false);
+    kit::Show(CustomSelection, false);
+    kit::Show(CustomReselection, false);
+    kit::Show(CustomCharacterInfo, false);
+    kit::Show(Help, false);
+    kit::Show(Single, true);
+    kit::Show(Multy, true);
+    kit::Show(Free, info.gacha_type == NormalBanner && info.free_value == 1);
+    kit::Show(Percentage, info.id != BannerWithoutOdds);
+    kit::Show(DisCount, false);
     kit::SetText(TMP_DiscoutLeftTime, "");
     kit::SetText(TMP_EnableDate, info.gacha_date_string_key.empty()
                                 ? std::string()
@@ -159,15 +159,15 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
 
     if (info.gacha_type == LimitBanner)
     {
-        SetShown(Single, Held(info.ticket_id) >= 1);
-        SetShown(Multy, Held(info.ticket_id) >= 10 || Held(info.chain_ticket_id) >= 1);
+        kit::Show(Single, Held(info.ticket_id) >= 1);
+        kit::Show(Multy, Held(info.ticket_id) >= 10 || Held(info.chain_ticket_id) >= 1);
     }
     else if (info.gacha_type == CustomBanner)
     {
         std::shared_ptr<const Table_Gacha_custom_group> group;
         if (state)
         {
-            SetShown(Help, true);
+            kit::Show(Help, true);
             for (const auto& candidate : Table_Manager::Instance().GetDataList<Table_Gacha_custom_group>())
                 if (candidate->id == state->gacha && candidate->group == state->custom_group)
                 {
@@ -187,11 +187,11 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
             const auto& activity = _userData ? _userData->ActivityInfo() : nullptr;
             _isAddDisable = activity && activity->daily_play_free_gacha;
             _adLeftTime = _userData ? _userData->TimeLeftUntilMidnight() : 0;
-            SetShown(AdOff, _isAddDisable);
+            kit::Show(AdOff, _isAddDisable);
             SetAdTime();
         }
-        SetShown(Single, info.cost_value > 0 || Held(info.ticket_id) >= 1);
-        SetShown(Multy, info.chain_cost_value > 0 || Held(info.chain_ticket_id) >= 1);
+        kit::Show(Single, info.cost_value > 0 || Held(info.ticket_id) >= 1);
+        kit::Show(Multy, info.chain_cost_value > 0 || Held(info.chain_ticket_id) >= 1);
     }
 
     if (auto* label = TMP_SSRGachaLeftCount.Get())
@@ -271,26 +271,26 @@ void UIGacha_Item::SetDiscountRate(int32_t percent)
     {
         if (percent < 1)
         {
-            SetShown(DisCount, false);
+            kit::Show(DisCount, false);
             kit::SetText(TMP_DiscountCost, "");
         }
         else
         {
-            SetShown(DisCount, true);
+            kit::Show(DisCount, true);
             kit::SetText(TMP_DiscountCost, GameUtil::NumberToText(Get10GachPrice()));
         }
     }
     else
-        SetShown(DisCount, false);
+        kit::Show(DisCount, false);
 }
 
 void UIGacha_Item::SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group> group,
                                   const Network::GachaInfo& state)
 {
     _customInfo = std::move(group);
-    SetShown(CustomSelection, false);
+    kit::Show(CustomSelection, false);
     for (const auto* o : {&Percentage, &CustomReselection, &CustomCharacterInfo, &Single, &Multy})
-        SetShown(*o, true);
+        kit::Show(*o, true);
     if (_customInfo)
         if (auto row = Table_Manager::Instance().GetData<Table_Character>(_customInfo->tavrin1_id))
         {
@@ -316,8 +316,8 @@ void UIGacha_Item::ResetCustomGacha()
 {
     _customInfo = nullptr;
     for (const auto* o : {&Single, &Multy, &CustomReselection, &CustomCharacterInfo, &Percentage})
-        SetShown(*o, false);
-    SetShown(CustomSelection, true);
+        kit::Show(*o, false);
+    kit::Show(CustomSelection, true);
 }
 
 void UIGacha_Item::PlayButtonSound()
@@ -433,8 +433,9 @@ void UIGacha_Item::OnClickCustomReselection()
     PlayButtonSound();
     auto popup = std::make_shared<Msg_Popup>();
     popup->Text = TextManager::Instance().GetText("msg_popup_custom_reset");
-    popup->YesText = "ui_ok";
-    popup->NoText = "ui_cancel";
+    // The buttons' texts, not their keys (the dialog showed "ui_ok" and "ui_cancel").
+    popup->YesText = TextManager::Instance().GetText("ui_ok");
+    popup->NoText = TextManager::Instance().GetText("ui_cancel");
     engine::Ref<UIGacha_Item> self(this);
     const int32_t id = _info->id;
     popup->CallBack = [self, id](bool yes, int32_t)
@@ -527,7 +528,7 @@ void UIGacha_Item::Update()
             if (_adLeftTime <= 0)
             {
                 _isAddDisable = false;
-                SetShown(AdOff, false);
+                kit::Show(AdOff, false);
             }
             else
                 SetAdTime();

@@ -20,11 +20,11 @@
 #include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Shop.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 using namespace shop_goods;
 
 void PostPacket(MessageListener& sender, std::shared_ptr<Network::Packet_Base> packet)
@@ -112,8 +112,8 @@ void UIShopDetail_List::SetVault(const Network::VaultInfo& vault)
         _info && _info->double_event == 1 && !vault.rewards.empty() && _info->goods1_count != vault.rewards.front().amount;
     BuildLines(rewards, doubleEvent);
     SetInfo();
-    SetShown(BuyButton, false);
-    SetShown(GetButton, true);
+    kit::Show(BuyButton, false);
+    kit::Show(GetButton, true);
 }
 
 void UIShopDetail_List::BuildLines(const std::vector<Goods>& rewards, bool doubleEvent)
@@ -150,7 +150,7 @@ void UIShopDetail_List::SetInfo()
         TMP_Name->SetText("");
     if (TMP_Cost)
         TMP_Cost->SetText("");
-    SetShown(Image_Icon, false);
+    kit::Show(Image_Icon, false);
     if (Dia)
         Dia->GameObject().SetActive(false);
     if (!_info)
@@ -239,7 +239,7 @@ void UIShopDetail_List_Item::UpdateInfo()
         name += " " + TextManager::Instance().GetText(info->Repeat_script);
     if (TMP_Name)
         TMP_Name->SetText(name);
-    SetShown(DoubleEvent, info->DoubleEvent);
+    kit::Show(DoubleEvent, info->DoubleEvent);
     if (ItemWindow)
         ItemWindow->Transform().SetLocalPosition({0, info->DoubleEvent ? -10.0f : 0.0f, 0});
 }

@@ -12,11 +12,11 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 using namespace shop_goods;
 
 constexpr int32_t CometType = 3;
@@ -37,12 +37,6 @@ std::string DateOf(const std::string& text)
 
 namespace shop_goods
 {
-void SetLabel(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
 bool PlaceIconFx(engine::GameObject* parent, const std::string& name)
 {
     if (parent == nullptr)
@@ -153,10 +147,10 @@ void UIReShopWIndow_GenericListItem::UpdateInfo()
     if (!info || !info->TableShop)
         return;
     const Table_Shop& row = *info->TableShop;
-    SetShown(Best, row.recommend == 1);
-    SetShown(Deco, row.place_type == 6);
-    SetLabel(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetLabel(TMP_Value, row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount);
+    kit::Show(Best, row.recommend == 1);
+    kit::Show(Deco, row.place_type == 6);
+    kit::SetText(TMP_Name, TextManager::Instance().GetText(row.name));
+    kit::SetText(TMP_Value, row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount);
     PlaceIconFx(IconPref.Get(), row.image_file);
     const bool free = row.money_type == 1 && row.price == 0;
     if (Dia)
@@ -166,22 +160,22 @@ void UIReShopWIndow_GenericListItem::UpdateInfo()
             Dia->Set(row.money_type, 0, 0, false, false);
     }
     if (free)
-        SetLabel(TMP_Value, TextManager::Instance().GetText("ui_free"));
-    SetShown(Event, info->UserData && DoubleBonus(row, *info->UserData));
+        kit::SetText(TMP_Value, TextManager::Instance().GetText("ui_free"));
+    kit::Show(Event, info->UserData && DoubleBonus(row, *info->UserData));
     if (TMP_EnableCount)
     {
         TMP_EnableCount->GameObject().SetActive(row.sell_count != 0);
         TMP_EnableCount->SetText(LimitText(row, info->Count));
     }
     const bool soldOut = LimitReached(row, info->Count);
-    SetShown(SoldOuts, soldOut);
+    kit::Show(SoldOuts, soldOut);
     SetButtonEnable(!soldOut);
     if (row.place_type == BoosterPlace && info->IsBoosterSouldOut)
     {
-        SetShown(SoldOuts, false);
+        kit::Show(SoldOuts, false);
         SetButtonEnable(false);
     }
-    SetShown(NewMark, free && row.sell_count != 0 && info->Count < row.sell_count);
+    kit::Show(NewMark, free && row.sell_count != 0 && info->Count < row.sell_count);
 }
 
 void UIReShopWIndow_GenericListItem::OpenDetail(MessageListener& sender, const Row& row, const Data_User* userData)

@@ -100,9 +100,6 @@ template <class T> void BindClick(engine::ui::Button* button, T* target, void (T
     });
 }
 
-/// Sets the text of a label the template may leave out.
-void SetLabel(const engine::Ref<engine::ui::Text>& text, const std::string& value);
-
 /// Replaces the children of `parent` with a copy of the bundle object "icon_fx/" + `name`;
 /// false (and `parent` hidden) when there is none. A name that is not a plain object name is
 /// refused.

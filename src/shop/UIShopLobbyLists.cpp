@@ -16,11 +16,11 @@
 #include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Shop.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 using namespace shop_goods;
 
 constexpr int32_t KeeperBoosterPlace = 7;
@@ -76,7 +76,7 @@ void UIReShopWindow_Lobby_ListItemPackage::OnMessage(MessageID msgID, MessageLis
     if (msgID != M::Call_ContentNotice_Update)
         return;
     if (const auto info = _data.As<PackageInfo>(); info && info->NewCheck && engine::Time::FrameCount() > _decidedFrame)
-        SetShown(NewMark, false);
+        kit::Show(NewMark, false);
 }
 
 std::string UIReShopWindow_Lobby_ListItemPackage::RemainPackageTime(int32_t id, const Data_User& userData)
@@ -94,9 +94,9 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
     if (!info || !info->TableShop)
         return;
     const Table_Shop& row = *info->TableShop;
-    SetShown(Best, row.recommend == 1);
-    SetLabel(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetLabel(TMP_Value, Price(row));
+    kit::Show(Best, row.recommend == 1);
+    kit::SetText(TMP_Name, TextManager::Instance().GetText(row.name));
+    kit::SetText(TMP_Value, Price(row));
     PlaceIconFx(IconPref.Get(), row.image_file);
     if (Dia)
     {
@@ -104,20 +104,20 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
         if (row.money_type != 0)
             Dia->Set(row.money_type, 0, 0, false, false);
     }
-    SetShown(Event, info->UserData && DoubleBonus(row, *info->UserData));
+    kit::Show(Event, info->UserData && DoubleBonus(row, *info->UserData));
     if (TMP_EnableCount)
         TMP_EnableCount->SetText(row.place_type == KeeperBoosterPlace ? BoosterPeriodText(info->TableRepeat_good.get())
                                                                 : LimitText(row, info->Count));
-    SetShown(SoldOuts, info->IsBoosterSouldOut);
+    kit::Show(SoldOuts, info->IsBoosterSouldOut);
     SetButtonEnable(!info->IsBoosterSouldOut);
     if (info->IsBoosterSouldOut)
     {
         if (info->IsActive)
-            SetLabel(TMP_Value, info->TableRepeat_good && info->UserData
+            kit::SetText(TMP_Value, info->TableRepeat_good && info->UserData
                                    ? RemainPackageTime(info->TableRepeat_good->id, *info->UserData)
                                    : std::string());
         else
-            SetLabel(TMP_Value, TextManager::Instance().GetText("ui_shop_notice_1"));
+            kit::SetText(TMP_Value, TextManager::Instance().GetText("ui_shop_notice_1"));
     }
     // The deliveries as type icons: the first, the second, then the third for every further cell.
     if (const auto repeat = RepeatRow([&](const Table_Repeat_goods& r) { return r.name == row.name; }))
@@ -132,13 +132,13 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
     {
         info->NewCheck = true;
         _decidedFrame = engine::Time::FrameCount();
-        SetShown(NewMark, false);
+        kit::Show(NewMark, false);
         if (const auto key = SeenKey(row.place_type))
         {
             const std::string id = std::to_string(row.id);
             if (!SaveManager::ContainsStringListItem(*key, id))
             {
-                SetShown(NewMark, true);
+                kit::Show(NewMark, true);
                 SaveManager::AddStringListItem(*key, id);
             }
         }
@@ -167,8 +167,8 @@ void UIShopWindow_Lobby_ListItem::UpdateInfo()
     if (!info || !info->TableShop)
         return;
     const Table_Shop& row = *info->TableShop;
-    SetLabel(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetLabel(TMP_Explain, TextManager::Instance().GetText(row.expain));
+    kit::SetText(TMP_Name, TextManager::Instance().GetText(row.name));
+    kit::SetText(TMP_Explain, TextManager::Instance().GetText(row.expain));
     PlaceIconFx(IconPref.Get(), row.image_file);
     if (Slot_Cost)
     {
@@ -176,12 +176,12 @@ void UIShopWindow_Lobby_ListItem::UpdateInfo()
         if (row.money_type != 0)
             Slot_Cost->Set(row.money_type, 0, 0, false, false);
     }
-    SetLabel(TMP_Cost, Price(row));
+    kit::SetText(TMP_Cost, Price(row));
     const int32_t count = info->DataUser ? info->DataUser->GetShopPurchaseCount(row.id) : 0;
     const bool soldOut = UIShopWindow_Lobby_List::StripSoldOut(row, count);
     for (const auto& object : SoldOut)
-        SetShown(object, soldOut);
-    SetShown(Best, row.recommend == 1);
+        kit::Show(object, soldOut);
+    kit::Show(Best, row.recommend == 1);
 }
 
 UIShopWindow_Lobby_ListItem::ShortCut UIShopWindow_Lobby_ListItem::ShortCutOf(int32_t placeType)

@@ -16,11 +16,11 @@
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIShopWindow.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 
 constexpr const char* GiftBox = "Shop_Icn_common_giftbox";
 } // namespace
@@ -77,7 +77,7 @@ void UIShopWindow_List_Locker::ShowVaults(const std::vector<Network::VaultInfo>&
     DataList data;
     for (const auto& vault : vaults)
         data.emplace_back(std::make_shared<Network::VaultInfo>(vault));
-    SetShown(Empty, vaults.empty());
+    kit::Show(Empty, vaults.empty());
     Reset();
     Set(525, -72.3f, 0, 127, 1, std::move(data));
 }

@@ -17,12 +17,12 @@
 #include "shop/ShopGoods.h"
 #include "shop/UIShopTradePopup.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
 using Item = Network::RandomShopInfo::Items;
-using gacha_shared::SetShown;
 
 bool RandomBoughtOut(const Item& item)
 {
@@ -206,8 +206,8 @@ void UIShopWindow_Trade_List_ItemRandom::Draw()
         Slot_Prod->Set(reward.type, reward.id, reward.amount, false, true);
     const bool open = _info->purchase < _info->stock;
     SetButtonEnable(open);
-    SetShown(SoldOut, !open);
-    SetShown(SoldOutBack, !open);
+    kit::Show(SoldOut, !open);
+    kit::Show(SoldOutBack, !open);
 }
 
 void UIShopWindow_Trade_List_ItemRandom::OnClickImpl()

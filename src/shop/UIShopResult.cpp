@@ -18,11 +18,11 @@
 #include "ui/NavigationTabs.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 } // namespace
 
 void UIShop_Result_List_Item::Set(int32_t type, int32_t id, int32_t count, const std::string& reward_icon)
@@ -47,7 +47,7 @@ void UIShop_Result_List_Item::Set(int32_t type, int32_t id, int32_t count)
 void UIShop_Result_List::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    SetShown(Buttons, false);
+    kit::Show(Buttons, false);
     if (Parent)
         for (size_t i = 0; i < Parent->ChildCount(); ++i)
             Parent->GetChild(i)->SetActive(false);
@@ -92,7 +92,7 @@ void UIShop_Result_List::SetGoodsInfo(const shop_goods::Row& row)
         TMP_Name->SetText(TextManager::Instance().GetText(row->name));
     shop_goods::PlaceIconFx(Image_Good.Get(), row->image_file);
     _shopInfo = row;
-    SetShown(LockerButton, row->instant_get == 0);
+    kit::Show(LockerButton, row->instant_get == 0);
 }
 
 void UIShop_Result_List::Update()
@@ -108,7 +108,7 @@ void UIShop_Result_List::Update()
         ShowItems();
     if (!_shopInfo)
         return;
-    SetShown(Buttons, true);
+    kit::Show(Buttons, true);
     _animationPlay = false;
 }
 

@@ -25,11 +25,11 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop_exchange.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
 constexpr int32_t TradeGuildPage = 2;
@@ -224,7 +224,7 @@ void UIShopWindow_Trade_List_ItemCommon::UpdateInfo()
     UIListItemBase::UpdateInfo();
     _info = _data.As<ShopExchangeInfo>();
     for (const auto& lock : GuildLock)
-        SetShown(lock, false);
+        kit::Show(lock, false);
     if (!_info)
         return;
     const ShopExchangeInfo& e = *_info;
@@ -244,26 +244,26 @@ void UIShopWindow_Trade_List_ItemCommon::UpdateInfo()
         if (TMP_Stock)
             TMP_Stock->SetEnabled(true);
         SetButtonEnable(false);
-        SetShown(SoldOut, true);
-        SetShown(SoldOutBack, true);
+        kit::Show(SoldOut, true);
+        kit::Show(SoldOutBack, true);
     }
     else if (e.GuildLevelLock)
     {
         SetButtonEnable(false);
         for (const auto& lock : GuildLock)
-            SetShown(lock, true);
-        SetShown(SoldOut, false);
-        SetShown(SoldOutBack, false);
+            kit::Show(lock, true);
+        kit::Show(SoldOut, false);
+        kit::Show(SoldOutBack, false);
     }
     else
     {
         if (TMP_Stock)
             TMP_Stock->SetEnabled(e.SellCount != 0);
         SetButtonEnable(true);
-        SetShown(SoldOut, false);
-        SetShown(SoldOutBack, false);
+        kit::Show(SoldOut, false);
+        kit::Show(SoldOutBack, false);
     }
-    SetShown(Event, e.GoodsEvent != 0);
+    kit::Show(Event, e.GoodsEvent != 0);
 }
 
 void UIShopWindow_Trade_List_ItemCommon::OnClickImpl()
@@ -355,7 +355,7 @@ void UIShopWindow_Trade::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIShopWindow_Trade::Show(int32_t tab)
 {
     for (const auto& content : ListTrade)
-        SetShown(content, false);
+        kit::Show(content, false);
     if (tab < 0 || tab >= static_cast<int32_t>(ListTrade.size()) || !ListTrade[static_cast<size_t>(tab)])
         return;
     engine::GameObject* content = ListTrade[static_cast<size_t>(tab)].Get();
@@ -384,8 +384,8 @@ void UIShopWindow_Trade_Tab::OnMessage(MessageID msgID, MessageListener* sender,
     if (msgID != Message())
         return;
     _curTap = TradeIntOf(data, -1);
-    SetShown(On, _curTap == Tap);
-    SetShown(Off, _curTap != Tap);
+    kit::Show(On, _curTap == Tap);
+    kit::Show(Off, _curTap != Tap);
 }
 
 void UIShopWindow_Trade_Tab::OnClickImpl()
@@ -424,16 +424,16 @@ void UIShopWindow_SpecialTrade_List::SetListInfo(std::shared_ptr<Data_User> user
 
 void UIShopWindow_Guild_Tap_Condition::SetCondition(Type_Condition condition)
 {
-    SetShown(On, false);
-    SetShown(Off, false);
-    SetShown(Disable, false);
+    kit::Show(On, false);
+    kit::Show(Off, false);
+    kit::Show(Disable, false);
     switch (condition)
     {
-    case Type_Condition::On: SetShown(On, true); break;
-    case Type_Condition::Off: SetShown(Off, true); break;
+    case Type_Condition::On: kit::Show(On, true); break;
+    case Type_Condition::Off: kit::Show(Off, true); break;
     case Type_Condition::Disable:
-        SetShown(Off, true);
-        SetShown(Disable, true);
+        kit::Show(Off, true);
+        kit::Show(Disable, true);
         break;
     }
 }

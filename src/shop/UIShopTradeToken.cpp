@@ -22,11 +22,11 @@
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Manager.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
-using gacha_shared::SetShown;
 using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
 using PiecePtr = std::shared_ptr<PieceInfo>;
 
@@ -150,7 +150,7 @@ void UIShopTrade_List_HasPiece::UpdateAllAdd()
 {
     const bool any = std::any_of(Toggle_Grade.begin(), Toggle_Grade.end(),
                                  [](const auto& toggle) { return toggle && toggle->IsOn(); });
-    SetShown(AllAddDIm, !any);
+    kit::Show(AllAddDIm, !any);
     if (Button_AllAdd)
         Button_AllAdd->SetInteractable(any);
 }
@@ -332,10 +332,10 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
         TMP_AddAmount->SetColor(value < 1 ? engine::Color(1, 0, 0, 1) : engine::Color::White());
     }
     const bool empty = _listPiece.empty();
-    SetShown(InfoText, empty);
-    SetShown(OffButton, empty);
-    SetShown(OnButton, !empty);
-    SetShown(DimAllRelease, empty);
+    kit::Show(InfoText, empty);
+    kit::Show(OffButton, empty);
+    kit::Show(OnButton, !empty);
+    kit::Show(DimAllRelease, empty);
     if (Button_AllRelease)
         Button_AllRelease->SetInteractable(!empty);
     // An empty sale is never sent.
@@ -388,7 +388,7 @@ void UIShopTrade_List_ItemHasPiece::UpdateInfo()
         TMP_Amount->SetText(std::to_string(piece->CurAmount));
         TMP_Amount->SetColor(piece->CurAmount < 1 ? Color_AmountZero : engine::Color::White());
     }
-    SetShown(Selected, piece->Selected() > 0);
+    kit::Show(Selected, piece->Selected() > 0);
 }
 
 void UIShopTrade_List_ItemHasPiece::OnClickImpl()

@@ -14,12 +14,12 @@
 #include "tables/Table_Shop.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonSpeechNPC.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 using M = MessageID;
 using Tab = UIShopWindowTap;
-using gacha_shared::SetShown;
 
 bool IapDisabled()
 {
@@ -164,7 +164,7 @@ void UIShopWindow::Switch(Tab tab)
     if (index < 0 || index >= static_cast<int>(ListWindow.size()) || !ListWindow[static_cast<size_t>(index)])
         return;
     for (const auto& window : ListWindow)
-        SetShown(window, false);
+        kit::Show(window, false);
     ListWindow[static_cast<size_t>(index)]->SetActive(true);
     if (tab != Tab::Generic)
         SendMessage(M::Call_Audio_Stop_Voice_LastOne);
@@ -187,8 +187,8 @@ void UIReShop_Button_Tap::OnMessage(MessageID msgID, MessageListener* sender, co
     if (msgID != M::Event_Shop_Click_Tap)
         return;
     _current = shop_tab::Of(data);
-    SetShown(On, Tap == _current);
-    SetShown(Off, Tap != _current);
+    kit::Show(On, Tap == _current);
+    kit::Show(Off, Tap != _current);
     if (const char* name = TabEventName(_current))
         GameAnalyticsManager::Instance().DesignEvent(GameAnalyticsManager::Event1::Shop, name, "On");
     SendMessageImmediate(M::Call_ContentNotice_Update);
@@ -228,7 +228,7 @@ void UIReShop_Button_Tap::OnClickImpl()
 void UIReShopTapOff::ShowTaps(bool disabled)
 {
     for (const auto& object : OffTaps)
-        SetShown(object, !disabled);
+        kit::Show(object, !disabled);
 }
 
 void UIReShopTapOff::SetUserData(std::shared_ptr<Data_User> userData)
@@ -299,8 +299,8 @@ void UIReShopWindow_Shop_Tap::OnMessage(MessageID msgID, MessageListener* sender
     if (msgID != M::Event_Shop_Click_ShopTap)
         return;
     _current = shop_tab::SubTabOf(data);
-    SetShown(On, Tap == _current);
-    SetShown(Off, Tap != _current);
+    kit::Show(On, Tap == _current);
+    kit::Show(Off, Tap != _current);
 }
 
 void UIReShopWindow_Shop_Tap::OnClickImpl()
@@ -321,7 +321,7 @@ bool UIReShopWindow_Shop_Tap::NoticeSetting(const Data_User* userData) const
 
 void UIReShopWindow_Shop_Tap::SetInfoUser(const std::shared_ptr<Data_User>& userData)
 {
-    SetShown(NewMark, NoticeSetting(userData.get()));
+    kit::Show(NewMark, NoticeSetting(userData.get()));
 }
 
 void UIReShopWindow_Shop_Tap::SetUserData(std::shared_ptr<Data_User> userData)

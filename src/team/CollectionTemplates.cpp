@@ -113,7 +113,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
         RectTransform& rt = RectTransform::Of(*portrait);
         rt.SetAnchors({0.5f, 1}, {0.5f, 1});
         rt.SetPivot({0.5f, 1});
-        rt.SetAnchoredPosition({0, -8});
+        rt.SetAnchoredPosition({0, -2});
         slot->Slot = portrait->GetComponent<UICommonCharacterSlot>();
         portrait->AddComponent<engine::ui::Button>()->OnClick().AddListener(
             [self]
@@ -131,14 +131,16 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
                         s->OnClickInfo();
                 });
     }
-    slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -8}, {120, 120});
+    slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -2}, {120, 120});
     Fill(slot->Enable.Get(), Theme::Dim);
     slot->New = kit::Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
     Fill(slot->New.Get(), Theme::Notice);
     TextAt("Text", slot->New.Get(), {0.5f, 0.5f}, {0, 0}, {44, 22}, 14, TextAnchor::MiddleCenter)->SetText("N");
-    slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-30, -112}, {50, 22}, 15, TextAnchor::MiddleRight);
-    slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 84}, {176, 24}, 17, TextAnchor::MiddleCenter);
-    slot->TMP_PieceCount = TextAt("TMP_PieceCount", root, {0.5f, 0}, {0, 60}, {176, 20}, 15, TextAnchor::MiddleCenter);
+    // The name and the avatar count share the row under the portrait (2 to 122 from the top),
+    // whose info button they ran over; the piece count and its gauge follow.
+    slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-4, -131}, {26, 20}, 15, TextAnchor::MiddleRight);
+    slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 72}, {120, 22}, 17, TextAnchor::MiddleCenter);
+    slot->TMP_PieceCount = TextAt("TMP_PieceCount", root, {0.5f, 0}, {0, 54}, {176, 18}, 15, TextAnchor::MiddleCenter);
     slot->ProgressBar = PieceGauge(root, {0, 44}, {150, 10});
     slot->Mark = kit::Inactive(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
     Picture(slot->Mark.Get(), "Sprites/event_check");

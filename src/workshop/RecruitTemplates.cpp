@@ -138,9 +138,10 @@ void BuildSlot(GameObject* parent, UIRecruit_SlotMode* mode, int index)
     slot->RecruitSlot_Button_Free = &free->GameObject();
     slot->ProductWindow = running;
     GameObject* done = Hide(Stretched("CompleteWindow", production));
-    GameObject* badge = Placed("Badge", done, {0.5f, 0}, {0, 20}, {170, 56});
+    // Tall enough for "Heroine production complete" on the lines it wraps to in the slot.
+    GameObject* badge = Placed("Badge", done, {0.5f, 0}, {0, 20}, {180, 84});
     Fill(badge, Theme::GreenDark);
-    Caption(badge, Text("ui_lab_vp_complete"), 20);
+    Caption(badge, Text("ui_lab_vp_complete"), 18);
     slot->CompleteWindow = done;
     mode->ValkyrieProductionSlotList.emplace_back(slot);
 }

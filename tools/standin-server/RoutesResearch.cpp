@@ -221,11 +221,20 @@ StandinReply CompleteProduction(AccountCall& call)
 
 StandinReply CompleteAll(AccountCall& call)
 {
+    // Every occupied slot completes: the running ones for the sum of their instant prices,
+    // which the client asks the player to pay first, the done ones for free (running slots
+    // were left running while the player's confirmation had said they would complete).
     const json info = SlotInfo(call);
+    int32_t price = 0;
+    for (size_t i = 0; i < info.size(); ++i)
+        if (IntOf(Slots(call)[i], "hero_id") != 0 && IntOf(info[i], "eta") > 0)
+            price += FinishPrice(IntOf(info[i], "eta"));
+    if (const ErrorCode paid = call.account.Pay("cash", price); paid != ErrorCode::kSuccess)
+        return Fail(paid);
     json rewards = json::array();
     json results = json::array();
     for (size_t i = 0; i < info.size(); ++i)
-        if (IntOf(Slots(call)[i], "hero_id") != 0 && IntOf(info[i], "eta") == 0)
+        if (IntOf(Slots(call)[i], "hero_id") != 0)
             results.push_back(FinishSlot(call, i, rewards));
     return Ok(json{{"rewards", rewards},
                    {"research_hero_results", results},

@@ -349,6 +349,25 @@ TEST_F(StandinEconomyTest, TheStaminaExchangeLimitComesBackByItsRowsPeriod)
 
 // A new account starts as a new player: the first-play tutorial ahead, the tutorial's heroines
 // and a new player's currencies; the demo account is the option's.
+// Complete-all finishes a running production for its instant price, as the single completion
+// does and as the client's confirmation says; a second call finds nothing left to pay for.
+TEST_F(StandinEconomyTest, CompleteAllFinishesTheRunningProductionsForTheirPrice)
+{
+    StartDemoAccount();
+    const Headers h = SignIn("guest-demo-recruit");
+    const int32_t cash = IntOf(Login(h), "cash");
+    Must("POST", "/research/hero-v1",
+         {{"index", 0}, {"reagent_counts", {209, 337, 190}}, {"faction_reagent", {{"item_id", 6}, {"quantity", 24}}}}, h);
+    const json done = Must("POST", "/research/hero/complete-all", json::object(), h);
+    EXPECT_EQ(done["research_hero_results"].size(), 1u);
+    EXPECT_EQ(IntOf(done["research_heroes"][0], "eta"), -1) << "the slot is empty again";
+    const int32_t paid = cash - IntOf(done, "cash");
+    EXPECT_GT(paid, 0) << "a running production is paid for";
+    const json again = Must("POST", "/research/hero/complete-all", json::object(), h);
+    EXPECT_TRUE(again["research_hero_results"].empty());
+    EXPECT_EQ(IntOf(again, "cash"), IntOf(done, "cash"));
+}
+
 TEST_F(StandinEconomyTest, ANewAccountStartsAtTheBeginningAndTheDemoAccountByOption)
 {
     Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");

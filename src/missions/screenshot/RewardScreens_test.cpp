@@ -14,7 +14,7 @@
 #include "missions/UICurrencyTrade.h"
 #include "missions/UIMail.h"
 #include "missions/UIRestReward.h"
-#include "missions/UIUserCurrency.h"
+#include "ui/kit/UIUserCurrency.h"
 #include "net/Packet_GiftList.h"
 #include "ui/testing/ScreenshotTest.h"
 

@@ -48,6 +48,8 @@ TEST_F(ShopScreens, TheDailyGoodsSubTab)
 {
     Player(1000, 100, {{1, 1}, {2, 1}});
     Open("UI/UIShop_01");
+    // Shown as the window stack shows it, so its currency bar draws the balance.
+    Send(M::Event_UI_Showed, std::string("UIShop_01"));
     Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Secret);
     RunFrames(30, 0.05);
     ExpectStoredPicture("shop_goods_daily", "src/shop/testdata/shop_goods_daily.png");

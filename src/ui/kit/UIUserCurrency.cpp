@@ -1,4 +1,4 @@
-#include "missions/UIUserCurrency.h"
+#include "ui/kit/UIUserCurrency.h"
 
 #include <array>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
+#include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Type_Contents.h"
 #include "game/Audio.h"
 #include "game/GameDefine.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/UICurrencyTrade.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
@@ -114,8 +114,8 @@ void UIUserCurrency::OnMessage(MessageID msgID, MessageListener* sender, const e
         break;
     case MessageID::Event_CurrencyTrade_Enter:
     {
-        const auto trade = data.As<UICurrencyTrade::Type_Trade>();
-        _type = trade && *trade == UICurrencyTrade::Type_Trade::MazeTicket ? Type::Maze : Type::Normal;
+        const auto trade = data.As<Type_CurrencyTrade>();
+        _type = trade && *trade == Type_CurrencyTrade::MazeTicket ? Type::Maze : Type::Normal;
         UpdateUI();
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The currency bar at the top of the screens.
+// The currency bar at the top of the screens: one kit part every screen that shows the
+// player's balance builds with BuildUserCurrency.
 
 #include <cstdint>
 #include <string>
