@@ -533,6 +533,10 @@ void BattleViewInstaller::Install()
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
+        // The cards' popups (card info, target choice) draw over every other HUD piece, the
+        // units' info bars and their intent marks among them.
+        if (GameObject* popups = parts.Root->FindInChildren(BattleCardsInstaller::PopupsName))
+            popups->SetParent(canvas);
         GameObject* front = DirectionCanvas(root);
         switch (parts.Scene)
         {
