@@ -54,11 +54,21 @@ engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 ancho
     return o->AddComponent<engine::ui::Button>();
 }
 
+// A character's figure is 1000 × 1000 stage units (more with its position entry); the
+// figures' art is a standing figure 5 wide by 9 high. The slot draws those units at
+// `FigureHeight` screen units high, in the art's proportions, so a figure stands whole from
+// the screen's bottom edge to below the top buttons, behind the dialogue box.
+constexpr float FigureHeight = 600.0f;
+constexpr float FigureArtAspect = 500.0f / 900.0f;
+constexpr Vector2 FigureScale{FigureHeight / 1000.0f * FigureArtAspect, FigureHeight / 1000.0f};
+
 UICommonMoveImage* Character(const char* name, GameObject* stage, float x)
 {
     GameObject* o = Placed(name, stage, {0.5f, 0}, {x, 0}, {1000, 1000});
+    o->Transform().SetLocalScale({FigureScale.x, FigureScale.y, 1.0f});
     auto* widget = o->AddComponent<UICommonMoveImage>();
-    GameObject* window = GameObject::Create("Window", o);
+    // The figure's images sit at the holder's origin: the slot's centre.
+    GameObject* window = Stretched("Window", o);
     window->SetActive(false);
     widget->Window = window;
     return widget;
