@@ -35,9 +35,9 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr const char* ScriptItemTemplate = "UI/CommonUI/UIStoryStript_List_Item";
-// Deep blue-grey panels with a warm-gold trim; the dialogue box is a light parchment so that
-// the dark line colour of the story reads on it.
-constexpr engine::Color BoxColor = engine::Color::FromBytes(240, 232, 218);
+// Deep blue-grey panels with a warm-gold trim; the dialogue box is a light parchment plate so
+// that the dark line colour of the story reads on it.
+constexpr const char* TextBoxSprite = "Sprites/story_textbox";
 
 engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                              const std::string& label, engine::ui::Text** text = nullptr,
@@ -220,10 +220,11 @@ void story_template::BuildStageLayers(GameObject* stage, StageTargets& targets)
 void story_template::BuildTextBox(GameObject* parent, StageTargets& targets)
 {
     GameObject* box = Placed("TextBox", parent, {0.5f, 0}, {0, 16}, {1200, 200});
-    Fill(box, BoxColor);
+    // Every image of the box turns white when a line starts, so each image's colour is its
+    // picture's: the box is the pack's parchment plate, and the speaker's plate the pack's
+    // dark panel, under the light speaker name.
+    Fill(box, {1, 1, 1, 1})->SetSprite(TextBoxSprite);
     targets[static_cast<size_t>(TargetTag::TextBox)] = box;
-    // Every image of the box turns white when a line starts, so the plate's colour is its
-    // picture's: the pack's dark panel, under the light speaker name.
     GameObject* plate = Placed("TalkerPlate", box, {0, 1}, {40, 24}, {260, 48});
     Fill(plate, {1, 1, 1, 1})->SetSprite("Sprites/panel");
     engine::ui::Text* talker = Label(plate, "Talker", 24, TextAnchor::MiddleCenter);
