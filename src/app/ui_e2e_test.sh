@@ -145,8 +145,9 @@
 #               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
 #               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown
 #   story       scripts/ui/story.txt: the lobby menu opens the story screen, episode 11 plays with
-#               auto on and its reward dialog shows (one POST /user/stories/11); the collection's
-#               photo book then counts the picture it unlocked and opens it in the picture viewer
+#               auto on, its log opened and closed, and its reward dialog shows (one POST
+#               /user/stories/11); the collection's photo book then counts the picture it unlocked
+#               and opens it in the picture viewer, where a drag moves it and a pinch zooms it in
 #   story-battle scripts/ui/story-battle.txt: episode 13 loads the stage battle scene with its
 #               opening scenario; the pause popup's lobby button takes the story route back to
 #               the story screen with chapter 1 open, and no reward is claimed
@@ -1453,7 +1454,10 @@ story)
     console.log(calls.map(c => c.path).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
-  expect_shots story-chapters story-chapter story-viewer story-reward story-photo-book story-picture
+  expect_shots story-chapters story-chapter story-viewer story-log story-reward story-photo-book story-picture \
+    story-picture-zoomed
+  report="$(ls "$GC_UI_LINT_DIR"/story-*.txt 2>/dev/null | head -1)"
+  grep -qxF "shown UI/UIStoryScript" "$report" 2>/dev/null || fail "the story run checked no screen showing its log"
   # The reward dialog lists the episode's one reward with its amount, the 20 diamonds granted.
   rewarded="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/story-reward.txt" 2>/dev/null | grep -A12 -E '^ +UICommonRewardSlot ' | grep -oE '^ +Count .*Text: "[^"]*"' | grep -oE 'Text: "[^"]*"' | tr '\n' ' ')"
   [ "$rewarded" = 'Text: "20" ' ] || fail "the story reward dialog lists '$rewarded', not one cell of 20"
@@ -1464,6 +1468,9 @@ story)
   # Held 0.3 s and moved by (200, -100) screen pixels, the picture's centre follows the finger.
   grep -E '^ +Image_ECG \[' "$work/data/story-picture-dragged.txt" 2>/dev/null | grep -q 'rect=(201,-99,1280,720)' ||
     fail "the picture viewer's picture did not follow the drag"
+  # Two fingers moved 200 pixels apart zoom the picture in: wider than the screen's 1280.
+  zoomed="$(grep -E '^ +Image_ECG \[.*UIResolutionBackground' "$work/data/story-picture-zoomed.txt" 2>/dev/null | grep -oE 'rect=\([^,]+,[^,]+,[0-9.]+' | grep -oE '[0-9.]+$' || true)"
+  awk -v w="${zoomed:-0}" 'BEGIN { exit !(w > 1300) }' || fail "the picture viewer's picture is $zoomed wide after the pinch, not zoomed in"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 story-battle)
