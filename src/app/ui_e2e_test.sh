@@ -357,17 +357,25 @@ play_script() {
 # OPTIONs), and each TEMPLATE it walks to shown on a screen it checked:
 #   walk_through NAME [OPTION...] -- TEMPLATE...
 walk_through() {
-  local name="$1" report options=()
+  local name="$1" options=()
   shift
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   play_script "$name" --seed 7 "${options[@]}"
+  expect_shown "$name" "$@"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+}
+
+# Each TEMPLATE shown on a screen that the run of scripts/ui/NAME.txt checked:
+#   expect_shown NAME TEMPLATE...
+expect_shown() {
+  local name="$1" report
+  shift
   report="$(ls "$GC_UI_LINT_DIR/$name"-*.txt 2>/dev/null | head -1)"
   [ -n "$report" ] || { fail "the $name run left no screen check report"; return; }
   for template in "$@"; do
     grep -qxF "shown $template" "$report" || fail "the $name run checked no screen showing $template"
   done
-  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
 }
 
 # The paths of the POST calls in RECORD whose path starts with PREFIX, in order, space-joined.
@@ -1456,8 +1464,7 @@ story)
   [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
   expect_shots story-chapters story-chapter story-viewer story-log story-reward story-photo-book story-picture \
     story-picture-zoomed
-  report="$(ls "$GC_UI_LINT_DIR"/story-*.txt 2>/dev/null | head -1)"
-  grep -qxF "shown UI/UIStoryScript" "$report" 2>/dev/null || fail "the story run checked no screen showing its log"
+  expect_shown story UI/UIStoryScript
   # The reward dialog lists the episode's one reward with its amount, the 20 diamonds granted.
   rewarded="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/story-reward.txt" 2>/dev/null | grep -A12 -E '^ +UICommonRewardSlot ' | grep -oE '^ +Count .*Text: "[^"]*"' | grep -oE 'Text: "[^"]*"' | tr '\n' ' ')"
   [ "$rewarded" = 'Text: "20" ' ] || fail "the story reward dialog lists '$rewarded', not one cell of 20"
@@ -1705,7 +1712,8 @@ arena)
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  expect_shots arena-refreshed arena-team-editor
+  expect_shots arena-grade-rewards arena-refreshed arena-team-editor
+  expect_shown arena UI/UIPvP_WeeklyCompensation
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
     console.log(calls.filter(c => c.path.startsWith("/arena/")).map(c => c.method + " " + c.path).join(", "));
@@ -2070,7 +2078,8 @@ group-arena)
   sign_in_once
   lay_group_arena_account '{"daily_play_count": 1}'
   play_script group-arena-lobby --seed 7 --standin-state "$work/state"
-  expect_shots group-arena-team group-arena-editor group-arena-rewards
+  expect_shots group-arena-team group-arena-editor group-arena-weekly-table group-arena-rewards
+  expect_shown group-arena-lobby UI/UIPvP3vs3_WeeklyCompensation
   calls="$(posted_paths "$work/record.json" /group-arena/)"
   # The editor sends the team shown once more when it closes: the last attack save.
   [ "$calls" = "/group-arena/teams/attack /group-arena/teams/defense /group-arena/teams/attack /group-arena/teams/attack /group-arena/daily-reward" ] \
