@@ -172,7 +172,8 @@
 #   profile-rename
 #               scripts/ui/profile-rename.txt: the lobby's user panel opens the user info
 #               window; its rename popup's first name is refused as taken (-22, the popup
-#               stays), the second is sent and stored on the stand-in, and the profile shows it
+#               stays), the second is sent and stored on the stand-in, and the profile shows it;
+#               the history tab's ranking board button then opens the account ranking board
 #   event-first-tab
 #               scripts/ui/event-first-tab.txt on a fresh data folder: the event window that the
 #               lobby opens after sign-in names its first tab (the account tab) "Account Level
@@ -1588,6 +1589,8 @@ account-bind)
   ;;
 profile-rename)
   play_script profile-rename
+  expect_shots profile-rank-board
+  expect_shown profile-rename UI/UIRankBoard
   # Two name calls reached the stand-in: the refused one and the stored one.
   names="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/name");
