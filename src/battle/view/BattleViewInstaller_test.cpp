@@ -33,6 +33,7 @@
 #include "engine/Templates.h"
 #include "engine/testing/MemoryAssetBundle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
 #include "model/Data_Stage.h"
 
@@ -259,6 +260,33 @@ TEST_F(BattleViewInstallerTest, TheCardsPopupsDrawOverTheUnitsInfoBarsAndTheHud)
             EXPECT_GT(at, turnHud) << popup << " is drawn under the HUD's buttons";
             EXPECT_GT(at, hands) << popup << " is drawn under the hands";
         }
+    }
+}
+
+// The turn indicators stand where the opening banner stands: they stay clear while it shows
+// and appear once it has left, in a stage and in an arena battle.
+TEST_F(BattleViewInstallerTest, TheTurnIndicatorsAppearOnlyOnceTheOpeningBannerHasLeft)
+{
+    for (const SceneName scene : {SceneName::BattleStageScene, SceneName::BattlePvPScene})
+    {
+        SCOPED_TRACE(EnumToString(scene));
+        engine->LoadScene(EnumToString(scene), false);
+        RunFrames(1);
+        engine::GameObject* banner = Find("UIBattleStageStartAction")->FindInChildren("Banner");
+        ASSERT_NE(banner, nullptr);
+        const auto alphas = [] {
+            std::vector<float> out;
+            for (const char* name : {"UIBattle_TurnInfo_MyTurn", "UIBattle_TurnInfo_EnemyTurn"})
+                out.push_back(engine::ui::CanvasGroup::EffectiveAlpha(*Find(name)));
+            return out;
+        };
+        // Into the banner's show, and past its end.
+        RunFrames(150);
+        EXPECT_TRUE(banner->ActiveSelf());
+        EXPECT_EQ(alphas(), (std::vector<float>{0.0f, 0.0f}));
+        RunFrames(120);
+        EXPECT_FALSE(banner->ActiveSelf());
+        EXPECT_EQ(alphas(), (std::vector<float>{1.0f, 1.0f}));
     }
 }
 
