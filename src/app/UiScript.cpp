@@ -197,6 +197,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"choose", Step::Kind::Choose},
             {"drag", Step::Kind::Drag},
             {"holddrag", Step::Kind::Drag},
+            {"pinch", Step::Kind::Pinch},
             {"lint", Step::Kind::Lint},
             {"ledger", Step::Kind::Ledger},
         };
@@ -260,6 +261,18 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
                 return bad(sideways ? "swipe takes a path and the pixels to move sideways"
                                     : "drag takes a path and the two pixel distances");
             step.offset = {static_cast<float>(x), static_cast<float>(y)};
+            break;
+        }
+        case Step::Kind::Pinch: {
+            step.path = std::string(Word(rest));
+            const std::string distance(Word(rest));
+            char* endApart = nullptr;
+            const double apart = std::strtod(distance.c_str(), &endApart);
+            // The fingers start 80 pixels apart, so they cannot come closer than that.
+            if (step.path.empty() || distance.empty() || *endApart != '\0' || !std::isfinite(apart) || apart == 0.0 ||
+                apart <= -PinchStartGap || apart > 4000.0 || !rest.empty())
+                return bad("pinch takes a path and the pixels the fingers move apart");
+            step.offset = {static_cast<float>(apart), 0.0f};
             break;
         }
         case Step::Kind::Type:
@@ -549,6 +562,45 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         if (shown == step.text)
             return Progress::Done;
         _lastSeen = "it shows \"" + shown + "\"";
+        return Progress::Waiting;
+    }
+
+    // A pinch: two fingers down, four moves apart, one frame still, up. The first finger also
+    // drives the pointer, as a screen's first finger does.
+    if (step.kind == Kind::Pinch)
+    {
+        const auto fingers = [this, &step](int moves) {
+            const float spread = (PinchStartGap + step.offset.x * 0.25f * static_cast<float>(moves)) / 2.0f;
+            return std::pair{engine::Vector2{_at.x - spread, _at.y}, engine::Vector2{_at.x + spread, _at.y}};
+        };
+        if (_phase == 0)
+        {
+            const std::optional<engine::Vector2> at = Centre(*object);
+            if (!at)
+                return Fail(step, "the object has no rectangle to pinch");
+            _at = *at;
+            const auto [first, second] = fingers(0);
+            engine::Input::PushTouchDown(0, first);
+            engine::Input::PushPointerDown(first);
+            engine::Input::PushTouchDown(1, second);
+        }
+        else if (_phase <= 4)
+        {
+            const auto [first, second] = fingers(_phase);
+            engine::Input::PushTouchMove(0, first);
+            engine::Input::PushPointerMove(first);
+            engine::Input::PushTouchMove(1, second);
+        }
+        else if (_phase == 6)
+        {
+            const auto [first, second] = fingers(4);
+            engine::Input::PushTouchUp(0, first);
+            engine::Input::PushPointerUp(first);
+            engine::Input::PushTouchUp(1, second);
+        }
+        else if (_phase > 6)
+            return Progress::Done;
+        ++_phase;
         return Progress::Waiting;
     }
 

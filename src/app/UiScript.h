@@ -39,6 +39,10 @@ class UiScriptLedger;
 ///   holddrag PATH SECONDS DX DY   the pointer down there for SECONDS, then moved by (DX, DY)
 ///                         over four frames and held one more before it goes up: a press that
 ///                         arms a drag
+///   pinch PATH DISTANCE   two fingers down at the object's centre, 80 pixels apart side by
+///                         side, moved apart by DISTANCE screen pixels (together when it is
+///                         negative) over four frames and held one more before they go up:
+///                         a two-finger zoom
 ///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
 ///                         the engine's text input, then Return (which submits it); the text
 ///                         reaches the field only if the tap focused it
@@ -86,6 +90,8 @@ class UiScript
 {
 public:
     static constexpr int64_t DefaultCap = 600;
+    /// How far apart a pinch's two fingers go down, in screen pixels.
+    static constexpr float PinchStartGap = 80.0f;
     static constexpr const char* FailureDumpName = "ui-script-failure.txt";
 
     struct Step
@@ -107,6 +113,7 @@ public:
             Pace,
             Choose,
             Drag,
+            Pinch,
             Lint,
             Ledger,
         };

@@ -282,6 +282,70 @@ TEST_F(UiScriptTest, AHeldDragWaitsItsSecondsThenMovesAndStaysDownAFrameBeforeTh
         EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;
 }
 
+// A pinch puts two fingers down side by side at the object's centre and moves them apart by
+// its distance (together for a negative one), the first finger driving the pointer as on a
+// phone, then lifts both after a still frame.
+TEST_F(UiScriptTest, APinchMovesTwoFingersApartByItsDistanceThenLiftsBoth)
+{
+    engine::GameObject* pad = Box("Pad", nullptr, {100, 100, 400, 200});
+    pad->AddComponent<engine::ui::Image>();
+    // As the picture viewer that reads two fingers turns multi-touch on.
+    engine::Input::SetMultiTouchEnabled(true);
+    struct Probe : engine::Component
+    {
+        std::vector<float> gaps;
+        int pointerFrames = 0, pointerOnFirst = 0, stillFrames = 0;
+        bool lifted = false;
+        void Update() override
+        {
+            if (engine::Input::TouchCount() < 2)
+            {
+                lifted = lifted || !gaps.empty();
+                return;
+            }
+            const engine::Touch first = engine::Input::GetTouch(0);
+            const engine::Touch second = engine::Input::GetTouch(1);
+            if (first.phase == engine::TouchPhase::Stationary && second.phase == engine::TouchPhase::Stationary)
+                ++stillFrames;
+            gaps.push_back(second.position.x - first.position.x);
+            EXPECT_FLOAT_EQ(first.position.y, 200.0f);
+            EXPECT_FLOAT_EQ(second.position.y, 200.0f);
+            EXPECT_FLOAT_EQ((first.position.x + second.position.x) / 2.0f, 300.0f);
+            if (engine::Input::PointerHeld())
+            {
+                ++pointerFrames;
+                pointerOnFirst += engine::Input::PointerPosition() == first.position ? 1 : 0;
+            }
+        }
+    };
+    struct Case
+    {
+        const char* script;
+        float lastGap;
+    };
+    for (const Case& c : {Case{"pinch Canvas/Pad 200\nframes 2\n", 280.0f}, Case{"pinch Canvas/Pad -40\nframes 2\n", 40.0f}})
+    {
+        SCOPED_TRACE(c.script);
+        auto* probe = pad->AddComponent<Probe>();
+        EXPECT_EQ(Play(c.script), UiScript::Status::Done);
+        ASSERT_FALSE(probe->gaps.empty());
+        EXPECT_FLOAT_EQ(probe->gaps.front(), UiScript::PinchStartGap);
+        EXPECT_FLOAT_EQ(probe->gaps.back(), c.lastGap);
+        EXPECT_GE(probe->stillFrames, 1) << "held a frame at the end before the release";
+        EXPECT_TRUE(probe->lifted);
+        EXPECT_GT(probe->pointerFrames, 0);
+        EXPECT_EQ(probe->pointerOnFirst, probe->pointerFrames) << "the pointer does not follow the first finger";
+        engine::Component::Destroy(probe);
+        RunFrames(1);
+    }
+
+    std::string error;
+    for (const std::string bad :
+         {"pinch Canvas/Pad", "pinch Canvas/Pad 0", "pinch Canvas/Pad -80", "pinch Canvas/Pad wide", "pinch Canvas/Pad 10 20"})
+        EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;
+    engine::Input::SetMultiTouchEnabled(false);
+}
+
 TEST_F(UiScriptTest, TypeReachesTheFieldItFocusesOnly)
 {
     engine::ui::InputField* first = AddField("First", {100, 400, 300, 40});

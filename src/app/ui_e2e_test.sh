@@ -166,8 +166,9 @@
 #               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown;
 #               then the SR heroine (/heroes/1010/upgrade), with the SR grade popup
 #   story       scripts/ui/story.txt: the lobby menu opens the story screen, episode 11 plays with
-#               auto on and its reward dialog shows (one POST /user/stories/11); the collection's
-#               photo book then counts the picture it unlocked and opens it in the picture viewer
+#               auto on, its log opened and closed, and its reward dialog shows (one POST
+#               /user/stories/11); the collection's photo book then counts the picture it unlocked
+#               and opens it in the picture viewer, where a drag moves it and a pinch zooms it in
 #   story-battle scripts/ui/story-battle.txt: episode 13 loads the stage battle scene with its
 #               opening scenario; the pause popup's lobby button takes the story route back to
 #               the story screen with chapter 1 open, and no reward is claimed
@@ -192,7 +193,8 @@
 #   profile-rename
 #               scripts/ui/profile-rename.txt: the lobby's user panel opens the user info
 #               window; its rename popup's first name is refused as taken (-22, the popup
-#               stays), the second is sent and stored on the stand-in, and the profile shows it
+#               stays), the second is sent and stored on the stand-in, and the profile shows it;
+#               the history tab's ranking board button then opens the account ranking board
 #   event-first-tab
 #               scripts/ui/event-first-tab.txt on a fresh data folder: the event window that the
 #               lobby opens after sign-in names its first tab (the account tab) "Account Level
@@ -394,7 +396,7 @@ play_script() {
 # OPTIONs), and each TEMPLATE it walks to shown on a screen it checked:
 #   walk_through NAME [OPTION...] -- TEMPLATE...
 walk_through() {
-  local name="$1" report options=()
+  local name="$1" options=()
   shift
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift
@@ -1549,7 +1551,9 @@ story)
     console.log(calls.map(c => c.path).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
-  expect_shots story-chapters story-chapter story-viewer story-reward story-photo-book story-picture
+  expect_shots story-chapters story-chapter story-viewer story-log story-reward story-photo-book story-picture \
+    story-picture-zoomed
+  expect_templates story UI/UIStoryScript
   # The reward dialog lists the episode's one reward with its amount, the 20 diamonds granted.
   rewarded="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/story-reward.txt" 2>/dev/null | grep -A12 -E '^ +UICommonRewardSlot ' | grep -oE '^ +Count .*Text: "[^"]*"' | grep -oE 'Text: "[^"]*"' | tr '\n' ' ')"
   [ "$rewarded" = 'Text: "20" ' ] || fail "the story reward dialog lists '$rewarded', not one cell of 20"
@@ -1560,6 +1564,9 @@ story)
   # Held 0.3 s and moved by (200, -100) screen pixels, the picture's centre follows the finger.
   grep -E '^ +Image_ECG \[' "$work/data/story-picture-dragged.txt" 2>/dev/null | grep -q 'rect=(201,-99,1280,720)' ||
     fail "the picture viewer's picture did not follow the drag"
+  # Two fingers moved 200 pixels apart zoom the picture in: wider than the screen's 1280.
+  zoomed="$(grep -E '^ +Image_ECG \[.*UIResolutionBackground' "$work/data/story-picture-zoomed.txt" 2>/dev/null | grep -oE 'rect=\([^,]+,[^,]+,[0-9.]+' | grep -oE '[0-9.]+$' || true)"
+  awk -v w="${zoomed:-0}" 'BEGIN { exit !(w > 1300) }' || fail "the picture viewer's picture is $zoomed wide after the pinch, not zoomed in"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 story-battle)
@@ -1670,6 +1677,8 @@ account-bind)
   ;;
 profile-rename)
   play_script profile-rename
+  expect_shots profile-rank-board
+  expect_templates profile-rename UI/UIRankBoard
   # Two name calls reached the stand-in: the refused one and the stored one.
   names="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/name");
@@ -1846,7 +1855,8 @@ arena)
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  expect_shots arena-refreshed arena-team-editor
+  expect_shots arena-grade-rewards arena-refreshed arena-team-editor
+  expect_templates arena UI/UIPvP_WeeklyCompensation
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
     console.log(calls.filter(c => c.path.startsWith("/arena/")).map(c => c.method + " " + c.path).join(", "));
@@ -2212,7 +2222,8 @@ group-arena)
   sign_in_once
   lay_group_arena_account '{"daily_play_count": 1}'
   play_script group-arena-lobby --seed 7 --standin-state "$work/state"
-  expect_shots group-arena-team group-arena-editor group-arena-rewards
+  expect_shots group-arena-team group-arena-editor group-arena-weekly-table group-arena-rewards
+  expect_templates group-arena-lobby UI/UIPvP3vs3_WeeklyCompensation
   calls="$(posted_paths "$work/record.json" /group-arena/)"
   # The editor sends the team shown once more when it closes: the last attack save.
   [ "$calls" = "/group-arena/teams/attack /group-arena/teams/defense /group-arena/teams/attack /group-arena/teams/attack /group-arena/daily-reward" ] \

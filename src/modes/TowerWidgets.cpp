@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Tower.h"
 #include "model/Data_User.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "net/Packet_Base.h"
 
 namespace tower_ui
@@ -23,7 +23,7 @@ int32_t FreeUnlocks(const Data_User& user)
 std::string RestTimeText(int32_t minutes)
 {
     minutes = std::max(0, minutes);
-    return modes_text::Format("areaoftower_rest_time", minutes / 1440, minutes % 1440 / 60, minutes % 60);
+    return kit::Format("areaoftower_rest_time", minutes / 1440, minutes % 1440 / 60, minutes % 60);
 }
 
 } // namespace tower_ui

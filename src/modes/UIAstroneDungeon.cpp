@@ -22,7 +22,7 @@
 #include "model/GameUtil_Rules.h"
 #include "model/ReminingTimeChecker.h"
 #include "modes/AstroneDungeonRules.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "modes/UIAstroneDungeon_List.h"
 #include "net/Packet_AstronReward.h"
 #include "net/Packet_StageStart.h"
@@ -37,7 +37,7 @@ constexpr int32_t HeartReduce = 1; // Type_GameEvent::HeartReduce
 
 } // namespace
 
-using modes_ui::Show;
+using kit::Show;
 
 void UIAstroneDungeon::AwakeImpl()
 {
@@ -128,7 +128,7 @@ void UIAstroneDungeon::Refresh()
         return;
     if (TMP_BattleableCount)
         TMP_BattleableCount->SetText(
-            modes_text::Format("ui_battleable_count", _userData->AstronTicket(), DailyEntries));
+            kit::Format("ui_battleable_count", _userData->AstronTicket(), DailyEntries));
     const astrone_dungeon::RewardGauge gauge = astrone_dungeon::GaugeOf(_userData->AstronProgress());
     if (gauge.Claimable)
     {

@@ -2,14 +2,14 @@
 
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 
 void UIAstroneDungeon_Button_Tab::SetUserData(std::shared_ptr<Data_User> userData)
 {
     if (!userData || !CurrentFloor)
         return;
     CurrentFloor->SetText(
-        modes_text::Format("ui_dailydungeon_location", astrone_dungeon::CurrentFloor(TapIndex, *userData)));
+        kit::Format("ui_dailydungeon_location", astrone_dungeon::CurrentFloor(TapIndex, *userData)));
 }
 
 void UIAstroneDungeon_Button_Tab::OnClickImpl()

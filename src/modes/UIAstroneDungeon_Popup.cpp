@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "net/Packet_ItemUse.h"
 
 void UIAstroneDungeon_Popup::AddMessageListener()
@@ -34,7 +34,7 @@ void UIAstroneDungeon_Popup::SetUserData(std::shared_ptr<Data_User> userData)
 {
     if (userData && TMP_Amount)
         TMP_Amount->SetText(
-            modes_text::Format("ui_astrone_token", userData->GetItemCount(ID_Item::Astron_TicketCharge)));
+            kit::Format("ui_astrone_token", userData->GetItemCount(ID_Item::Astron_TicketCharge)));
 }
 
 void UIAstroneDungeon_Popup::OnClickOK()

@@ -14,7 +14,7 @@
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "modes/UIMazeMode_CharacterList.h"
 #include "modes/UIMazeMode_PlacementList.h"
 #include "net/Packet_DungeonStart.h"
@@ -133,7 +133,7 @@ UIMazeMode::StartResult UIMazeMode::StartMaze(int32_t needHeart)
     if (!placed)
     {
         _mazeStartReady = false;
-        SendMessage(ID::Call_Popup_ShowToast, TextManager::Instance().GetText("ui_pvp_guide_notice"));
+        SendMessage(ID::Call_Popup_ShowToast, kit::Text("ui_pvp_guide_notice"));
         return StartResult::NoHeroine;
     }
     if (maze->Ticket <= 0)
@@ -197,7 +197,7 @@ void UIMazeMode::DrawFloor()
             const Table_Stage_maze& stage = *rows[row];
             const auto low = static_cast<int32_t>(std::ceil(stage.stage_level));
             const auto high = static_cast<int32_t>(std::ceil(stage.stage_level_up * 5.0f + stage.stage_level));
-            level->SetText(modes_text::Format("maze_stage_lv", low, high));
+            level->SetText(kit::Format("maze_stage_lv", low, high));
         }
     }
     SendMessage(ID::Request_MazeSeason_DateInfo);

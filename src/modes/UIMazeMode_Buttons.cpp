@@ -12,7 +12,6 @@
 #include "model/Data_User.h"
 #include "model/EventController.h"
 #include "model/GameUtil_Rules.h"
-#include "modes/ModesText.h"
 #include "modes/UIMazeMode.h"
 #include "team/UITeamTap.h"
 
@@ -20,7 +19,7 @@ namespace
 {
 
 using ID = MessageID;
-using modes_text::SetText;
+using kit::SetText;
 using kit::Show;
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "modes/MazeRevival.h"
-#include "modes/ModesText.h"
 #include "modes/UIMazeMode_PlacementList.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
@@ -23,7 +22,7 @@ namespace
 {
 
 using ID = MessageID;
-using modes_text::SetText;
+using kit::SetText;
 
 } // namespace
 
@@ -238,8 +237,8 @@ void UIMazeMode_CharacterList::Rebuild()
     else
         SetSlots(std::move(data));
     _selectSlot = {};
-    SetText(TMP_AliveCount, modes_text::Format("maze_count_tavrin", alive));
-    SetText(TMP_DeadCount, modes_text::Format("maze_count_tavrin", dead));
+    SetText(TMP_AliveCount, kit::Format("maze_count_tavrin", alive));
+    SetText(TMP_DeadCount, kit::Format("maze_count_tavrin", dead));
 }
 
 void UIMazeMode_CharacterList::OnClickInfo()

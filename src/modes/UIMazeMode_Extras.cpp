@@ -23,7 +23,6 @@
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "modes/MazeRevival.h"
-#include "modes/ModesText.h"
 #include "net/Packet_DungeonRewards.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Manager.h"
@@ -39,7 +38,7 @@ namespace
 {
 
 using ID = MessageID;
-using modes_text::SetText;
+using kit::SetText;
 
 const Table_Manager& Tables() { return Table_Manager::Instance(); }
 
@@ -112,7 +111,7 @@ void UIMazeBuff::Redraw(const Data_Maze& maze)
             continue;
         SetIcon(item->Icon, (*row)->condition_resource);
         SetText(item->Text,
-                modes_text::Format((*row)->condition_expl, ValueText((*row)->condition_value_type, value)));
+                kit::Format((*row)->condition_expl, ValueText((*row)->condition_value_type, value)));
     }
     if (auto* scroll = Scroll.Get())
         scroll->SetVertical(static_cast<int32_t>(maze.Buff.size()) >= ScrollFrom);
@@ -228,7 +227,7 @@ void UIMazeMode_SeasonButton::SetUserData(std::shared_ptr<Data_User> userData)
         return;
     const auto& row = rows[GradeReached(_userData->MazeData()->CurrentLevel)];
     SetIcon(Icon, row->grade_resource);
-    SetText(Title, TextManager::Instance().GetText(row->string_title));
+    SetText(Title, kit::Text(row->string_title));
 }
 
 UIMazeMode_Popup_SeasonInfoList_Item::State UIMazeMode_Popup_SeasonInfoList_Item::StateOf(const Data_Maze& maze,
@@ -268,8 +267,8 @@ void UIMazeMode_Popup_SeasonInfoList_Item::UpdateInfo()
         return;
     const Table_Maze_season_reward& row = *rows[static_cast<size_t>(info->TableIdx)];
     SetIcon(GradeIcon, row.grade_resource);
-    SetText(Name, TextManager::Instance().GetText(row.string_title));
-    SetText(Condition, modes_text::Format(row.string_expl, row.clear_stage));
+    SetText(Name, kit::Text(row.string_title));
+    SetText(Condition, kit::Format(row.string_expl, row.clear_stage));
     if (auto* parent = DiamondParent.Get())
     {
         DestroyChildren(parent);

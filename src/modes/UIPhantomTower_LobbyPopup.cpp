@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Tower.h"
 #include "model/Data_User.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "modes/TowerWidgets.h"
 #include "net/Packet_TowerOpen.h"
 #include "tables/Table_Manager.h"
@@ -101,7 +101,7 @@ void UIPhantomTower_LobbyPopup::Fill(const Msg_TowerOpenPopUp& open)
         Show(Paid, false);
         Show(Reward, true);
         SetText(TMP_Check, TextManager::Instance().GetText("areaoftower_pop_check_open"));
-        SetText(TMP_Notice, modes_text::Format("areaoftower_stage_power", GameUtil::ToNumberText(tower.LowPower()),
+        SetText(TMP_Notice, kit::Format("areaoftower_stage_power", GameUtil::ToNumberText(tower.LowPower()),
                                                GameUtil::ToNumberText(tower.HighPower())));
         ShowRewards();
         return;

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "modes/TowerWidgets.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
@@ -49,7 +49,7 @@ void UIPhantomTower_Ranking_Item::SetInfo(const Info& info)
     SetText(TMP_Rank, top ? std::string() : GameUtil::ToNumberText(info.Rank));
     ShowPlayerText(TMP_Name, info.RankerInfo.name);
     ShowPlayerText(TMP_GuildName, info.RankerInfo.guild_name);
-    SetText(TMP_Floor, modes_text::Format("ui_floor", info.RankerInfo.tower_level));
+    SetText(TMP_Floor, kit::Format("ui_floor", info.RankerInfo.tower_level));
     SetText(TMP_Power, TextManager::Instance().GetText("ui_power") + " : " +
                            GameUtil::ToNumberText(info.RankerInfo.attack_power));
     SetPortrait(info.ImageKey, info.Skin);

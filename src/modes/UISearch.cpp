@@ -16,7 +16,7 @@
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "model/TutorialDataManager.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "modes/SearchUi.h"
 #include "net/Packet_WorldSearchStart.h"
 #include "resources/ResourceLoad.h"
@@ -132,8 +132,8 @@ std::vector<UISearch_SearchInfo::GaugeStep> UISearch_SearchInfo::GaugeSteps(int3
 std::string UISearch_SearchInfo::SearchTimeText(int32_t minutes)
 {
     const std::string time = minutes < 60
-                                 ? modes_text::Format("ui_time_type1_min", minutes)
-                                 : modes_text::Format("ui_time_hour_min", minutes / 60, minutes % 60);
+                                 ? kit::Format("ui_time_type1_min", minutes)
+                                 : kit::Format("ui_time_hour_min", minutes / 60, minutes % 60);
     return Text("ui_searchtime") + " : " + time;
 }
 
@@ -540,7 +540,7 @@ void UISearch_Portrait_List::ShowCount()
     const int32_t limit = GameDefine::Instance().ServerSetting.world_daily_limit;
     const auto& activity = _userData ? _userData->ActivityInfo() : nullptr;
     const int32_t done = activity ? activity->daily_world_count : 0;
-    SetText(TMP_SearchCount, modes_text::Format("ui_search_count", limit - done, limit));
+    SetText(TMP_SearchCount, kit::Format("ui_search_count", limit - done, limit));
 }
 
 void UISearch_Portrait_List::ShowSortMarks()

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/ModelTime.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 
 using engine::ui::RectTransform;
 
@@ -20,7 +20,7 @@ void UISeasonFlowText::SetTexts(const std::string& key, std::chrono::system_cloc
     const auto days = total.count() / (24 * 60);
     const auto hours = (total.count() / 60) % 24;
     const auto mins = total.count() % 60;
-    const std::string text = modes_text::Format(key, days, hours, mins);
+    const std::string text = kit::Format(key, days, hours, mins);
     for (const auto& t : TextList)
         if (t)
             t->SetText(text);
@@ -103,7 +103,7 @@ void UIMazeMode_FlowText::ShowBanner(bool show, int32_t minutes)
     if (Banner)
         Banner->SetActive(show);
     if (show && BannerText)
-        BannerText->SetText(modes_text::Format("maze_ui_season_end", minutes));
+        BannerText->SetText(kit::Format("maze_ui_season_end", minutes));
 }
 
 // The tower --------------------------------------------------------------------------------

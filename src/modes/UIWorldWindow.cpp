@@ -19,7 +19,7 @@
 #include "model/EventController.h"
 #include "model/ModelTime.h"
 #include "model/WorldLock.h"
-#include "modes/ModesText.h"
+#include "ui/kit/Helpers.h"
 #include "modes/ModesUi.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_WorldSearchComplete.h"
@@ -35,8 +35,8 @@ namespace
 {
 
 using modes_ui::IsPacket;
-using modes_ui::SetText;
-using modes_ui::Show;
+using kit::SetText;
+using kit::Show;
 
 const Table_Manager& Tables()
 {
@@ -148,7 +148,7 @@ void UIWorld_TabControl::Refresh()
     const int32_t limit = GameDefine::Instance().ServerSetting.world_daily_limit;
     const auto& activity = _userData ? _userData->ActivityInfo() : nullptr;
     const int32_t done = activity ? activity->daily_world_count : 0;
-    SetText(TMP_SearchCount, modes_text::Format("ui_search_count", limit - done, limit));
+    SetText(TMP_SearchCount, kit::Format("ui_search_count", limit - done, limit));
 }
 
 void UIWorld_TabControl::FillSites()
@@ -235,7 +235,7 @@ void UIWorld_Site::Refresh()
     for (const auto& level : Level)
         SetText(level, std::to_string(_world->local_enter_level));
     const std::string name =
-        std::to_string(_world->id) + ". " + TextManager::Instance().GetText(_world->local_name);
+        std::to_string(_world->id) + ". " + kit::Text(_world->local_name);
     for (const auto& text : Name)
         SetText(text, name);
 
@@ -277,7 +277,7 @@ void UIWorld_Site::OnClickLock()
 {
     PlayButtonSound(*this);
     if (_world)
-        SendMessage(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText(_world->limit_string));
+        SendMessage(MessageID::Call_Popup_ShowToast, kit::Text(_world->limit_string));
 }
 
 void UIWorld_Button_Site::OnClickImpl()
@@ -376,7 +376,7 @@ void UIWorld_Button_EventDungeon::OnClickImpl()
         return;
     }
     SendMessage(MessageID::Call_Popup_ShowToast,
-                modes_text::Format("popup_msg_eventworld_limit", ShortDateTime(CloseTime)));
+                kit::Format("popup_msg_eventworld_limit", ShortDateTime(CloseTime)));
 }
 
 // Tower and maze -------------------------------------------------------------------------------
@@ -447,7 +447,7 @@ void UIWorld_Button_Season::OnAnswer(bool maintenance, int32_t minutesToNext)
     if (!_buttonClick)
         return;
     if (maintenance)
-        SendMessage(MessageID::Call_Popup_ShowToast, modes_text::Format(_mode.StartKey, minutesToNext));
+        SendMessage(MessageID::Call_Popup_ShowToast, kit::Format(_mode.StartKey, minutesToNext));
     else
         SendMessage(MessageID::Call_Navigation_Goto, static_cast<Type_Navigation>(_mode.Target));
     _buttonClick = false;

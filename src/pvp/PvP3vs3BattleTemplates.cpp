@@ -91,7 +91,7 @@ void BuildReadySide(GameObject* window, int32_t side, UIReadyPvP3vs3TeamSlotCont
     info->UIType = side;
     const float edge = ally ? 1.0f : -1.0f;
     const Vector2 corner = ally ? Vector2{0, 1} : Vector2{1, 1};
-    info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, corner, {12 * edge, -12}, {64, 64}), "");
+    info->RankGradeIcon = Picture(Inactive(Placed("RankGradeIcon", panel, corner, {12 * edge, -12}, {64, 64})), "");
     const TextAnchor align = ally ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
     info->UserName = TextAt("UserName", panel, corner, {86 * edge, -10}, {280, 32}, 22, align);
     info->GuildName = TextAt("GuildName", panel, corner, {86 * edge, -42}, {280, 24}, 15, align);
@@ -284,8 +284,8 @@ void BuildGradePopup(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, {560, 480});
     auto* popup = root.AddComponent<UIPvP3vs3BattleResultInfo>();
-    popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0.5f, 1}, {0, -24}, {150, 150}), "");
-    popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {0, 1}, {20, -20}, {60, 60}), "");
+    popup->PvPRankGradeIcon1 = Picture(Inactive(Placed("PvPRankGradeIcon1", frame, {0.5f, 1}, {0, -24}, {150, 150})), "");
+    popup->PvPRankGradeIcon2 = Picture(Inactive(Placed("PvPRankGradeIcon2", frame, {0, 1}, {20, -20}, {60, 60})), "");
     popup->PvPRankGradeName =
         TextAt("PvPRankGradeName", frame, {0.5f, 1}, {0, -184}, {500, 40}, 28, TextAnchor::MiddleCenter);
     popup->GradeUp = Hidden(Placed("GradeUp", frame, {0.5f, 1}, {0, -232}, {300, 50}));
@@ -311,8 +311,8 @@ void BuildWeeklyPopup(GameObject& root)
     auto* popup = root.AddComponent<UIPvP3vs3BattleResultWeekly>();
     TextAt("Title", frame, {0.5f, 1}, {0, -10}, {700, 44}, 26, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_pvp_weekly_result"));
-    popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0, 1}, {30, -70}, {140, 140}), "");
-    popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {1, 1}, {-20, -20}, {50, 50}), "");
+    popup->PvPRankGradeIcon1 = Picture(Inactive(Placed("PvPRankGradeIcon1", frame, {0, 1}, {30, -70}, {140, 140})), "");
+    popup->PvPRankGradeIcon2 = Picture(Inactive(Placed("PvPRankGradeIcon2", frame, {1, 1}, {-20, -20}, {50, 50})), "");
     popup->PvPRankGradeName =
         TextAt("PvPRankGradeName", frame, {0, 1}, {30, -220}, {200, 36}, 24, TextAnchor::MiddleCenter);
     TextAt("RankingTitle", frame, {0, 1}, {260, -90}, {200, 40}, 20)->SetText(Text("ui_pvp_rank"));

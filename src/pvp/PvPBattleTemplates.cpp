@@ -69,7 +69,7 @@ UIPVP3vs3Loading_Team* TeamPanel(GameObject* parent, bool ally)
     auto* team = o->AddComponent<UIPVP3vs3Loading_Team>();
     team->Ally = ally;
     const float side = ally ? 1.0f : -1.0f;
-    team->RankGradeIcon = Picture(Placed("RankGradeIcon", o, {0.5f, 1}, {-200 * side, -20}, {80, 80}), "");
+    team->RankGradeIcon = Picture(HiddenAtFirst(Placed("RankGradeIcon", o, {0.5f, 1}, {-200 * side, -20}, {80, 80})), "");
     team->Name = TextAt("Name", o, {0.5f, 1}, {40 * side, -24}, {380, 40}, 26, TextAnchor::MiddleCenter);
     Picture(Placed("PowerIcon", o, {0.5f, 1}, {-60, -74}, {26, 26}), "Sprites/icon_power");
     team->Power = TextAt("Power", o, {0.5f, 1}, {40, -72}, {180, 32}, 22);
@@ -124,7 +124,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIReadyPvPTeamInfo>();
     info->UIType = side;
-    info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0, 1}, {12, -12}, {72, 72}), "");
+    info->RankGradeIcon = Picture(HiddenAtFirst(Placed("RankGradeIcon", panel, {0, 1}, {12, -12}, {72, 72})), "");
     info->UserName = TextAt("UserName", panel, {0, 1}, {96, -12}, {280, 36}, 24);
     info->GuildName = TextAt("GuildName", panel, {0, 1}, {96, -50}, {280, 28}, 17);
     // Wide enough for the opponent's line, whose power keeps two trailing spaces.
@@ -207,12 +207,12 @@ void BuildUserLine(UIPvPBattleResultBase& screen, GameObject* window)
     GameObject* o = Frame("BattleResultUserInfo", window, {0.5f, 0}, {0, 110}, {880, 120});
     auto* line = o->AddComponent<UIPvPBattleResultUserInfo>();
     screen.BattleResultUserInfo = line;
-    line->MainImage = Picture(Placed("MainImage", o, {0, 0.5f}, {10, 0}, {100, 100}), "");
+    line->MainImage = Picture(HiddenAtFirst(Placed("MainImage", o, {0, 0.5f}, {10, 0}, {100, 100})), "");
     TextAt("LevelTitle", o, {0, 1}, {124, -10}, {60, 30}, 18)->SetText("Lv.");
     line->UserLevel = TextAt("UserLevel", o, {0, 1}, {170, -10}, {80, 30}, 22);
     line->AddedExp = TextAt("AddedExp", o, {0, 1}, {260, -10}, {120, 30}, 20);
     line->ExpBar = StageProgressBar("ExpBar", o, {0, 0}, {124, 20}, {260, 14});
-    line->RankGradeIcon = Picture(Placed("RankGradeIcon", o, {0, 0.5f}, {440, 0}, {90, 90}), "");
+    line->RankGradeIcon = Picture(HiddenAtFirst(Placed("RankGradeIcon", o, {0, 0.5f}, {440, 0}, {90, 90})), "");
     line->RankGradeName = TextAt("RankGradeName", o, {0, 1}, {544, -16}, {320, 34}, 24);
     line->RankScore = TextAt("RankScore", o, {0, 0}, {544, 16}, {320, 36}, 26);
 }
@@ -278,8 +278,8 @@ void BuildGradePopup(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, {560, 440});
     auto* popup = root.AddComponent<UIPvPBattleResultInfo>();
-    popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0.5f, 1}, {0, -30}, {160, 160}), "");
-    popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {0, 1}, {20, -20}, {60, 60}), "");
+    popup->PvPRankGradeIcon1 = Picture(HiddenAtFirst(Placed("PvPRankGradeIcon1", frame, {0.5f, 1}, {0, -30}, {160, 160})), "");
+    popup->PvPRankGradeIcon2 = Picture(HiddenAtFirst(Placed("PvPRankGradeIcon2", frame, {0, 1}, {20, -20}, {60, 60})), "");
     popup->PvPRankGradeName = TextAt("PvPRankGradeName", frame, {0.5f, 1}, {0, -200}, {500, 44}, 28, TextAnchor::MiddleCenter);
     popup->GradeUp = HiddenAtFirst(Placed("GradeUp", frame, {0.5f, 1}, {0, -250}, {300, 50}));
     Picture(popup->GradeUp.Get(), "Sprites/pvp_grade_up");
@@ -298,8 +298,8 @@ void BuildWeeklyPopup(GameObject& root)
     GameObject* frame = PopupFrame(root, {760, 520});
     auto* popup = root.AddComponent<UIPvPBattleResultWeekly>();
     TextAt("Title", frame, {0.5f, 1}, {0, -10}, {700, 44}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_weekly_result"));
-    popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0, 1}, {30, -70}, {140, 140}), "");
-    popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {1, 1}, {-20, -20}, {50, 50}), "");
+    popup->PvPRankGradeIcon1 = Picture(HiddenAtFirst(Placed("PvPRankGradeIcon1", frame, {0, 1}, {30, -70}, {140, 140})), "");
+    popup->PvPRankGradeIcon2 = Picture(HiddenAtFirst(Placed("PvPRankGradeIcon2", frame, {1, 1}, {-20, -20}, {50, 50})), "");
     popup->PvPRankGradeName = TextAt("PvPRankGradeName", frame, {0, 1}, {30, -220}, {200, 36}, 24, TextAnchor::MiddleCenter);
     const char* labels[] = {"BeforeRanking", "Ranking", "BeforeScore", "Score"};
     engine::Ref<engine::ui::Text>* fields[] = {&popup->BeforeRanking, &popup->Ranking, &popup->BeforeScore, &popup->Score};

@@ -430,8 +430,8 @@ void BuildGradeRows(GameObject* window, UIRank_GradeTable& table)
     {
         const char* key;
         float x, w;
-    } columns[] = {{"ui_rank_board_number", 0, 50}, {"ui_rank_board_grade", 54, 150}, {"ui_rank_board_standard", 208, 150},
-                   {"ui_rank_board_income", 362, 90}, {"ui_rank_board_box", 456, 136}};
+    } columns[] = {{"ui_rank_board_number", 0, 50}, {"ui_rank_board_grade", 54, 130}, {"ui_rank_board_standard", 188, 140},
+                   {"ui_rank_board_income", 332, 90}, {"ui_rank_board_box", 426, 170}};
     for (const auto& c : columns)
         TextAt(c.key, o, {0, 1}, {c.x, 0}, {c.w, 28}, 14, TextAnchor::MiddleCenter)->SetText(Text(c.key));
     for (int i = 0; i < 12; ++i)

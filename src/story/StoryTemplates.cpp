@@ -35,9 +35,9 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr const char* ScriptItemTemplate = "UI/CommonUI/UIStoryStript_List_Item";
-// Deep blue-grey panels with a warm-gold trim; the dialogue box is a light parchment so that
-// the dark line colour of the story reads on it.
-constexpr engine::Color BoxColor = engine::Color::FromBytes(240, 232, 218);
+// Deep blue-grey panels with a warm-gold trim; the dialogue box is a light parchment plate so
+// that the dark line colour of the story reads on it.
+constexpr const char* TextBoxSprite = "Sprites/story_textbox";
 
 engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                              const std::string& label, engine::ui::Text** text = nullptr,
@@ -54,11 +54,21 @@ engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 ancho
     return o->AddComponent<engine::ui::Button>();
 }
 
+// A character's figure is 1000 × 1000 stage units (more with its position entry); the
+// figures' art is a standing figure 5 wide by 9 high. The slot draws those units at
+// `FigureHeight` screen units high, in the art's proportions, so a figure stands whole from
+// the screen's bottom edge to below the top buttons, behind the dialogue box.
+constexpr float FigureHeight = 600.0f;
+constexpr float FigureArtAspect = 500.0f / 900.0f;
+constexpr Vector2 FigureScale{FigureHeight / 1000.0f * FigureArtAspect, FigureHeight / 1000.0f};
+
 UICommonMoveImage* Character(const char* name, GameObject* stage, float x)
 {
     GameObject* o = Placed(name, stage, {0.5f, 0}, {x, 0}, {1000, 1000});
+    o->Transform().SetLocalScale({FigureScale.x, FigureScale.y, 1.0f});
     auto* widget = o->AddComponent<UICommonMoveImage>();
-    GameObject* window = GameObject::Create("Window", o);
+    // The figure's images sit at the holder's origin: the slot's centre.
+    GameObject* window = Stretched("Window", o);
     window->SetActive(false);
     widget->Window = window;
     return widget;
@@ -210,10 +220,11 @@ void story_template::BuildStageLayers(GameObject* stage, StageTargets& targets)
 void story_template::BuildTextBox(GameObject* parent, StageTargets& targets)
 {
     GameObject* box = Placed("TextBox", parent, {0.5f, 0}, {0, 16}, {1200, 200});
-    Fill(box, BoxColor);
+    // Every image of the box turns white when a line starts, so each image's colour is its
+    // picture's: the box is the pack's parchment plate, and the speaker's plate the pack's
+    // dark panel, under the light speaker name.
+    Fill(box, {1, 1, 1, 1})->SetSprite(TextBoxSprite);
     targets[static_cast<size_t>(TargetTag::TextBox)] = box;
-    // Every image of the box turns white when a line starts, so the plate's colour is its
-    // picture's: the pack's dark panel, under the light speaker name.
     GameObject* plate = Placed("TalkerPlate", box, {0, 1}, {40, 24}, {260, 48});
     Fill(plate, {1, 1, 1, 1})->SetSprite("Sprites/panel");
     engine::ui::Text* talker = Label(plate, "Talker", 24, TextAnchor::MiddleCenter);

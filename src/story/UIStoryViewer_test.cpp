@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleStoryViewer.h"
 #include "core/Msg_DeliveryData.h"
@@ -15,6 +16,7 @@
 #include "engine/TreeDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/testing/BundleFolder.h"
@@ -246,6 +248,35 @@ TEST_F(UIStoryViewerTest, TwoSpeakersAreLitAndTheThirdIsDimmed)
     EXPECT_FLOAT_EQ(colour(TargetTag::Left), 1.0f);
     EXPECT_FLOAT_EQ(colour(TargetTag::Right), 1.0f);
     EXPECT_FLOAT_EQ(colour(TargetTag::Center), 0.5f);
+}
+
+// The three characters on the stage stand whole on the 1280 × 720 screen, each in its art's
+// proportions (a 5 × 9 standing figure), side by side: none runs past an edge of the screen,
+// none covers another, and their images keep their 1000 × 1000 stage units.
+TEST_F(UIStoryViewerTest, TheCharactersStandWholeOnTheScreenSideBySide)
+{
+    OpenFromBattle("long");
+    UIStoryViewer* viewer = Viewer();
+    RunUntil([&] { return viewer->CurrentIndex() == 3 && viewer->Steps()[3]->IsInit(); });
+    const engine::Rect screen = engine::ui::RectTransform::Of(*canvasObject).ScreenRect();
+    std::vector<engine::Rect> figures;
+    for (const TargetTag tag : {TargetTag::Left, TargetTag::Center, TargetTag::Right})
+    {
+        SCOPED_TRACE(static_cast<int>(tag));
+        engine::ui::Image* body = Stage(tag)->GetComponent<UICommonMoveImage>()->GetTargetObject().first;
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->RectTransform().Size(), (engine::Vector2{1000, 1000}));
+        const engine::Rect r = body->RectTransform().ScreenRect();
+        EXPECT_GE(r.x, screen.x);
+        EXPECT_LE(r.x + r.width, screen.x + screen.width);
+        EXPECT_GE(r.y, screen.y - 0.5f);
+        EXPECT_LE(r.y + r.height, screen.y + screen.height * 0.9f) << "the figure reaches the top buttons";
+        EXPECT_GE(r.height, screen.height * 0.6f) << "the figure is drawn too small";
+        EXPECT_NEAR(r.width / r.height, 5.0f / 9.0f, 0.01f);
+        figures.push_back(r);
+    }
+    for (size_t i = 0; i + 1 < figures.size(); ++i)
+        EXPECT_LE(figures[i].x + figures[i].width, figures[i + 1].x) << "figure " << i << " covers the next";
 }
 
 TEST_F(UIStoryViewerTest, ASkipRunsNothingLater)

@@ -473,6 +473,24 @@ def panel(w, h, radius=8, fill="panel", inner="panel_inner", trim="gold"):
     return s
 
 
+def story_box(w, h):
+    """The story viewer's dialogue box: a light parchment plate with a warm-gold trim, on which
+    the dark line colour of the story reads."""
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, 14)
+    ctx.set_source_rgba(240 / 255, 232 / 255, 218 / 255, 1)
+    ctx.fill()
+    draw.rounded_rect(ctx, 5, 5, w - 10, h - 10, 11)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 14)
+    ctx.set_source_rgba(*draw.ui("gold_dark"))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    return s
+
+
 def button(w, h, tone):
     base = {"primary": draw.ui("gold"), "secondary": draw.ui("slate"), "danger": draw.ui("red")}[tone]
     s, ctx = draw.surface(w, h)
@@ -761,6 +779,8 @@ def build_builtin(content, out, resources):
     rules["ui_option_tab2"] = lambda: tab(160, 48, False)
     rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
     rules["logo"] = lambda: logo(512, 256)
+    # The story viewer's dialogue box, drawn at the size the viewer shows it.
+    rules["story_textbox"] = lambda: story_box(1200, 200)
     rules["frame_rune"] = lambda: grade_frame(96, 2)
     rules["frame_rune_max"] = lambda: grade_frame(96, 4)
     # The lobby's top-bar buttons: the mailbox and the achievements.

@@ -98,7 +98,10 @@ void BattleCardsInstaller::Install()
         }
         // The card info window asks the battle's own skill value service for its texts.
         GameObject::Create("InGameSkillValueManager", parts.Root)->AddComponent<SkillValueManager>()->InGame = true;
-        for (const char* piece : {CardInfoTemplate, TargetSelectionTemplate, ReceiveCardAgainTemplate})
-            engine::Templates::Instantiate(piece, canvas);
+        engine::Templates::Instantiate(ReceiveCardAgainTemplate, canvas);
+        GameObject* popups = GameObject::Create(BattleCardsInstaller::PopupsName, canvas);
+        engine::ui::RectTransform::Of(*popups).StretchToParent();
+        for (const char* piece : {CardInfoTemplate, TargetSelectionTemplate})
+            engine::Templates::Instantiate(piece, popups);
     });
 }

@@ -12,11 +12,15 @@
 /// RegisterCardGraphOperations).
 ///
 /// The hands, the bars, the card info, the target popup and the redeal button lie on one
-/// root canvas of their own, `CanvasName`, laid out by the table of BattleCardLayout.h.
+/// root canvas of their own, `CanvasName`, laid out by the table of BattleCardLayout.h. The
+/// card info window and the target popup stand together on one stretched node of that canvas,
+/// `PopupsName`, made last, so that they draw over the hands and bars; the presentation moves
+/// that node over its own pieces of the HUD (the units' info bars among them).
 class BattleCardsInstaller
 {
 public:
     static constexpr const char* CanvasName = "UIBattleCardCanvas";
+    static constexpr const char* PopupsName = "UIBattleCardPopups";
 
     static void Install();
 };

@@ -11,14 +11,11 @@
 #include "engine/Log.h"
 #include "engine/tween/Tweening.h"
 #include "model/Data_Card.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
-void Show(const engine::Ref<engine::GameObject>& part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
+using kit::Show;
 } // namespace
 
 void UIBattleCardSlotController_Valkyrie::AddMessageListener()

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "model/Data_Card.h"
+#include "ui/kit/Helpers.h"
 
 void UIBattleCardSlot_Valkyrie::AddMessageListener()
 {
@@ -25,12 +26,6 @@ void UIBattleCardSlot_Valkyrie::OnMessage(MessageID msgID, MessageListener* send
         _slotEnable = false;
 }
 
-void UIBattleCardSlot_Valkyrie::Show(const engine::Ref<engine::GameObject>& part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
-
 engine::GameObject& UIBattleCardSlot_Valkyrie::ReadyFx()
 {
     // The anchor of the card-ready effect, made under the card's parent on first use.
@@ -45,9 +40,9 @@ void UIBattleCardSlot_Valkyrie::Reset()
     _empty = true;
     _move = false;
     _unselection = false;
-    Show(Card, false);
-    Show(Move, false);
-    Show(Unselection, false);
+    kit::Show(Card, false);
+    kit::Show(Move, false);
+    kit::Show(Unselection, false);
     if (_cardUI)
         engine::GameObject::Destroy(&_cardUI->GameObject());
     _cardUI = nullptr;
@@ -67,7 +62,7 @@ void UIBattleCardSlot_Valkyrie::SetCard(std::shared_ptr<Data_Card> card)
     widget->SetDisableOff();
     widget->SetOnlyViewer(true);
     _cardUI = widget;
-    Show(Card, true);
+    kit::Show(Card, true);
     _empty = false;
     auto fx = std::make_shared<Msg_BattleFX>();
     fx->FXName = "fx_ui_ingame_cardready";
@@ -79,14 +74,14 @@ void UIBattleCardSlot_Valkyrie::SetCard(std::shared_ptr<Data_Card> card)
 void UIBattleCardSlot_Valkyrie::SetMove()
 {
     _move = true;
-    Show(Move, true);
+    kit::Show(Move, true);
     _empty = false;
 }
 
 void UIBattleCardSlot_Valkyrie::SetUnselection(bool on)
 {
     _unselection = on;
-    Show(Unselection, on);
+    kit::Show(Unselection, on);
     _empty = !on;
 }
 

@@ -74,7 +74,6 @@ protected:
 
 private:
     engine::GameObject& ReadyFx();
-    static void Show(const engine::Ref<engine::GameObject>& part, bool shown);
 
     bool _empty = true;
     bool _move = false;

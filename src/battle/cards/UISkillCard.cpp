@@ -22,17 +22,14 @@
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Tutorial.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 constexpr int32_t MaxCardRank = 3;
 constexpr float ArtFadeDuration = 0.05f;
 
-void Show(const engine::Ref<engine::GameObject>& part, bool shown)
-{
-    if (part)
-        part->SetActive(shown);
-}
+using kit::Show;
 } // namespace
 
 engine::Payload UISkillCard::ToPayload(UISkillCard* card)

@@ -31,6 +31,7 @@
 #include "battle/view/fx/FxTemplates.h"
 #include "battle/view/sound/BattleCharacterSoundController.h"
 #include "battle/view/sound/BattleConditionSoundController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ObjectSpawnPool.h"
 #include "game/ProduceSkipHook.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
@@ -178,6 +179,8 @@ struct Hud
     GameObject* reward = nullptr;
     GameObject* totalDamage = nullptr;
     std::vector<engine::Ref<GameObject>> pieces; // switched by the direction per phase
+    /// The two turn indicators' groups, clear while the opening banner stands where they go.
+    std::vector<engine::Ref<engine::ui::CanvasGroup>> turnIndicators;
 };
 
 /// The turn HUD; an arena battle, which has no phases, has no phase counter.
@@ -240,6 +243,12 @@ Hud TurnHud(GameObject* parent, bool withPhases)
     });
     hud.reward = &loot->GameObject();
     hud.totalDamage = &damage->GameObject();
+    for (GameObject* indicator : {&mine->GameObject(), &theirs->GameObject()})
+    {
+        auto* group = indicator->AddComponent<engine::ui::CanvasGroup>();
+        group->SetAlpha(0.0f);
+        hud.turnIndicators.emplace_back(group);
+    }
     Build<UIBattleMegaphone>("UIBattleMegaphone", hud.root, [](UIBattleMegaphone& p, GameObject& o) {
         Place(o, HudLayout::Speaker);
         GameObject* window = Stretched(GameObject::Create("Window", &o));
@@ -327,9 +336,9 @@ void PvPDirection(GameObject* root, const Hud& hud)
     });
 }
 
-void Banners(GameObject* root)
+void Banners(GameObject* root, const Hud& hud)
 {
-    Build<UIBattleStageStartAction>("UIBattleStageStartAction", root, [](UIBattleStageStartAction& a, GameObject& o) {
+    Build<UIBattleStageStartAction>("UIBattleStageStartAction", root, [&hud](UIBattleStageStartAction& a, GameObject& o) {
         a.Block = GameObject::Create("Block", &o);
         // The banner fades in two seconds after the start and leaves after its show, a small
         // plate at the top centre, clear of the field and of the controls at the upper right.
@@ -337,11 +346,15 @@ void Banners(GameObject* root)
         Plate("Picture", *banner);
         Label("Title", *banner, 24, engine::ui::TextAnchor::MiddleCenter)->SetText("BATTLE START");
         engine::Ref<GameObject> shown(banner);
+        // The turn indicators share the banner's place: they show once it has left.
         engine::tween::DelayedCall(UIBattleStageStartAction::StartDelay + UIBattleStageStartAction::FadeDuration +
                                        HudLayout::BannerShowSeconds,
-                                   [shown] {
+                                   [shown, indicators = hud.turnIndicators] {
                                        if (GameObject* b = shown.Get())
                                            b->SetActive(false);
+                                       for (const auto& group : indicators)
+                                           if (engine::ui::CanvasGroup* g = group.Get())
+                                               g->SetAlpha(1.0f);
                                    });
         a.ActionObjectList = {engine::Ref<GameObject>(banner)};
     });
@@ -533,6 +546,10 @@ void BattleViewInstaller::Install()
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
+        // The cards' popups (card info, target choice) draw over every other HUD piece, the
+        // units' info bars and their intent marks among them.
+        if (GameObject* popups = parts.Root->FindInChildren(BattleCardsInstaller::PopupsName))
+            popups->SetParent(canvas);
         GameObject* front = DirectionCanvas(root);
         switch (parts.Scene)
         {
@@ -559,7 +576,7 @@ void BattleViewInstaller::Install()
             engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, front);
             break;
         }
-        Banners(front);
+        Banners(front, hud);
         CutInAndSounds(front);
     });
     // The graphs ask the cut-in option through the battle's seam.

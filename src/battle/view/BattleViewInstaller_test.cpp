@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
+#include "battle/cards/BattleCardsInstaller.h"
+#include "battle/cards/CardTemplates.h"
 #include "records/Msg_BattleFX.h"
 #include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
@@ -30,6 +33,7 @@
 #include "engine/Templates.h"
 #include "engine/testing/MemoryAssetBundle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSystem.h"
 #include "model/Data_Stage.h"
 
@@ -205,6 +209,85 @@ TEST_F(BattleViewInstallerTest, TheTutorialsFrontPiecesDrawOnACanvasBetweenTheHu
     ASSERT_NE(at(front), order.end());
     EXPECT_GT(at(front), at(hud));
     EXPECT_LT(at(front), at(frontOverlay));
+}
+
+/// Where `object` comes in the drawing walk of the tree under `root` (parents before their
+/// children, siblings in order), or -1 when it is not in that tree.
+int DrawIndex(const engine::GameObject& root, const engine::GameObject* object)
+{
+    int index = 0;
+    const std::function<bool(const engine::GameObject&)> walk = [&](const engine::GameObject& node) {
+        if (&node == object)
+            return true;
+        ++index;
+        for (size_t i = 0; i < node.ChildCount(); ++i)
+            if (walk(*node.GetChild(i)))
+                return true;
+        return false;
+    };
+    return walk(root) ? index : -1;
+}
+
+// The cards' popups (the card info window and the target choice) draw on the HUD's canvas
+// after everything else on it: the units' info bars, with their HP and intent marks, and
+// the turn HUD never cover a popup the player must answer. In a stage and in an arena battle.
+TEST_F(BattleViewInstallerTest, TheCardsPopupsDrawOverTheUnitsInfoBarsAndTheHud)
+{
+    BattleScenes::ClearInstallers();
+    RegisterCardTemplates();
+    BattleCardsInstaller::Install();
+    BattleViewInstaller::Install();
+    for (const SceneName scene : {SceneName::BattleStageScene, SceneName::BattlePvPScene})
+    {
+        SCOPED_TRACE(EnumToString(scene));
+        engine->LoadScene(EnumToString(scene), false);
+        RunFrames(1);
+        const engine::ui::Canvas* hud = CanvasOf(Find("UIBattle_Button_Pause"));
+        ASSERT_NE(hud, nullptr);
+        const engine::GameObject& tree = hud->GameObject();
+        const int bars = DrawIndex(tree, Find("BattleCharacterInfoBarController"));
+        const int texts = DrawIndex(tree, Find("BattleCharacterTextController"));
+        const int turnHud = DrawIndex(tree, Find("UIBattle_Button_Pause"));
+        const int hands = DrawIndex(tree, Find("UIBattleCardController_Ally"));
+        ASSERT_GE(bars, 0);
+        ASSERT_GE(hands, 0) << "the hands are not on the HUD's canvas";
+        for (const char* popup : {"UIBattleTargetSelection", "UIBattleCardInfo"})
+        {
+            const int at = DrawIndex(tree, Find(popup));
+            ASSERT_GE(at, 0) << popup << " is not on the HUD's canvas";
+            EXPECT_GT(at, bars) << popup << " is drawn under the info bars";
+            EXPECT_GT(at, texts) << popup << " is drawn under the floating texts";
+            EXPECT_GT(at, turnHud) << popup << " is drawn under the HUD's buttons";
+            EXPECT_GT(at, hands) << popup << " is drawn under the hands";
+        }
+    }
+}
+
+// The turn indicators stand where the opening banner stands: they stay clear while it shows
+// and appear once it has left, in a stage and in an arena battle.
+TEST_F(BattleViewInstallerTest, TheTurnIndicatorsAppearOnlyOnceTheOpeningBannerHasLeft)
+{
+    for (const SceneName scene : {SceneName::BattleStageScene, SceneName::BattlePvPScene})
+    {
+        SCOPED_TRACE(EnumToString(scene));
+        engine->LoadScene(EnumToString(scene), false);
+        RunFrames(1);
+        engine::GameObject* banner = Find("UIBattleStageStartAction")->FindInChildren("Banner");
+        ASSERT_NE(banner, nullptr);
+        const auto alphas = [] {
+            std::vector<float> out;
+            for (const char* name : {"UIBattle_TurnInfo_MyTurn", "UIBattle_TurnInfo_EnemyTurn"})
+                out.push_back(engine::ui::CanvasGroup::EffectiveAlpha(*Find(name)));
+            return out;
+        };
+        // Into the banner's show, and past its end.
+        RunFrames(150);
+        EXPECT_TRUE(banner->ActiveSelf());
+        EXPECT_EQ(alphas(), (std::vector<float>{0.0f, 0.0f}));
+        RunFrames(120);
+        EXPECT_FALSE(banner->ActiveSelf());
+        EXPECT_EQ(alphas(), (std::vector<float>{1.0f, 1.0f}));
+    }
 }
 
 } // namespace

@@ -53,9 +53,8 @@ protected:
              "l1\taster\t\tAster & Corra\t\t\t\tWe hold the gate together!||Stand fast.\t\t\n"
              "l2\tbrielle\t\tBrielle\t\t\t\tThe shield is ready.\t\t\n"
              "l3\t\t\t\t\t\t\tThe wind falls silent.\t\t\n"},
-            // Drawn at 340 by 340 units, so that the three stand apart.
-            {"CharacterPosition/CharacterPosition.csv",
-             "aster\t0#0\t-660#-660\nbrielle\t0#0\t-660#-660\ncorra\t0#0\t-660#-660\n"},
+            // Each at its base size: the stage's slots stand the three apart.
+            {"CharacterPosition/CharacterPosition.csv", "aster\t0#0\t0#0\n"},
         };
         ResourceLoad::SetDataBundle(std::make_shared<game_testing::MemoryBundle>(std::move(data)));
         StoryManager::Instance().Init();

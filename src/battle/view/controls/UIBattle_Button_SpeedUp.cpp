@@ -7,17 +7,14 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "model/Data_Skill.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
 
 using Type_Speed = UIBattle_Button_SpeedUp::Type_Speed;
 
-void Show(const engine::Ref<engine::GameObject>& element, bool shown)
-{
-    if (engine::GameObject* o = element.Get())
-        o->SetActive(shown);
-}
+using kit::Show;
 
 /// The stored level; a value the setting should not hold plays at x1.
 Type_Speed StoredSpeed()

@@ -219,6 +219,9 @@ TEST_F(DetailPopupTest, ConditionListsShowTheirKindWithTurnsAndAPvPDotWithoutThe
         EXPECT_TRUE(c.item->Turn->GameObject().ActiveSelf());
         EXPECT_EQ(c.item->Turn->GetText(), c.turn);
         EXPECT_NEAR(c.item->TurnGage->FillAmount(), c.fill, 1e-5f);
+        // The icon and its gauge draw only with the condition's picture: never a white box.
+        for (const engine::ui::Image* image : {c.item->Icon.Get(), c.item->TurnGage.Get()})
+            EXPECT_EQ(image->Enabled(), !image->Sprite().empty()) << c.turn;
     }
 
     // A PvP dot: an empty gauge and no turn number.

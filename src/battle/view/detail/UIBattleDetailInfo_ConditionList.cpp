@@ -49,11 +49,13 @@ void UIBattleDetailInfo_ConditionListItem::Set(std::shared_ptr<CharacterConditio
     _condition = std::move(condition);
     if (!_condition)
         return;
+    // A condition whose icon is in no bundle draws no image there rather than a white box;
+    // the turn number still shows.
     const auto sprite = ResourceLoad::GetIcon(_condition->ConditionIconName());
     if (Icon)
-        ui_sprite::Apply(*Icon, sprite);
+        Icon->SetEnabled(ui_sprite::Apply(*Icon, sprite));
     if (TurnGage)
-        ui_sprite::Apply(*TurnGage, sprite);
+        TurnGage->SetEnabled(ui_sprite::Apply(*TurnGage, sprite));
     if (Turn)
         Turn->GameObject().SetActive(false);
     const auto* duration = dynamic_cast<const CharacterCondition_Duration*>(_condition.get());

@@ -17,23 +17,15 @@
 #include "model/Data_Maze.h"
 #include "model/Data_Stage.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
 namespace
 {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (engine::GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text)
-{
-    if (engine::ui::Text* t = label.Get())
-        t->SetText(std::move(text));
-}
+using kit::SetText;
+using kit::Show;
 
 } // namespace
 
@@ -42,7 +34,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, std::string text)
 void UIBattlePhaseInfo::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    SetActive(Window, false);
+    Show(Window, false);
 }
 
 void UIBattlePhaseInfo::AddMessageListener()
@@ -75,7 +67,7 @@ void UIBattlePhaseInfo::OnMessage(MessageID msgID, MessageListener* sender, cons
         if (_phaseNumber == 1)
             UpdatePhaseInfo();
         else
-            SetActive(Window, false);
+            Show(Window, false);
         break;
     case ID::Event_Battle_Encounter: UpdatePhaseInfo(); break;
     case ID::Event_Battle_EnterMainBossPhase: GameObject().SetActive(false); break;
@@ -86,7 +78,7 @@ void UIBattlePhaseInfo::OnMessage(MessageID msgID, MessageListener* sender, cons
 void UIBattlePhaseInfo::UpdatePhaseInfo()
 {
     SetText(Phase, fmt::format("Phase {}/{}", _phaseNumber, _phaseCount));
-    SetActive(Window, true);
+    Show(Window, true);
 }
 
 // Turn indicators ---------------------------------------------------------------------------
@@ -141,7 +133,7 @@ void UIBattle_TurnInfo_MyTurn::OnMessage(MessageID msgID, MessageListener* sende
 void UIBattleTotalDamage::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    SetActive(Window, false);
+    Show(Window, false);
     SetText(TotalDamage, "");
 }
 
@@ -160,7 +152,7 @@ void UIBattleTotalDamage::OnMessage(MessageID msgID, MessageListener* sender, co
     {
     case ID::Event_Battle_CharacterSkillDamage:
     {
-        SetActive(Window, false);
+        Show(Window, false);
         const auto info = data.As<Msg_BattleDamgeInfo>();
         const BattleCharacter* target = info ? info->Target.Get() : nullptr;
         const int32_t ownSide = Enemy ? CharacterGroupID::Enemy : CharacterGroupID::Ally;
@@ -179,7 +171,7 @@ void UIBattleTotalDamage::OnMessage(MessageID msgID, MessageListener* sender, co
                               },
                               static_cast<float>(_totalDamage), DamgeChangeDuration);
         _damageChangeTween.SetEase(engine::tween::Ease::OutQuad);
-        SetActive(Window, true);
+        Show(Window, true);
         break;
     }
     case ID::Event_Battle_BeginTurn:
@@ -213,7 +205,7 @@ void UIBattleRewardInfo::OnMessage(MessageID msgID, MessageListener* sender, con
     if (msgID == ID::Call_Battle_Stage_Ready)
     {
         if (const auto ready = data.As<Msg_BattleStageReady>(); ready && ready->StageData)
-            SetActive(Window, ready->StageData->StageType != Type_Stage::Tower &&
+            Show(Window, ready->StageData->StageType != Type_Stage::Tower &&
                                   ready->StageData->StageType != Type_Stage::GuildRaid);
         return;
     }

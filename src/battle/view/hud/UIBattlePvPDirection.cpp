@@ -11,17 +11,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
 namespace
 {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (engine::GameObject* o = object.Get())
-        o->SetActive(active);
-}
+using kit::Show;
 
 void PlayBanner(const engine::Ref<engine::skeleton::SkeletonGraphic>& banner, const char* animation)
 {
@@ -71,14 +68,14 @@ void UIBattlePvPDirection::SetEnableDirectionUI(bool enable, bool ani)
     {
         engine::tween::DelayedCall(0.2f, [pieces = DirectionUIList] {
             for (const auto& piece : pieces)
-                SetActive(piece, false);
+                Show(piece, false);
         });
         return;
     }
     // Shown at once with the animation; without it every piece takes the state. Empty
     // entries of the list are skipped.
     for (const auto& piece : DirectionUIList)
-        SetActive(piece, enable);
+        Show(piece, enable);
 }
 
 void UIBattlePvPDirection::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -102,8 +99,8 @@ void UIBattlePvPDirection::OnMessage(MessageID msgID, MessageListener* sender, c
         _waveStart = false;
         _checkEndedCardIssue = 0;
         break;
-    case ID::Event_Battle_SkillAwakenActionBegin: SetActive(InGameUI, false); break;
-    case ID::Event_Battle_SkillAwakenActionEnd: SetActive(InGameUI, true); break;
+    case ID::Event_Battle_SkillAwakenActionBegin: Show(InGameUI, false); break;
+    case ID::Event_Battle_SkillAwakenActionEnd: Show(InGameUI, true); break;
     case ID::Event_Battle_GameResult_Success:
     case ID::Event_Battle_GameResult_Failure:
         if (engine::GameObject* hud = InGameUI.Get())
@@ -124,7 +121,7 @@ void UIBattlePvPDirection::OnMessage(MessageID msgID, MessageListener* sender, c
                                        [self = engine::Ref<UIBattlePvPDirection>(this)] {
                                            if (!self)
                                                return;
-                                           SetActive(self->PvPBuffDirection, false);
+                                           Show(self->PvPBuffDirection, false);
                                            self->ShowBuffNotice(0);
                                        });
         }
@@ -139,15 +136,15 @@ void UIBattlePvPDirection::OnMessage(MessageID msgID, MessageListener* sender, c
 
 void UIBattlePvPDirection::ShowBuffNotice(int index)
 {
-    SetActive(PvPBuffNotice, true);
+    Show(PvPBuffNotice, true);
     for (size_t i = 0; i < PvPBuffNoticeText.size(); ++i)
-        SetActive(PvPBuffNoticeText[i], static_cast<int>(i) == index);
+        Show(PvPBuffNoticeText[i], static_cast<int>(i) == index);
     engine::GameObject* notice = PvPBuffNotice.Get();
     engine::tween::DelayedCall(notice ? AnimationLength(*notice) : 0.0f,
                                [self = engine::Ref<UIBattlePvPDirection>(this)] {
                                    if (!self)
                                        return;
-                                   SetActive(self->PvPBuffNotice, false);
+                                   Show(self->PvPBuffNotice, false);
                                    self->SendMessage(ID::Event_PvPBattle_EndBuffDirection);
                                });
 }
@@ -155,7 +152,7 @@ void UIBattlePvPDirection::ShowBuffNotice(int index)
 void UIBattlePvPDirection::AutoHideAnimator(engine::GameObject& element)
 {
     engine::tween::DelayedCall(AnimationLength(element), [ref = engine::Ref<engine::GameObject>(&element)] {
-        SetActive(ref, false);
+        Show(ref, false);
     });
 }
 
@@ -202,7 +199,7 @@ engine::Routine UIBattleStageStartAction::ShowBanner()
         if (engine::ui::Text* text = label.Get())
             engine::ui::Fade(*text, 1.0f, FadeDuration);
     co_await engine::WaitSeconds(FadeDuration);
-    SetActive(Block, false);
+    Show(Block, false);
 }
 
 // Stage notice ------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "tables/Table_Guild_buff_info.h"
 #include "ui/UISprite.h"
 #include "model/ModelQueries.h"
+#include "ui/kit/Helpers.h"
 
 using ID = MessageID;
 
@@ -55,16 +56,9 @@ std::string ToPercentOneDecimal(int32_t tenThousandValue)
 namespace
 {
 
-std::string Text(std::string_view key)
-{
-    return TextManager::Instance().GetText(key);
-}
+using kit::Text;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on)
-{
-    if (object)
-        object->SetActive(on);
-}
+using kit::Show;
 
 /// The minutes left of a season's date record; none for another payload.
 template <typename DateInfo> std::optional<int32_t> SeasonMinutes(const engine::Payload& data)

@@ -1,7 +1,7 @@
 // The unit detail screen over a battle frame, drawn with the SDL2 backend under the dummy
 // video driver: a monster lifted by the hold controller, its debuffs and buffs with turns, the
-// chosen condition's description, its stats and its skill cards. Card and icon art from the
-// bundles is drawn as the backend's labelled placeholders.
+// chosen condition's description, its stats and its skill cards, in the built pack's card
+// frames. Card and icon art from the bundles is not loaded: those images draw nothing.
 //
 // The stored picture is src/battle/view/detail/screenshot/testdata/detail_screen.png. When it
 // is missing the test writes it and says so; delete it to accept a deliberate change of the look.
@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/camera/InGameResolutionCamera.h"
+#include "buildpaths/BuildPaths.h"
 #include "battle/view/detail/DetailTestSupport.h"
 #include "battle/view/detail/UIBattleDetailInfo_ConditionList.h"
 #include "engine/Camera.h"
+#include "engine/Resources.h"
 #include "engine/testing/ScreenshotFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -30,6 +32,13 @@ protected:
     {
         OpenScreen(640, 360);
         engine::ui::InstallUi(*engine);
+        // The built pack's sprites: the skill cards' frames.
+        engine::Resources::SetRoot(GC_RESOURCE_DIR);
+    }
+    void TearDown() override
+    {
+        engine::Resources::SetRoot({});
+        engine::testing::ScreenshotFixture<DetailTest>::TearDown();
     }
 };
 
