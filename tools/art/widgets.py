@@ -732,22 +732,23 @@ def build_builtin(content, out, resources):
         "pip_rebirth": lambda: mark(10, "dot", draw.ui("gold_light")),
     }
     for g in range(5):
-        rules["frame_grade_%d" % (g + 1)] = (lambda g=g: grade_frame(96, g))
-        rules["mark_grade_%d" % (g + 1)] = (lambda g=g: mark(24, "star", GRADES[g]))
+        rules["frame_grade_%d" % (g + 1)] = (lambda g=g: draw.supersampled(grade_frame, 96, g))
+        rules["mark_grade_%d" % (g + 1)] = (lambda g=g: draw.supersampled(mark, 24, "star", GRADES[g]))
         rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
-        rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: grade_plate(100, 40, GRADES[g]))
+        rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: draw.supersampled(grade_plate, 100, 40, GRADES[g]))
     rules["Battle/shadow"] = lambda: _shadow(64, 16)
     # The battlefield's far and near rows, at the battle screen's 200 pixels a world unit (a
     # far row is 20 units by 7.2, a near row 14 by 2.5), so no step shows when drawn.
     rules["Battle/bg_far"] = lambda: battle_far(4000, 1440)
     rules["Battle/bg_near"] = lambda: battle_near(2800, 500)
-    # Names the screens' templates use that the committed folder does not hold.
+    # Names the screens' templates use that the committed folder does not hold. The card
+    # frames and backs are drawn at twice their size and scaled down, for smooth rims.
     for r in range(1, 4):
-        rules["ingame_card_frame_%d" % r] = (lambda r=r: card_frame(96, 128, GRADES[[0, 2, 4][r - 1]]))
-        rules["ingame_card_back_%d" % r] = (lambda r=r: card_back(96, 128, GRADES[[0, 2, 4][r - 1]]))
-    rules["ingame_card_frame_awaken"] = lambda: card_frame(96, 128, draw.named("violet"), glow=True)
-    rules["ingame_card_back_awaken"] = lambda: card_back(96, 128, draw.named("violet"))
-    rules["ingame_card_back_monster"] = lambda: card_back(96, 128, draw.named("crimson"))
+        rules["ingame_card_frame_%d" % r] = (lambda r=r: draw.supersampled(card_frame, 96, 128, GRADES[[0, 2, 4][r - 1]]))
+        rules["ingame_card_back_%d" % r] = (lambda r=r: draw.supersampled(card_back, 96, 128, GRADES[[0, 2, 4][r - 1]]))
+    rules["ingame_card_frame_awaken"] = lambda: draw.supersampled(card_frame, 96, 128, draw.named("violet"), True)
+    rules["ingame_card_back_awaken"] = lambda: draw.supersampled(card_back, 96, 128, draw.named("violet"))
+    rules["ingame_card_back_monster"] = lambda: draw.supersampled(card_back, 96, 128, draw.named("crimson"))
     rules["ingame_slot_blank"] = lambda: panel(64, 64, 8, fill="track", inner="slate_dark", trim="slate")
     rules["ingame_slot_frame"] = lambda: _selection(64)
     rules["ingame_target_slot_frame"] = lambda: _ring(64, draw.ui("red_light"))
@@ -758,6 +759,9 @@ def build_builtin(content, out, resources):
     rules["ui_option_sound"] = lambda: round_button(48, "sound")
     rules["ui_option_tab"] = lambda: tab(160, 48, False)
     rules["ui_option_tab_on"] = lambda: tab(160, 48, True)
+    # The options window's second tab takes the same look as the others.
+    rules["ui_option_tab2"] = lambda: tab(160, 48, False)
+    rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
     rules["ui_option_tab2"] = lambda: tab(160, 48, False)
     rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
     rules["logo"] = lambda: logo(512, 256)
@@ -784,8 +788,8 @@ def build_builtin(content, out, resources):
     rules["icon_lock"] = lambda: _padlock(48)
     rules["mark_check"] = lambda: _check_badge(48)
     rules["icon_power"] = lambda: mark(24, "gem", draw.named("amber"))
-    rules["icon_favorite_on"] = lambda: mark(32, "star", draw.ui("gold"))
-    rules["icon_favorite_off"] = lambda: mark(32, "star", draw.ui("slate"))
+    rules["icon_favorite_on"] = lambda: draw.supersampled(mark, 32, "star", draw.ui("gold"))
+    rules["icon_favorite_off"] = lambda: draw.supersampled(mark, 32, "star", draw.ui("slate"))
     rules["fx_formation_levelup"] = lambda: _burst(160)
     # The summon banners' art: a sky band in the banner's colour with its emblem.
     rules.update(gacha_banner_rules())
