@@ -107,6 +107,7 @@ TEST_F(LobbyHudTest, TheOpeningPlaysOnceAndHidingKeepsTheHideWhenOffObjectsOff)
     auto* direction = screen->GetComponent<UIDirection_Lobby>();
     const engine::Vector3 topLeft = Find("TopLeft")->Transform().LocalPosition();
     const engine::Vector3 world = Find("Button_World")->Transform().LocalPosition();
+    const engine::Vector3 trades = Find("TopLeft/Trades/Button_Trade_Gold")->Transform().Position();
     Post(M::Event_UI_Showed, std::string("UILobby_01"));
     RunFrames(30); // 0.5 game s: not yet
     EXPECT_EQ(recorder->Count(M::Event_UserCurrency_Show), 0u);
@@ -132,6 +133,13 @@ TEST_F(LobbyHudTest, TheOpeningPlaysOnceAndHidingKeepsTheHideWhenOffObjectsOff)
     EXPECT_FALSE(Find("TopRight/EventInfo")->ActiveSelf()) << "the hide-when-off objects stay off";
     EXPECT_FALSE(Find("Button_ShowUI")->ActiveSelf());
     EXPECT_TRUE(direction->GameObject().ActiveSelf());
+
+    // The customisation screen takes the whole screen for its drag area: the exchange buttons
+    // leave with the player panel instead of staying shown under it.
+    Post(M::Event_LobbyChange_Show);
+    EXPECT_EQ(Find("TopLeft/Trades/Button_Trade_Gold")->Transform().Position(), (trades + engine::Vector3{0, 1000, 0}));
+    Post(M::Event_LobbyChange_Hide);
+    EXPECT_EQ(Find("TopLeft/Trades/Button_Trade_Gold")->Transform().Position(), trades);
 }
 
 TEST_F(LobbyHudTest, TheArenaButtonFollowsTheSeason)

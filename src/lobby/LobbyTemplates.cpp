@@ -341,7 +341,7 @@ void BuildLobby(GameObject& root)
     root.AddComponent<UILobbyUIOnOff>()->OnButton = &showUI->GameObject();
 
     // The banner strip and the exchange, promotion and first-purchase buttons.
-    BuildLobbyExtras(root);
+    BuildLobbyExtras(root, *topLeft);
 
     BuildMegaMenu(root);
 
