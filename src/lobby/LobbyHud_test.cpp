@@ -219,6 +219,21 @@ TEST_F(LobbyHudTest, ATapOnTheArenaWaitsForTheSeasonCheckersAnswer)
     EXPECT_EQ(*recorder->Messages().back().data.As<Type_Navigation>(), Type_Navigation::PvP);
 }
 
+// Each marker is a badge over the short name of its kind, so a player can tell the round icons
+// apart without opening the list.
+TEST_F(LobbyHudTest, EachEventMarkerNamesItsKind)
+{
+    UseTexts({{"KO", "ui_lobby_event_mark_1\tStamina\nui_lobby_event_mark_2\tGold\nui_lobby_event_mark_10\t3v3\n"}});
+    Open();
+    for (const auto& [kind, name] : {std::pair{1, "Stamina"}, std::pair{2, "Gold"}, std::pair{10, "3v3"}})
+    {
+        engine::GameObject* marker = Find("TopRight/EventInfo/Event_" + std::to_string(kind));
+        ASSERT_TRUE(marker) << kind;
+        EXPECT_TRUE(marker->Find("Icon")) << kind;
+        EXPECT_EQ(marker->Find("Name/Text")->GetComponent<engine::ui::Text>()->GetText(), name) << kind;
+    }
+}
+
 TEST_F(LobbyHudTest, TheEventMarkersShowTheRunningEventsOfKnownKinds)
 {
     Open();

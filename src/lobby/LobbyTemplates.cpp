@@ -146,18 +146,23 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
                                        "ui_lobby_menu");
 
-    // The event indicator: one marker per event kind (4 is not used).
-    GameObject* eventUI = Placed("EventInfo", topRight, {1.0f, 1.0f}, {0, -70}, {520, 44});
+    // The event indicator: one marker per event kind (4 is not used), its badge over a short
+    // name of what the event raises or lowers ("ui_lobby_event_mark_<kind>").
+    GameObject* eventUI = Placed("EventInfo", topRight, {1.0f, 1.0f}, {0, -70}, {520, 60});
     auto* eventInfo = topRight->AddComponent<UILobby_EventInfo>();
     eventInfo->EventUI = eventUI;
     auto* eventButton = eventUI->AddComponent<engine::ui::Button>();
     Panel(eventUI, Theme::Frame);
     eventInfo->EventButtons.push_back(eventButton);
+    constexpr float MarkerStep = 51.0f;
     for (int type = 1; type <= 10; ++type)
     {
-        GameObject* marker = Placed(("Event_" + std::to_string(type)).c_str(), eventUI, {1.0f, 0.5f},
-                                    {-8.0f - 50.0f * static_cast<float>(10 - type), 0}, {32, 32});
-        ui_template::Picture(marker, "Sprites/lobby_event_" + std::to_string(type));
+        const std::string kind = std::to_string(type);
+        GameObject* marker = Placed(("Event_" + kind).c_str(), eventUI, {1.0f, 0.5f},
+                                    {-4.0f - MarkerStep * static_cast<float>(10 - type), 0}, {MarkerStep, 56});
+        ui_template::Picture(Placed("Icon", marker, {0.5f, 1.0f}, {0, -2}, {32, 32}), "Sprites/lobby_event_" + kind);
+        Label(Placed("Name", marker, {0.5f, 0.0f}, {0, 2}, {MarkerStep, 18}), "Text", 12, TextAnchor::MiddleCenter)
+            ->SetText(LobbyText(("ui_lobby_event_mark_" + kind).c_str()));
         eventInfo->Events.push_back(marker);
     }
     hideWhenOff.push_back(eventUI);
