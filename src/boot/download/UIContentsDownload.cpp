@@ -31,6 +31,7 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Setting.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/UISprite.h"
 
 namespace
 {
@@ -511,7 +512,9 @@ void UIContentsDownload::ShowProfile()
 {
     if (ProfileImage == nullptr || _profileFileNames.empty())
         return;
+    // The picture by the path the lookup found it at (under "UIResource/"), not by its bare
+    // name, which names no resource.
     if (const ResourceLoad::SpritePtr sprite =
             ResourceLoad::GetUIResourceImage(_profileFileNames[static_cast<size_t>(_currentProfileIndex)]))
-        ProfileImage->SetSprite(_profileFileNames[static_cast<size_t>(_currentProfileIndex)]);
+        ui_sprite::Apply(*ProfileImage, sprite);
 }
