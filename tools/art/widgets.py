@@ -767,6 +767,14 @@ def build_builtin(content, out, resources):
     rules["logo"] = lambda: logo(512, 256)
     rules["frame_rune"] = lambda: grade_frame(96, 2)
     rules["frame_rune_max"] = lambda: grade_frame(96, 4)
+    # The screens' nine-slice frames (the kit's Dressed): 32 px with 10 px corners and edges,
+    # drawn at twice their size for smooth corners.
+    rules["ui_frame_panel"] = lambda: draw.supersampled(panel, 32, 32, 8)
+    for tone in ("primary", "secondary", "danger"):
+        rules["ui_frame_button_" + tone] = (lambda tone=tone: draw.supersampled(button, 32, 32, tone))
+    # The lobby menu's entry icons: a round badge of the entry's colour with its mark.
+    for entry, (colour, shape) in MENU_ICONS.items():
+        rules["lobby_menu_" + entry] = (lambda colour=colour, shape=shape: event_marker(64, colour, shape))
     # The lobby's top-bar buttons: the mailbox and the achievements.
     rules["lobby_icon_mail"] = lambda: hud_icon(64, "mail")
     rules["lobby_icon_achievement"] = lambda: hud_icon(64, "trophy")
@@ -1314,6 +1322,14 @@ def account_badge(size):
 LOBBY_EVENT_MARKERS = {1: ("crimson", "gem"), 2: ("amber", "dot"), 3: ("emerald", "gem"), 5: ("crimson", "crown"),
                        6: ("violet", "star"), 7: ("azure", "star"), 8: ("emerald", "crown"), 9: ("azure", "crown"),
                        10: ("violet", "crown")}
+
+
+# The lobby menu's entries (by their navigation target's name): badge colour and mark.
+MENU_ICONS = {"World": ("azure", "gem"), "TavrinManagement": ("rose", "star"), "Story": ("violet", "dot"),
+              "Team": ("emerald", "crown"), "Notice": ("amber", "dot"), "Help": ("teal", "dot"),
+              "Setting": ("steel", "gem"), "Collection": ("lilac", "star"), "Research": ("plum", "gem"),
+              "Gacha": ("crimson", "star"), "TavrinProduction": ("chestnut", "crown"), "Shop": ("gold", "gem"),
+              "VeltraPath": ("sky", "crown"), "Guild": ("navy", "crown")}
 
 
 def lobby_rules(rules):
