@@ -28,6 +28,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenLint.h"
 #include "engine/ui/Text.h"
 #include "platform/HttpRequest.h"
 
@@ -559,7 +560,8 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
             return Progress::Waiting;
         }
         const std::string shown = label->VisibleText();
-        if (shown == step.text)
+        // A '*' in TEXT stands for any run of characters, for labels with a changing part.
+        if (shown == step.text || (step.text.find('*') != std::string::npos && engine::ui::LintGlob(step.text, shown)))
             return Progress::Done;
         _lastSeen = "it shows \"" + shown + "\"";
         return Progress::Waiting;

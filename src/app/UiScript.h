@@ -53,7 +53,8 @@ class UiScriptLedger;
 ///   waitoff PATH [CAP]    until no object at PATH is active in the hierarchy (none is there,
 ///                         or every one is hidden)
 ///   expect PATH TEXT      until the label of PATH (its Text or its first child's) shows TEXT,
-///                         as drawn: after the text table, tags removed
+///                         as drawn: after the text table, tags removed; a '*' in TEXT stands
+///                         for any run of characters
 ///   frames N              N frames
 ///   dump FILE             the loaded scenes' object trees (engine::DumpScene) into FILE
 ///   shot FILE             a PNG of the last frame, as --screenshot writes it; the screen is

@@ -394,6 +394,11 @@ TEST_F(UiScriptTest, ExpectComparesTheShownTextAndWaitsForIt)
     EXPECT_EQ(Play("expect Canvas/Lab* Bye\n"), UiScript::Status::Failed);
     EXPECT_NE(script.Failure().find("line 1 (expect Canvas/Lab* Bye)"), std::string::npos) << script.Failure();
     EXPECT_NE(script.Failure().find("it shows \"Hello\""), std::string::npos) << script.Failure();
+    // A '*' in the text stands for a changing part of the label, and only for that.
+    text->SetText("Standard quality(14MB)");
+    EXPECT_EQ(Play("expect Canvas/Label Standard quality(*MB)\n"), UiScript::Status::Done);
+    EXPECT_EQ(Play("expect Canvas/Label High quality(*MB)\n"), UiScript::Status::Failed);
+    EXPECT_EQ(Play("expect Canvas/Label Standard quality\n"), UiScript::Status::Failed);
 }
 
 // A wait past its cap fails with the line of the step, and the scene trees are written

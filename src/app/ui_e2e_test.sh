@@ -25,6 +25,12 @@
 #               stage window again by the return route and back presses to the lobby; each
 #               run prints the same result line (the log digest aside) and gets the same
 #               rewards
+#   first-start scripts/ui/first-start.txt from a fresh data folder with nothing pressed for the
+#               player: the standard quality chosen by its button's label, the terms agreed,
+#               a guest signed in, the first notice's drawn page, the first stage's hand and
+#               three turns of tapped cards before the auto toggle wins it; pictures of the
+#               choice, the notice and the hand, and no finding on any screen (missing
+#               pictures and sounds included)
 #   battle-walk scripts/ui/battle-walk.txt: the first stage's hand, the detail of a heroine held
 #               (her skills, the stat breakdown, the condition help) and of a monster held (its
 #               skills), the pause popup, and the victory: each a screen the checks look at
@@ -744,6 +750,16 @@ recruit-walk)
   paths="$(posted_paths "$work/record.json" /research/hero)"
   [ "$paths" = "/research/hero-v1 /research/hero/complete-all /research/hero/unlock /research/hero-v1 /research/hero/free" ] \
     || fail "the recruit calls were $paths, not a production, complete-all, an unlock and a production reset by a video"
+  ;;
+first-start)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --seed 7 \
+    --ui-script "$source_dir/scripts/ui/first-start.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  ! grep -q "AutoStart:" "$work/client.log" || fail "something pressed a button for the player"
+  expect_shots first-start-quality first-start-notice first-start-hand
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 battle-walk)
   walk_through battle-walk -- UI/InGame/UISkillCard UI/InGame/UIBattleCardSlotController_Monster \

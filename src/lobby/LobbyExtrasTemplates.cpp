@@ -240,7 +240,7 @@ void RegisterLobbyExtrasTemplates()
     engine::Templates::Register("UI/LobbyPromotionIconFx", BuildPromotionIconFx);
 }
 
-void BuildLobbyExtras(GameObject& root)
+void BuildLobbyExtras(GameObject& root, GameObject& topLeft)
 {
     // The banner strip, on the right above the world button.
     GameObject* strip = Placed("Banner", &root, {1.0f, 0.0f}, {-24, 216}, {300, 132});
@@ -282,8 +282,9 @@ void BuildLobbyExtras(GameObject& root)
             ref->OnClickUp(event.position);
     });
 
-    // The exchange buttons under the player panel.
-    GameObject* trades = Placed("Trades", &root, {0.0f, 1.0f}, {16, -150}, {420, 48});
+    // The exchange buttons under the player panel, in its HUD group: they leave the screen with
+    // it while the HUD is hidden or the customisation screen is open.
+    GameObject* trades = Placed("Trades", &topLeft, {0.0f, 1.0f}, {0, -134}, {420, 48});
     const struct
     {
         const char* name;

@@ -9,6 +9,6 @@ class GameObject;
 
 /// Registers the popups and their list items.
 void RegisterLobbyExtrasTemplates();
-/// Adds the banner strip and the exchange, promotion and first-purchase buttons to the lobby
-/// screen `root`.
-void BuildLobbyExtras(engine::GameObject& root);
+/// Adds the banner strip and the promotion and first-purchase buttons to the lobby screen
+/// `root`, and the exchange buttons to its top-left HUD group `topLeft`.
+void BuildLobbyExtras(engine::GameObject& root, engine::GameObject& topLeft);

@@ -428,7 +428,7 @@ TEST_F(LobbyExtrasTest, TheFirstPurchaseButtonCountsDownTheFourHours)
         SaveManager::SetInt(SaveManager::Key::Inducement_ID, 40);
         SaveManager::SetString(SaveManager::Key::Inducement_Time, c.shown);
         engine::GameObject* lobby = engine::GameObject::Create("Lobby", canvasObject);
-        BuildLobbyExtras(*lobby);
+        BuildLobbyExtras(*lobby, *lobby);
         RunFrames(1);
         MessageManager::SendMessage(M::Event_Info_UserData, player);
         RunFrames(2);
@@ -456,7 +456,7 @@ protected:
     UILobby_Banner* OpenStrip(std::vector<std::string> sprites)
     {
         lobby = engine::GameObject::Create("Lobby", canvasObject);
-        BuildLobbyExtras(*lobby);
+        BuildLobbyExtras(*lobby, *lobby);
         auto* banner = lobby->GetComponentInChildren<UILobby_Banner>();
         banner->Sprites_Banner = std::move(sprites);
         RunFrames(1);

@@ -107,6 +107,7 @@ TEST_F(LobbyHudTest, TheOpeningPlaysOnceAndHidingKeepsTheHideWhenOffObjectsOff)
     auto* direction = screen->GetComponent<UIDirection_Lobby>();
     const engine::Vector3 topLeft = Find("TopLeft")->Transform().LocalPosition();
     const engine::Vector3 world = Find("Button_World")->Transform().LocalPosition();
+    const engine::Vector3 trades = Find("TopLeft/Trades/Button_Trade_Gold")->Transform().Position();
     Post(M::Event_UI_Showed, std::string("UILobby_01"));
     RunFrames(30); // 0.5 game s: not yet
     EXPECT_EQ(recorder->Count(M::Event_UserCurrency_Show), 0u);
@@ -132,6 +133,13 @@ TEST_F(LobbyHudTest, TheOpeningPlaysOnceAndHidingKeepsTheHideWhenOffObjectsOff)
     EXPECT_FALSE(Find("TopRight/EventInfo")->ActiveSelf()) << "the hide-when-off objects stay off";
     EXPECT_FALSE(Find("Button_ShowUI")->ActiveSelf());
     EXPECT_TRUE(direction->GameObject().ActiveSelf());
+
+    // The customisation screen takes the whole screen for its drag area: the exchange buttons
+    // leave with the player panel instead of staying shown under it.
+    Post(M::Event_LobbyChange_Show);
+    EXPECT_EQ(Find("TopLeft/Trades/Button_Trade_Gold")->Transform().Position(), (trades + engine::Vector3{0, 1000, 0}));
+    Post(M::Event_LobbyChange_Hide);
+    EXPECT_EQ(Find("TopLeft/Trades/Button_Trade_Gold")->Transform().Position(), trades);
 }
 
 TEST_F(LobbyHudTest, TheArenaButtonFollowsTheSeason)
@@ -209,6 +217,21 @@ TEST_F(LobbyHudTest, ATapOnTheArenaWaitsForTheSeasonCheckersAnswer)
     RunFrames(4);
     ASSERT_EQ(recorder->Count(M::Call_Navigation_Goto), 1u);
     EXPECT_EQ(*recorder->Messages().back().data.As<Type_Navigation>(), Type_Navigation::PvP);
+}
+
+// Each marker is a badge over the short name of its kind, so a player can tell the round icons
+// apart without opening the list.
+TEST_F(LobbyHudTest, EachEventMarkerNamesItsKind)
+{
+    UseTexts({{"KO", "ui_lobby_event_mark_1\tStamina\nui_lobby_event_mark_2\tGold\nui_lobby_event_mark_10\t3v3\n"}});
+    Open();
+    for (const auto& [kind, name] : {std::pair{1, "Stamina"}, std::pair{2, "Gold"}, std::pair{10, "3v3"}})
+    {
+        engine::GameObject* marker = Find("TopRight/EventInfo/Event_" + std::to_string(kind));
+        ASSERT_TRUE(marker) << kind;
+        EXPECT_TRUE(marker->Find("Icon")) << kind;
+        EXPECT_EQ(marker->Find("Name/Text")->GetComponent<engine::ui::Text>()->GetText(), name) << kind;
+    }
 }
 
 TEST_F(LobbyHudTest, TheEventMarkersShowTheRunningEventsOfKnownKinds)

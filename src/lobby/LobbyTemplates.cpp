@@ -54,8 +54,10 @@ using ui_template::Panel;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-// Clear: the lobby scene's wallpaper, drawn by its own camera, shows through.
-constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
+// The buttons' two tones of the lobby: the world button and the menu's close are the primary
+// ones, every other the secondary.
+constexpr ui_template::Dress Primary = ui_template::Dress::PrimaryButton;
+constexpr ui_template::Dress Secondary = ui_template::Dress::SecondaryButton;
 
 std::string LobbyText(const char* key)
 {
@@ -69,13 +71,13 @@ engine::ui::Text* KeyText(GameObject* parent, const char* key, int size, TextAnc
     return text;
 }
 
-/// A button of `T` on a panel of `color` at `position` from `anchor`, labelled with `key`.
+/// A button of `T` in the frame of `dress` at `position` from `anchor`, labelled with `key`.
 template <class T>
 T* HudButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-             engine::Color color, const char* key, int fontSize = 22)
+             ui_template::Dress dress, const char* key, int fontSize = 22)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Panel(o, color);
+    ui_template::Dressed(o, dress, true);
     auto* control = o->AddComponent<engine::ui::Button>();
     if (key != nullptr)
         KeyText(o, key, fontSize);
@@ -88,7 +90,7 @@ T* HudButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 posit
 template <class T>
 T* IconButton(const char* name, GameObject* topRight, Vector2 position, const char* sprite, const char* key)
 {
-    T* button = HudButton<T>(name, topRight, {1.0f, 1.0f}, position, {68, 56}, Slate, nullptr);
+    T* button = HudButton<T>(name, topRight, {1.0f, 1.0f}, position, {68, 56}, Secondary, nullptr);
     GameObject* o = &button->GameObject();
     ui_template::Picture(Placed("Icon", o, {0.5f, 1.0f}, {0, -1}, {40, 40}), sprite);
     // The name may reach a little past the button's sides (the row leaves 8 px between
@@ -100,7 +102,7 @@ T* IconButton(const char* name, GameObject* topRight, Vector2 position, const ch
 void BuildUserInfo(GameObject* topLeft)
 {
     GameObject* panel = Placed("UserInfo", topLeft, {0.0f, 1.0f}, {0, 0}, {420, 110});
-    Panel(panel, Theme::Frame);
+    ui_template::Dressed(panel, ui_template::Dress::Panel, true);
     auto* open = panel->AddComponent<engine::ui::Button>();
     panel->AddComponent<UILobby_Button_UserInfo>()->Button = open;
     auto* info = panel->AddComponent<UILobbyUserInfo>();
@@ -135,7 +137,7 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
 {
     // The currency bar; the controller of the bars shows it when the opening has played.
     GameObject* currency = Placed("UserCurrency", topRight, {1.0f, 1.0f}, {-100, 0}, {420, 56});
-    Panel(currency, Theme::Frame)->SetRaycastTarget(false);
+    ui_template::Dressed(currency, ui_template::Dress::Panel);
     BuildUserCurrency(*currency);
     // The mailbox and achievement buttons left of the currency bar, in the same row, each its
     // picture over its name.
@@ -143,21 +145,26 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
                                            "ui_lobby_mail");
     IconButton<UICommonGlobal_Button_Achievement>("Button_Achievement", topRight, {-612, 0},
                                                   "Sprites/lobby_icon_achievement", "ui_lobby_achievement");
-    HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
+    HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Secondary,
                                        "ui_lobby_menu");
 
-    // The event indicator: one marker per event kind (4 is not used).
-    GameObject* eventUI = Placed("EventInfo", topRight, {1.0f, 1.0f}, {0, -70}, {520, 44});
+    // The event indicator: one marker per event kind (4 is not used), its badge over a short
+    // name of what the event raises or lowers ("ui_lobby_event_mark_<kind>").
+    GameObject* eventUI = Placed("EventInfo", topRight, {1.0f, 1.0f}, {0, -70}, {520, 60});
     auto* eventInfo = topRight->AddComponent<UILobby_EventInfo>();
     eventInfo->EventUI = eventUI;
     auto* eventButton = eventUI->AddComponent<engine::ui::Button>();
-    Panel(eventUI, Theme::Frame);
+    ui_template::Dressed(eventUI, ui_template::Dress::Panel, true);
     eventInfo->EventButtons.push_back(eventButton);
+    constexpr float MarkerStep = 51.0f;
     for (int type = 1; type <= 10; ++type)
     {
-        GameObject* marker = Placed(("Event_" + std::to_string(type)).c_str(), eventUI, {1.0f, 0.5f},
-                                    {-8.0f - 50.0f * static_cast<float>(10 - type), 0}, {32, 32});
-        ui_template::Picture(marker, "Sprites/lobby_event_" + std::to_string(type));
+        const std::string kind = std::to_string(type);
+        GameObject* marker = Placed(("Event_" + kind).c_str(), eventUI, {1.0f, 0.5f},
+                                    {-4.0f - MarkerStep * static_cast<float>(10 - type), 0}, {MarkerStep, 56});
+        ui_template::Picture(Placed("Icon", marker, {0.5f, 1.0f}, {0, -2}, {32, 32}), "Sprites/lobby_event_" + kind);
+        Label(Placed("Name", marker, {0.5f, 0.0f}, {0, 2}, {MarkerStep, 18}), "Text", 12, TextAnchor::MiddleCenter)
+            ->SetText(LobbyText(("ui_lobby_event_mark_" + kind).c_str()));
         eventInfo->Events.push_back(marker);
     }
     hideWhenOff.push_back(eventUI);
@@ -182,7 +189,7 @@ GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<e
 void BuildArenaButtons(GameObject* left)
 {
     GameObject* arena = Placed("Button_Arena", left, {0.0f, 0.5f}, {0, 60}, {260, 90});
-    Panel(arena, Slate);
+    ui_template::Dressed(arena, Secondary, true);
     auto* arenaInfo = arena->AddComponent<UILobbyArenaButtonInfo>();
     arenaInfo->NavigationButton = arena->AddComponent<engine::ui::Button>();
     arenaInfo->TitleText = &KeyText(arena, "ui_lobby_arena", 26)->GameObject();
@@ -198,7 +205,7 @@ void BuildArenaButtons(GameObject* left)
     arenaInfo->ContetnsLockWindow = ContentLock(arena, Type_Contents::PvP, arenaInfo->LockCondition);
 
     GameObject* arena3 = Placed("Button_Arena3vs3", left, {0.0f, 0.5f}, {0, -40}, {260, 90});
-    Panel(arena3, Slate);
+    ui_template::Dressed(arena3, Secondary, true);
     auto* arena3Info = arena3->AddComponent<UILobby3vs3ArenaButtonInfo>();
     // A tap goes to the group arena; the navigation layer checks its lock and first visit.
     arena3->AddComponent<engine::ui::Button>()->OnClick().AddListener(
@@ -269,8 +276,13 @@ void BuildMegaMenu(GameObject& root)
         const std::string name = "Menu_" + std::string(EnumToString(target));
         const float x = index < Rows ? -200.0f : 200.0f;
         const float y = Top - Step * static_cast<float>(index % Rows);
-        auto* entry = HudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {x, y}, {360, 64}, Slate, key,
-                                                   26);
+        // Each entry its icon beside its name.
+        auto* entry = HudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {x, y}, {360, 64}, Secondary,
+                                                   nullptr);
+        GameObject& face = entry->GameObject();
+        ui_template::Picture(Placed("Icon", &face, {0.0f, 0.5f}, {12, 0}, {48, 48}),
+                             "Sprites/lobby_menu_" + std::string(EnumToString(target)));
+        KeyText(Placed("Name", &face, {0.0f, 0.5f}, {68, 0}, {280, 56}), key, 26);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
         if (target == Type_Navigation::Guild)
@@ -280,7 +292,7 @@ void BuildMegaMenu(GameObject& root)
         }
         ++index;
     }
-    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Theme::Gold,
+    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Primary,
                                  "ui_lobby_menu_close", 24)
         ->Type = UIMegaMenu_Button::ButtonType::Close;
 }
@@ -310,7 +322,7 @@ void BuildLobby(GameObject& root)
 
     // The world button is the right-hand group; scripts press it by its name.
     GameObject* world = Placed("Button_World", &root, {1.0f, 0.0f}, {-24, 24}, {300, 180});
-    Panel(world, Theme::Gold);
+    ui_template::Dressed(world, Primary, true);
     KeyText(world, "ui_lobby_world", 36);
     auto* worldArea = world->AddComponent<UILobbyWorldAreaButtons>();
     engine::Ref<UILobbyWorldAreaButtons> area = worldArea;
@@ -321,27 +333,27 @@ void BuildLobby(GameObject& root)
 
     GameObject* left = Placed("Left", &root, {0.0f, 0.5f}, {16, 0}, {280, 320});
     BuildArenaButtons(left);
-    HudButton<UILobby_Button_Event>("Button_Event", left, {0.0f, 0.5f}, {0, -130}, {126, 56}, Slate,
+    HudButton<UILobby_Button_Event>("Button_Event", left, {0.0f, 0.5f}, {0, -130}, {126, 56}, Secondary,
                                     "ui_lobby_event");
-    HudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56}, Slate,
+    HudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56}, Secondary,
                                      "ui_lobby_hide_ui");
     // The lobby customisation: heroine, wallpaper, music and placement.
-    HudButton<UILobby_Button_ChangeBack>("Button_ChangeBack", left, {0.0f, 0.5f}, {0, -194}, {260, 56}, Slate,
+    HudButton<UILobby_Button_ChangeBack>("Button_ChangeBack", left, {0.0f, 0.5f}, {0, -194}, {260, 56}, Secondary,
                                          "ui_lobby_change_open");
 
     // The settings button is the bottom-left group; scripts press it by its name.
     GameObject* setting = &HudButton<UILobby_Button_Setting>("Button_Setting", &root, {0.0f, 0.0f}, {24, 24},
-                                                              {200, 56}, Slate, "option_title")
+                                                              {200, 56}, Secondary, "option_title")
                                ->GameObject();
 
     // Shown while the HUD is away.
     auto* showUI = HudButton<UILobby_Button_ShowUI>("Button_ShowUI", &root, {1.0f, 0.0f}, {-24, 24}, {160, 56},
-                                                    Slate, "ui_lobby_show_ui");
+                                                    Secondary, "ui_lobby_show_ui");
     showUI->GameObject().SetActive(false);
     root.AddComponent<UILobbyUIOnOff>()->OnButton = &showUI->GameObject();
 
     // The banner strip and the exchange, promotion and first-purchase buttons.
-    BuildLobbyExtras(root);
+    BuildLobbyExtras(root, *topLeft);
 
     BuildMegaMenu(root);
 

@@ -15,10 +15,13 @@
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
+#include "tables/Table_Guild_raid_info.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
+#include "tables/Table_Voice.h"
+#include "tables/Table_World.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,44 @@ TEST_F(ResourceLoadContent, EveryDerivedNameOfTheContentResolves)
     }
     for (const char* mark : {"ui_card_type_attack", "ui_card_type_buffs", "ui_card_type_debuffs", "ui_card_type_recovery"})
         Expect(R::GetIcon(mark), mark);
+    // The skill kinds' long icons, without a rank and with one.
+    for (const char* kind : {"attack", "buff", "debuff", "recovery"})
+        for (const char* suffix : {"", "_1", "_3"})
+        {
+            const std::string icon = std::string("icon_skill_ui_") + kind + suffix;
+            Expect(R::GetIcon(icon), icon);
+        }
+    Expect(R::GetIcon("icon_skill_ui_awaken"), "icon_skill_ui_awaken");
+    // The stage screen's world backgrounds (world 0 holds the first-play stages) and the guild
+    // raid's stage backgrounds.
+    Expect(R::GetUIResourceImage("stage_lobby_bg_world_00"), "stage_lobby_bg_world_00");
+    for (const auto& world : tables.GetDataList<Table_World>())
+    {
+        const std::string name = (world->id < 10 ? "stage_lobby_bg_world_0" : "stage_lobby_bg_world_") +
+                                 std::to_string(world->id);
+        Expect(R::GetUIResourceImage(name), name);
+    }
+    for (const auto& raid : tables.GetDataList<Table_Guild_raid_info>())
+        Expect(R::GetUIResourceImage(raid->info_background), raid->info_background);
+    // Every voice clip of every heroine's voice row, battle lines included, and the shop
+    // keeper's three lines.
+    for (const auto& voice : tables.GetDataList<Table_Voice>())
+        for (const std::string* column :
+             {&voice->ingame_hit, &voice->ingame_start, &voice->ingame_move, &voice->skill_1, &voice->skill_2,
+              &voice->ingame_dead, &voice->ingame_win, &voice->ingame_lose, &voice->ui_login, &voice->ui_base,
+              &voice->ui_exceed, &voice->ui_lvup, &voice->ui_choice, &voice->ui_get})
+        {
+            size_t start = 0;
+            while (start < column->size())
+            {
+                const size_t end = std::min(column->find('#', start), column->size());
+                if (end > start)
+                    Expect(R::GetCharacterVoiceAudio(column->substr(start, end - start)), column->substr(start, end - start));
+                start = end + 1;
+            }
+        }
+    for (const char* line : {"voice_merchant_ui_base_1", "voice_merchant_ui_base_2", "voice_merchant_ui_base_3"})
+        Expect(R::GetCharacterVoiceAudio(line), line);
 
     // The data bundle: every table file, the text tables and the other texts.
     std::error_code error;

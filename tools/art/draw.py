@@ -66,11 +66,37 @@ def darkest(c):
     return darker(c, 0.62)
 
 
+# How many device pixels a drawing unit takes: 2 while `supersampled` draws a picture.
+_SAMPLES = [1]
+
+
 def surface(width, height):
-    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(width), int(height))
+    k = _SAMPLES[-1]
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, int(width * k), int(height * k))
     ctx = cairo.Context(s)
+    ctx.scale(k, k)
     ctx.set_antialias(cairo.ANTIALIAS_GOOD)
     return s, ctx
+
+
+def supersampled(paint, *args, factor=2):
+    """The picture `paint(*args)` draws, drawn at `factor` times its size and scaled down to
+    it, so that thin rims, rounded corners and star points have smooth edges. `paint` draws
+    on one surface of its own from `surface` (pictures it composes from other surfaces are
+    drawn at their own size)."""
+    _SAMPLES.append(factor)
+    try:
+        big = paint(*args)
+    finally:
+        _SAMPLES.pop()
+    w, h = big.get_width() // factor, big.get_height() // factor
+    s = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+    ctx = cairo.Context(s)
+    ctx.scale(1.0 / factor, 1.0 / factor)
+    ctx.set_source_surface(big, 0, 0)
+    ctx.get_source().set_filter(cairo.FILTER_GOOD)
+    ctx.paint()
+    return s
 
 
 def save_png(s, path):

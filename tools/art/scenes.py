@@ -322,8 +322,30 @@ def stage_background(name):
     return s
 
 
+def table_column(content, table, column, prefix):
+    """The distinct values of a content table's `column` that start with `prefix`."""
+    names = set()
+    with open(os.path.join(content, "tables", table), encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split(",")
+            if len(cells) > column and cells[column].startswith(prefix):
+                names.add(cells[column])
+    return sorted(names)
+
+
+def screen_background_names(content):
+    """The screen pictures a table or a world names that the committed folder does not hold:
+    the stage screen's world backgrounds (world 0 is the first-play stages'), the guild
+    raid's stage backgrounds (its column "info_background")."""
+    worlds = [0] + [int(w) for w in table_column(content, "World.csv", 0, "") if w.isdigit()]
+    names = ["stage_lobby_bg_world_%02d" % w for w in sorted(set(worlds))]
+    names += table_column(content, "Guild_raid_info.csv", 5, "bg_raid_")
+    committed = os.path.join(content, "resources", "UIResource")
+    return [n for n in names if not os.path.exists(os.path.join(committed, n + ".png"))]
+
+
 def build(content, out, resources):
-    for name in stage_background_names(content):
+    for name in stage_background_names(content) + screen_background_names(content):
         out.png(stage_background(name), os.path.join(resources, "UIResource", name + ".png"))
     for name in story_background_names(content):
         out.png(story_background(name), os.path.join(resources, "StoryImages", "Backgrounds", name + ".png"))

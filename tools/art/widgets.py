@@ -750,22 +750,23 @@ def build_builtin(content, out, resources):
         "pip_rebirth": lambda: mark(10, "dot", draw.ui("gold_light")),
     }
     for g in range(5):
-        rules["frame_grade_%d" % (g + 1)] = (lambda g=g: grade_frame(96, g))
-        rules["mark_grade_%d" % (g + 1)] = (lambda g=g: mark(24, "star", GRADES[g]))
+        rules["frame_grade_%d" % (g + 1)] = (lambda g=g: draw.supersampled(grade_frame, 96, g))
+        rules["mark_grade_%d" % (g + 1)] = (lambda g=g: draw.supersampled(mark, 24, "star", GRADES[g]))
         rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
-        rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: grade_plate(100, 40, GRADES[g]))
+        rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: draw.supersampled(grade_plate, 100, 40, GRADES[g]))
     rules["Battle/shadow"] = lambda: _shadow(64, 16)
     # The battlefield's far and near rows, at the battle screen's 200 pixels a world unit (a
     # far row is 20 units by 7.2, a near row 14 by 2.5), so no step shows when drawn.
     rules["Battle/bg_far"] = lambda: battle_far(4000, 1440)
     rules["Battle/bg_near"] = lambda: battle_near(2800, 500)
-    # Names the screens' templates use that the committed folder does not hold.
+    # Names the screens' templates use that the committed folder does not hold. The card
+    # frames and backs are drawn at twice their size and scaled down, for smooth rims.
     for r in range(1, 4):
-        rules["ingame_card_frame_%d" % r] = (lambda r=r: card_frame(96, 128, GRADES[[0, 2, 4][r - 1]]))
-        rules["ingame_card_back_%d" % r] = (lambda r=r: card_back(96, 128, GRADES[[0, 2, 4][r - 1]]))
-    rules["ingame_card_frame_awaken"] = lambda: card_frame(96, 128, draw.named("violet"), glow=True)
-    rules["ingame_card_back_awaken"] = lambda: card_back(96, 128, draw.named("violet"))
-    rules["ingame_card_back_monster"] = lambda: card_back(96, 128, draw.named("crimson"))
+        rules["ingame_card_frame_%d" % r] = (lambda r=r: draw.supersampled(card_frame, 96, 128, GRADES[[0, 2, 4][r - 1]]))
+        rules["ingame_card_back_%d" % r] = (lambda r=r: draw.supersampled(card_back, 96, 128, GRADES[[0, 2, 4][r - 1]]))
+    rules["ingame_card_frame_awaken"] = lambda: draw.supersampled(card_frame, 96, 128, draw.named("violet"), True)
+    rules["ingame_card_back_awaken"] = lambda: draw.supersampled(card_back, 96, 128, draw.named("violet"))
+    rules["ingame_card_back_monster"] = lambda: draw.supersampled(card_back, 96, 128, draw.named("crimson"))
     rules["ingame_slot_blank"] = lambda: panel(64, 64, 8, fill="track", inner="slate_dark", trim="slate")
     rules["ingame_slot_frame"] = lambda: _selection(64)
     rules["ingame_target_slot_frame"] = lambda: _ring(64, draw.ui("red_light"))
@@ -776,6 +777,9 @@ def build_builtin(content, out, resources):
     rules["ui_option_sound"] = lambda: round_button(48, "sound")
     rules["ui_option_tab"] = lambda: tab(160, 48, False)
     rules["ui_option_tab_on"] = lambda: tab(160, 48, True)
+    # The options window's second tab takes the same look as the others.
+    rules["ui_option_tab2"] = lambda: tab(160, 48, False)
+    rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
     rules["ui_option_tab2"] = lambda: tab(160, 48, False)
     rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
     rules["logo"] = lambda: logo(512, 256)
@@ -783,6 +787,14 @@ def build_builtin(content, out, resources):
     rules["story_textbox"] = lambda: story_box(1200, 200)
     rules["frame_rune"] = lambda: grade_frame(96, 2)
     rules["frame_rune_max"] = lambda: grade_frame(96, 4)
+    # The screens' nine-slice frames (the kit's Dressed): 32 px with 10 px corners and edges,
+    # drawn at twice their size for smooth corners.
+    rules["ui_frame_panel"] = lambda: draw.supersampled(panel, 32, 32, 8)
+    for tone in ("primary", "secondary", "danger"):
+        rules["ui_frame_button_" + tone] = (lambda tone=tone: draw.supersampled(button, 32, 32, tone))
+    # The lobby menu's entry icons: a round badge of the entry's colour with its mark.
+    for entry, (colour, shape) in MENU_ICONS.items():
+        rules["lobby_menu_" + entry] = (lambda colour=colour, shape=shape: event_marker(64, colour, shape))
     # The lobby's top-bar buttons: the mailbox and the achievements.
     rules["lobby_icon_mail"] = lambda: hud_icon(64, "mail")
     rules["lobby_icon_achievement"] = lambda: hud_icon(64, "trophy")
@@ -804,8 +816,8 @@ def build_builtin(content, out, resources):
     rules["icon_lock"] = lambda: _padlock(48)
     rules["mark_check"] = lambda: _check_badge(48)
     rules["icon_power"] = lambda: mark(24, "gem", draw.named("amber"))
-    rules["icon_favorite_on"] = lambda: mark(32, "star", draw.ui("gold"))
-    rules["icon_favorite_off"] = lambda: mark(32, "star", draw.ui("slate"))
+    rules["icon_favorite_on"] = lambda: draw.supersampled(mark, 32, "star", draw.ui("gold"))
+    rules["icon_favorite_off"] = lambda: draw.supersampled(mark, 32, "star", draw.ui("slate"))
     rules["fx_formation_levelup"] = lambda: _burst(160)
     # The summon banners' art: a sky band in the banner's colour with its emblem.
     rules.update(gacha_banner_rules())
@@ -1330,6 +1342,14 @@ def account_badge(size):
 LOBBY_EVENT_MARKERS = {1: ("crimson", "gem"), 2: ("amber", "dot"), 3: ("emerald", "gem"), 5: ("crimson", "crown"),
                        6: ("violet", "star"), 7: ("azure", "star"), 8: ("emerald", "crown"), 9: ("azure", "crown"),
                        10: ("violet", "crown")}
+
+
+# The lobby menu's entries (by their navigation target's name): badge colour and mark.
+MENU_ICONS = {"World": ("azure", "gem"), "TavrinManagement": ("rose", "star"), "Story": ("violet", "dot"),
+              "Team": ("emerald", "crown"), "Notice": ("amber", "dot"), "Help": ("teal", "dot"),
+              "Setting": ("steel", "gem"), "Collection": ("lilac", "star"), "Research": ("plum", "gem"),
+              "Gacha": ("crimson", "star"), "TavrinProduction": ("chestnut", "crown"), "Shop": ("gold", "gem"),
+              "VeltraPath": ("sky", "crown"), "Guild": ("navy", "crown")}
 
 
 def lobby_rules(rules):

@@ -97,6 +97,8 @@ constexpr std::string_view Emotion = "smile";
 constexpr int ProfilePictures = 8;
 // Card ranks run from 1 to 3 (the card frames and backs are drawn per rank).
 constexpr int32_t CardRanks = 3;
+// The shop keeper speaks one of three lines (the shop screen's speech).
+constexpr int ShopKeeperLines = 3;
 // The trophy steps, bronze to diamond.
 constexpr int32_t TrophySteps = 4;
 
@@ -230,6 +232,34 @@ std::vector<std::string> StoryVoiceClips(const Table_Story_Voice& v)
             v.skill_2_2,      v.skill_2_3,      v.skill_3_1,    v.skill_3_2,    v.d_common_1,     v.d_common_2,
             v.d_laugh_1,      v.d_laugh_2,      v.d_angry_1,    v.d_angry_2,    v.d_surprise_1,   v.d_surprise_2,
             v.d_sad_1,        v.d_sad_2,        v.d_opposition_1, v.d_opposition_2, v.d_greet_1,  v.d_greet_2};
+}
+
+// The clip names of a '#'-separated list, empty ones left out.
+std::vector<std::string> SplitClips(const std::string& clips)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < clips.size())
+    {
+        const size_t end = std::min(clips.find('#', start), clips.size());
+        if (end > start)
+            names.push_back(clips.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+// Every clip name of a heroine's voice row, in column order.
+std::vector<std::string> VoiceClips(const Table_Voice& v)
+{
+    std::vector<std::string> names;
+    for (const std::string* column : {&v.ingame_hit, &v.ingame_start, &v.ingame_move, &v.skill_1, &v.skill_2,
+                                      &v.ingame_dead, &v.ingame_win, &v.ingame_lose, &v.ui_login, &v.ui_base,
+                                      &v.ui_exceed, &v.ui_lvup, &v.ui_choice, &v.ui_get, &v.etc_logo, &v.etc_name,
+                                      &v.etc_legion, &v.etc_intro})
+        for (std::string& clip : SplitClips(*column))
+            names.push_back(std::move(clip));
+    return names;
 }
 
 void AddSprite(Bundle& bundle, const std::string& name)
@@ -516,6 +546,12 @@ int main(int argc, char** argv)
         for (int32_t rank = 1; rank <= CardRanks; ++rank)
             if (const auto name = GameUtil::GetCardAttributionToCardIconName(kind, rank))
                 AddIcon(bundles, *name);
+    // The skill kinds' long icons without a rank (the skill info's kind mark).
+    for (const Type_SkillAttribution kind : {Type_SkillAttribution::Attack, Type_SkillAttribution::Buff,
+                                             Type_SkillAttribution::Debuff, Type_SkillAttribution::Recovery,
+                                             Type_SkillAttribution::Awaken})
+        if (const auto name = GameUtil::GetCardAttributionToCardIconName(kind))
+            AddIcon(bundles, *name);
     // The stages' reward boxes.
     for (const auto& stage : tables.GetDataList<Table_Stage>())
         AddIcon(bundles, stage->info_reward_box);
@@ -587,23 +623,24 @@ int main(int argc, char** argv)
         for (const std::string& clip : StoryVoiceClips(*voice))
             if (!clip.empty())
                 bundles[std::string(Name_AssetBundle::audio)].emplace(clip + ".wav", ToneWav(clip));
-    // The heroines' lobby voices (greeting and lobby lines), in the bundle the voice lookup
-    // tries first, until the content has its own.
+    // The heroines' voices, every clip of every column (battle lines, lobby lines, the
+    // growth screens' and the collection's), in the bundle the voice lookup tries first, a
+    // short tone each until the content has recorded ones.
     for (const auto& voice : tables.GetDataList<Table_Voice>())
+        for (const std::string& clip : VoiceClips(*voice))
+            bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav", ToneWav(clip));
+    // The battle's attack lines, which the skill sound lists name beside the skills' sounds.
+    std::error_code listError;
+    for (const auto& entry : fs::directory_iterator(content / "bundles" / "audio", listError))
+        if (const std::string clip = entry.path().stem().string();
+            entry.is_regular_file() && clip.starts_with("voice_"))
+            bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav",
+                                                                                         ReadFile(entry.path()));
+    // The shop keeper's lines, one per line of its speech ("voice_merchant_ui_base_<n>").
+    for (int line = 1; line <= ShopKeeperLines; ++line)
     {
-        for (const std::string* clips : {&voice->ui_login, &voice->ui_base})
-        {
-            size_t start = 0;
-            while (start < clips->size())
-            {
-                const size_t end = std::min(clips->find('#', start), clips->size());
-                const std::string clip = clips->substr(start, end - start);
-                if (!clip.empty())
-                    bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav",
-                                                                                                 SilentWav());
-                start = end + 1;
-            }
-        }
+        const std::string clip = "voice_merchant_ui_base_" + std::to_string(line);
+        bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav", ToneWav(clip));
     }
 
     // The data bundle: what the client reloads after a download.

@@ -106,6 +106,11 @@ void Image::Draw(RenderBackend& backend, const Placement& placement, float group
         backend.FillRect(shown, _grayscale ? Gray(color) : color);
         return;
     }
+    if (_type == ImageType::Sliced)
+    {
+        DrawSliced(backend, full, color);
+        return;
+    }
     if (shown == full)
     {
         backend.DrawImage(full, _sprite, color, _grayscale);
@@ -118,12 +123,53 @@ void Image::Draw(RenderBackend& backend, const Placement& placement, float group
     backend.PopClip();
 }
 
+// Each of the nine parts is the whole sprite, scaled so that the part's piece of the sprite
+// covers the part's piece of the rectangle, and clipped to that piece.
+void Image::DrawSliced(RenderBackend& backend, const Rect& full, Color color)
+{
+    const std::optional<Vector2> size = SpriteSize(_sprite);
+    const float drawn = std::min({_sliceDrawn, full.width / 2.0f, full.height / 2.0f});
+    if (!size || _sliceSprite <= 0.0f || drawn <= 0.0f || size->x <= 2.0f * _sliceSprite ||
+        size->y <= 2.0f * _sliceSprite)
+    {
+        backend.DrawImage(full, _sprite, color, _grayscale);
+        return;
+    }
+    struct Span
+    {
+        float clipStart, clipSize, drawStart, drawSize;
+    };
+    // The three spans of one axis: the near edge, the middle, the far edge.
+    const auto spans = [&](float start, float length, float sprite) {
+        const float edge = drawn / _sliceSprite;
+        const float middle = (length - 2.0f * drawn) / (sprite - 2.0f * _sliceSprite);
+        return std::array<Span, 3>{Span{start, drawn, start, sprite * edge},
+                                   Span{start + drawn, length - 2.0f * drawn, start + drawn - _sliceSprite * middle,
+                                        sprite * middle},
+                                   Span{start + length - drawn, drawn, start + length - sprite * edge, sprite * edge}};
+    };
+    const auto columns = spans(full.x, full.width, size->x);
+    const auto rows = spans(full.y, full.height, size->y);
+    for (const Span& row : rows)
+        for (const Span& column : columns)
+        {
+            if (column.clipSize <= 0.0f || row.clipSize <= 0.0f)
+                continue;
+            backend.PushClip({column.clipStart, row.clipStart, column.clipSize, row.clipSize});
+            backend.DrawImage({column.drawStart, row.drawStart, column.drawSize, row.drawSize}, _sprite, color,
+                              _grayscale);
+            backend.PopClip();
+        }
+}
+
 std::string Image::DebugText() const
 {
     std::string s = _sprite.empty() ? "solid" : "sprite=" + _sprite;
     s += " color=" + FormatColor(GetColor());
     if (_type == ImageType::Filled)
         s += " fill=" + FormatNumber(_fillAmount);
+    if (_type == ImageType::Sliced)
+        s += " sliced=" + FormatNumber(_sliceDrawn);
     if (_grayscale)
         s += " gray";
     if (!RaycastTarget())

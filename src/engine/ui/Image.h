@@ -11,11 +11,13 @@
 namespace engine::ui
 {
 
-/// How an image fills its rectangle: all of it, or a part set by the fill amount (gauges).
+/// How an image fills its rectangle: all of it, a part set by the fill amount (gauges), or
+/// as a frame whose corners keep their size while its edges and middle stretch (nine-slice).
 enum class ImageType
 {
     Simple,
-    Filled
+    Filled,
+    Sliced
 };
 
 /// The direction a filled image grows in. Origin 0 is the left (bottom) edge, 1 the right
@@ -45,6 +47,14 @@ public:
     /// Clamped to 0..1; takes effect for filled images.
     void SetFillAmount(float amount);
 
+    /// A sliced image's border: `spritePixels` of the sprite on each side are its corners and
+    /// edges, drawn `drawnPixels` wide whatever the rectangle's size.
+    void SetSliceBorder(float spritePixels, float drawnPixels)
+    {
+        _sliceSprite = spritePixels;
+        _sliceDrawn = drawnPixels;
+    }
+
     bool Grayscale() const { return _grayscale; }
     void SetGrayscale(bool on) { _grayscale = on; }
 
@@ -69,7 +79,11 @@ private:
     FillMethod _fillMethod = FillMethod::Horizontal;
     int _fillOrigin = 0;
     float _fillAmount = 1.0f;
+    float _sliceSprite = 0.0f;
+    float _sliceDrawn = 0.0f;
     bool _grayscale = false;
+
+    void DrawSliced(RenderBackend& backend, const Rect& full, Color color);
 };
 
 } // namespace engine::ui

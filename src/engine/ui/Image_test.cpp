@@ -138,5 +138,51 @@ TEST_F(ImageTest, NativeSizeFromThePngHeader)
     std::filesystem::remove_all(dir);
 }
 
+// A frame's corners keep their drawn size, its edges stretch along themselves and its middle
+// both ways; each part is the whole sprite scaled and clipped to the part.
+TEST_F(ImageTest, SlicedFrameKeepsItsCornersAndStretchesItsEdges)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "gc_ui_image_sliced_test";
+    std::filesystem::create_directories(dir / "Sprites");
+    {
+        // A 32 x 32 picture: only its header is read.
+        std::ofstream out(dir / "Sprites" / "frame.png", std::ios::binary);
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0, 0, 0, 32, 0, 0, 0, 32, 8, 6, 0, 0, 0};
+        out.write(reinterpret_cast<const char*>(head), sizeof head);
+    }
+    Resources::SetRoot(dir);
+    Image* image = Make({0, 0, 100, 40});
+    image->SetSprite("Sprites/frame");
+    image->SetType(ImageType::Sliced);
+    image->SetSliceBorder(8, 4);
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 27u) << "nine parts, each clipped";
+    struct Part
+    {
+        const char* name;
+        size_t index;
+        Rect clip, drawn;
+    };
+    for (const Part& part : {Part{"top left", 0, {0, 0, 4, 4}, {0, 0, 16, 16}},
+                             Part{"top edge", 1, {4, 0, 92, 4}, {-42, 0, 184, 16}},
+                             Part{"middle", 4, {4, 4, 92, 32}, {-42, -12, 184, 64}},
+                             Part{"bottom right", 8, {96, 36, 4, 4}, {84, 24, 16, 16}}})
+    {
+        SCOPED_TRACE(part.name);
+        EXPECT_EQ(recorder->calls[part.index * 3].kind, "push");
+        EXPECT_EQ(recorder->calls[part.index * 3].rect, part.clip);
+        EXPECT_EQ(recorder->calls[part.index * 3 + 1].rect, part.drawn);
+    }
+    // A sprite whose size is unknown is drawn stretched, as a simple image.
+    recorder->calls.clear();
+    image->SetSprite("Sprites/missing");
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 1u);
+    EXPECT_EQ(recorder->calls[0].rect, (Rect{0, 0, 100, 40}));
+    Resources::SetRoot({});
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 } // namespace engine::ui

@@ -53,6 +53,18 @@ engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, boo
     return image;
 }
 
+engine::ui::Image* Dressed(engine::GameObject* o, Dress dress, bool raycast)
+{
+    // The art draws each frame 32 px square with 10 px of corner and edge on each side.
+    constexpr float Border = 10.0f;
+    static constexpr const char* Sprites[] = {"Sprites/ui_frame_panel", "Sprites/ui_frame_button_primary",
+                                              "Sprites/ui_frame_button_secondary", "Sprites/ui_frame_button_danger"};
+    engine::ui::Image* image = Picture(o, Sprites[static_cast<int>(dress)], raycast);
+    image->SetType(engine::ui::ImageType::Sliced);
+    image->SetSliceBorder(Border, Border);
+    return image;
+}
+
 engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                           engine::Vector2 position, engine::Vector2 size)
 {

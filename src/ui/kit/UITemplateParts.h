@@ -29,6 +29,18 @@ engine::ui::Text* Label(engine::GameObject* parent, const char* name, int size, 
 engine::ui::Image* Fill(engine::GameObject* o, engine::Color color, bool raycast = false);
 /// An image of the sprite `sprite` on `o`, a raycast target only when asked.
 engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, bool raycast = false);
+/// The looks of the art's nine-slice frames: the panel (deep blue-grey, a lighter inner edge, a
+/// thin warm-gold trim) and the buttons' three tones (a light top edge, 8 px corners).
+enum class Dress
+{
+    Panel,
+    PrimaryButton,
+    SecondaryButton,
+    DangerButton
+};
+/// The frame of `dress` on `o`, its corners kept and its edges stretched to any size; a raycast
+/// target only when asked.
+engine::ui::Image* Dressed(engine::GameObject* o, Dress dress, bool raycast = false);
 /// The screens' framed panel: a warm-gold trim of 2 px around a deep blue-grey body, placed as
 /// `Placed` places it; returns the body.
 engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,

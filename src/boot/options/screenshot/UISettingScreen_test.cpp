@@ -1,5 +1,6 @@
 // The options window drawn with the SDL2 backend under the dummy video driver, opened over
-// the UI root on its General tab, compared with src/boot/options/testdata/ui_setting_screen.png.
+// the UI root on its General tab with the built pack's sprites (its tabs and sound switches),
+// compared with src/boot/options/testdata/ui_setting_screen.png.
 // When the picture is missing the test stores it and says so; delete it to accept a
 // deliberate change of the look.
 
@@ -13,6 +14,7 @@
 #include "game/Data_Option.h"
 #include "engine/Templates.h"
 #include "engine/testing/ScreenshotFixture.h"
+#include "resources/testing/BuiltPack.h"
 #include "ui/UITemplates.h"
 #include "ui/testing/UIFrameworkTest.h"
 
@@ -25,6 +27,8 @@ class UISettingScreen : public engine::testing::ScreenshotFixture<ui_testing::UI
 protected:
     void SetUp() override
     {
+        pack = std::make_unique<boot_testing::BuiltPack>();
+        ASSERT_TRUE(pack->Opened());
         UseTexts({{"KO", "option_title\t설정\noption_tab_general\t일반\noption_tab_alarm\t알림\n"
                          "option_tab_account\t계정\noption_tab_language\t언어\noption_playspeed\t프레임\n"
                          "option_resolution\t해상도\noption_assetquality\t리소스 품질\noption_savingpower\t절전 모드\n"
@@ -37,6 +41,8 @@ protected:
         RegisterUITemplates();
         RegisterSettingTemplates();
     }
+
+    std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
 TEST_F(UISettingScreen, TheGeneralTabOverTheUIRoot)
