@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/DesktopOpener.h"
 
@@ -16,7 +17,8 @@ namespace
 
 TEST(DesktopOpener, PassesTheAddressAsOneArgumentWithoutAShell)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gc_desktop_opener_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("gc_desktop_opener_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path script = dir / "opener";

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "engine/GameObject.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -58,7 +59,8 @@ TEST_F(AudioSourceTest, StatesReachTheBackendOnce)
 
 TEST(SilentAudioBackend, ReadsTheLengthOfWaveFiles)
 {
-    const auto path = std::filesystem::temp_directory_path() / "gc_engine_audio_test.wav";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("gc_engine_audio_test_" + std::to_string(::getpid()) + ".wav");
     {
         // 8000 bytes per second, 12000 bytes of data: 1.5 seconds.
         std::ofstream out(path, std::ios::binary);

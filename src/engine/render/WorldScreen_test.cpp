@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -50,7 +51,7 @@ class WorldScreen : public testing::ScreenshotFixture<testing::EngineTest>
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / "gc_world_screen";
+        root = fs::temp_directory_path() / ("gc_world_screen_" + std::to_string(::getpid()));
         fs::remove_all(root);
         WritePicture(root / "Backgrounds" / "field.png", 32, 18, {40, 70, 50, 255}, {60, 90, 60, 255});
         WritePicture(root / "Sprites" / "flag.png", 16, 8, {220, 60, 40, 255}, {240, 240, 240, 255});

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/Resources.h"
 #include "engine/ui/UiTestSupport.h"
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageTest, NativeSizeFromThePngHeader)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "gc_ui_image_test";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("gc_ui_image_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Sprites");
     {
         std::ofstream out(dir / "Sprites" / "icon.png", std::ios::binary);
@@ -142,7 +144,8 @@ TEST_F(ImageTest, NativeSizeFromThePngHeader)
 // both ways; each part is the whole sprite scaled and clipped to the part.
 TEST_F(ImageTest, SlicedFrameKeepsItsCornersAndStretchesItsEdges)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "gc_ui_image_sliced_test";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("gc_ui_image_sliced_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Sprites");
     {
         // A 32 x 32 picture: only its header is read.

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -74,7 +75,7 @@ class SampleScreen : public engine::testing::ScreenshotFixture<engine::testing::
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() / "gc_ui_sample_screen";
+        root = fs::temp_directory_path() / ("gc_ui_sample_screen_" + std::to_string(::getpid()));
         fs::remove_all(root);
         WriteEmblem(root / "Sprites" / "emblem.png");
         Resources::SetRoot(root);
