@@ -2459,6 +2459,7 @@ maze)
   node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
     d.user.level = 30; d.demo_account.user.tutorials.push(13); fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
   play_script maze --seed 7 --standin-content "$work/server"
+  expect_templates maze UI/UIBattleMazeSurvivalTavrin
   paths="$(posted_paths "$work/record.json" /dungeon/)"
   [ "$paths" = "/dungeon/start /dungeon/complete" ] || fail "the stand-in recorded '$paths', not one start and one completion"
   grep -F '[REQ] [Post][DungeonStart]' -A1 "$work/client.log" | grep -qE '"hero_ids":\[([0-9]+,){7}[0-9]+\]' \
