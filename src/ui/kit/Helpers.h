@@ -29,7 +29,7 @@ std::string Text(std::string_view key);
 /// One error line for a text whose places could not be filled.
 void LogUnfilled(std::string_view key, const char* what);
 
-/// The text of `key` with its numbered places filled by the fmt library (format specs such as
+/// The text of `key` with its numbered places filled by the fmt library (format options such as
 /// "{0:02}" work); a text whose places cannot be filled is shown as it stands, with one
 /// error line, never an exception.
 template <typename... Args> std::string Format(std::string_view key, const Args&... args)
