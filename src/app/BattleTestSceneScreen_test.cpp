@@ -22,9 +22,8 @@ constexpr const char* Window = "MainScene/Test_UI/SkillTestWindow";
 
 TEST(SkillTestWindowScreen, LooksAsStored)
 {
-    // Kept after the test, so that a picture that differs can be looked at.
-    const fs::path folder = client_testing::OwnFolder("gc_skill_test_window_screen");
-    fs::remove_all(folder);
+    const client_testing::ScratchFolder scratch("gc_skill_test_window_screen");
+    const fs::path& folder = scratch.Path();
     fs::create_directories(folder / "data");
     fs::copy_file(fs::path(GC_SOURCE_DIR) / "src/devtools/testdata/battle-test/full.txt",
                   folder / "data" / "tool_data_v2.txt");

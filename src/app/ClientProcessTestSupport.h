@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "buildpaths/BuildPaths.h"
 
 namespace client_testing
@@ -79,6 +81,33 @@ inline std::filesystem::path OwnFolder(const std::string& name)
 {
     return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
 }
+
+/// A scratch folder of this process's own (`OwnFolder`), made empty when the test starts and
+/// removed when it ends, unless the test failed: a picture that differs is kept to be looked at,
+/// while passing runs leave nothing behind in the temporary folder.
+class ScratchFolder
+{
+public:
+    explicit ScratchFolder(const std::string& name) : _path(OwnFolder(name))
+    {
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchFolder()
+    {
+        if (::testing::Test::HasFailure())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 /// The whole text of `file`; empty when it cannot be read.
 inline std::string ReadText(const std::filesystem::path& file)

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 using client_testing::AllowedDifferentFraction;
 using client_testing::ChannelTolerance;
-using client_testing::OwnFolder;
+using client_testing::ScratchFolder;
 using client_testing::RunOffline;
 
 constexpr const char* TitleStart = "MainScene/UIRoot/UILoader/UIIntro*/Intro_Title/TitleStart";
@@ -43,10 +43,8 @@ constexpr const char* FrontIcon = "BattleTutorialScene/FrontWorldCanvas/Conditio
 
 TEST(TitleScreen, LooksAsStored)
 {
-    // Kept after the test, so that a picture that differs can be looked at.
-    const fs::path folder = OwnFolder("gc_title_screen");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch("gc_title_screen");
+    const fs::path& folder = scratch.Path();
     const fs::path picture = folder / "title.png";
     const fs::path script = folder / "script.txt";
     std::ofstream(script) << "wait " << TitleStart << " 1800\nframes 90\nshot " << picture.string() << "\n";
@@ -63,9 +61,8 @@ TEST(TitleScreen, LooksAsStored)
 
 TEST(TutorialBattleScreen, LooksAsStored)
 {
-    const fs::path folder = OwnFolder("gc_tutorial_battle_screen");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch("gc_tutorial_battle_screen");
+    const fs::path& folder = scratch.Path();
     const fs::path picture = folder / "tutorial_battle.png";
     const fs::path script = folder / "script.txt";
     // The first hand dealt, the loading cover gone, then the guide's step over the battle. The
@@ -86,9 +83,8 @@ TEST(TutorialBattleScreen, LooksAsStored)
 
 TEST(TutorialBattleFrontIconScreen, LooksAsStored)
 {
-    const fs::path folder = OwnFolder("gc_tutorial_battle_front_icon_screen");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch("gc_tutorial_battle_front_icon_screen");
+    const fs::path& folder = scratch.Path();
     const fs::path picture = folder / "tutorial_battle_front_icon.png";
     const std::vector<std::string> common = {"--standin-new-account-tutorial", "--headless", "--auto-start", "guest",
                                              "--seed", "7", "--resources", build_paths::ResourceDir(),
