@@ -13,7 +13,14 @@
 
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
+#include "core/ID_Currency.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "model/EventController.h"
 #include "model/GameUtil_Rules.h"
+#include "net/ServerSetting.h"
+#include "shop/GachaPrice.h"
+#include "tables/Table_Gacha_basic.h"
 #include "net/Packet_GameEvents.h"
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Basic_skill.h"
@@ -68,8 +75,28 @@ protected:
         Must("POST", path + "/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
     }
 
+    // The settings the client reads from the stand-in's own setting call, as it keeps them.
+    Network::ServerSetting ClientSettings()
+    {
+        const auto setting = Network::ReadRecordText<Network::ServerSetting>(
+            Must("GET", "/setting", json::object(), {}).dump());
+        EXPECT_TRUE(setting);
+        return setting ? *setting : Network::ServerSetting{};
+    }
+
     std::filesystem::path content;
 };
+
+// The game event of `type` and `percent` that runs now, as the client keeps it from the list.
+EventController::GameEventInfo RunningEvent(int32_t type, int32_t percent)
+{
+    EventController::GameEventInfo info;
+    info.EventInfo.type = type;
+    info.EventInfo.value = percent;
+    info.EventInfo.from = EventFrom;
+    info.EventInfo.until = EventUntil;
+    return info;
+}
 
 // A stage start and a sweep run cost the stamina the ready panel and the sweep button show: the
 // client's own event rule over the stage's `need_energy`, whatever the event's percent.
@@ -113,6 +140,133 @@ TEST_F(StandinEconomyTest, StageStartsAndSweepsChargeTheStaminaTheClientShows)
         const json swept = Must("POST", "/stage/v1/" + std::to_string(c.stage) + "/quick", {{"team_index", 0}}, h);
         EXPECT_EQ(beforeSweep - IntOf(swept, "heart"), shown) << "sweep";
     }
+}
+
+// Each summon costs what the banner's button shows: a held ticket of the banner first, else
+// its price in its currency, the ten-summon less a running discount event by the client's own
+// rule; the free summons cost nothing. A summon the purse cannot pay, or the banner's limit,
+// is refused and takes nothing.
+TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothing)
+{
+    const struct
+    {
+        const char* what;
+        int32_t banner;
+        const char* route; // after /gacha/{id}
+        int32_t count;
+        int32_t discount; // of a running discount event; -1: none runs
+        bool ticket;      // one ticket of the banner is held
+        bool refused;     // the purse holds one short of the price
+    } cases[] = {
+        {"single", 1, "", 1, -1, false, false},
+        {"ten", 1, "", 10, -1, false, false},
+        {"ten under 10 %", 1, "", 10, 10, false, false},
+        {"ten under 33 %", 2, "", 10, 33, false, false},
+        {"single under a discount", 1, "", 1, 25, false, false},
+        {"single ticket", 1, "", 1, -1, true, false},
+        {"ten ticket", 1, "", 10, 10, true, false},
+        {"free", 1, "/free", 1, -1, false, false},
+        {"free beside a discount", 1, "/free", 1, 10, false, false},
+        {"single short", 1, "", 1, -1, false, true},
+        {"ten short under 10 %", 1, "", 10, 10, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StartWithEvents(c.discount < 0 ? json::array()
+                                       : json::array({{{"type", 6}, {"value", c.discount}, {"from", EventFrom},
+                                                       {"until", EventUntil}}}));
+        const auto row = Table_Manager::Instance().GetData<Table_Gacha_basic>(c.banner);
+        ASSERT_TRUE(row);
+        std::vector<EventController::GameEventInfo> events;
+        if (c.discount >= 0)
+            events.push_back(RunningEvent(6, c.discount));
+        const int32_t ticketId = c.count == 1 ? row->ticket_id : row->chain_ticket_id;
+        const bool free = std::string(c.route) == "/free";
+        const int32_t price = free ? 0
+                              : c.count == 1
+                                  ? row->cost_value
+                                  : gacha_price::TenSummonPrice(row->chain_cost_value, gacha_price::DiscountRate(events));
+        const std::string member = row->cost_type == ID_Currency::CashDiamond ? "pcash" : "cash";
+        const Headers h = SignIn();
+        Login(h);
+        json purse = {{member, c.refused ? price - 1 : price + 500}, {"items", json::array()}};
+        if (c.ticket)
+            purse["items"].push_back({{"item_id", ticketId}, {"quantity", 1}});
+        ControlAccount(purse);
+        const json before = Login(h);
+        const Answer answer =
+            Call("POST", "/gacha/" + std::to_string(c.banner) + c.route, {{"count", c.count}}, h);
+        const json after = Login(h);
+        if (c.refused)
+        {
+            EXPECT_NE(answer.status, 0);
+            EXPECT_EQ(after, before) << "a refused summon takes nothing";
+            continue;
+        }
+        ASSERT_EQ(answer.status, 0);
+        EXPECT_EQ(IntOf(before, member.c_str()) - IntOf(after, member.c_str()), c.ticket ? 0 : price);
+        const auto held = [&](const json& user) {
+            for (const json& stack : user["items"])
+                if (IntOf(stack, "item_id") == ticketId)
+                    return IntOf(stack, "quantity");
+            return 0;
+        };
+        EXPECT_EQ(held(before) - held(after), c.ticket ? 1 : 0) << "the ticket";
+        EXPECT_EQ(answer.record["gacha_hero_ids"].size(), static_cast<size_t>(c.count));
+    }
+}
+
+// The arenas' opponent lists cost the gold the lobby's refresh button shows for the lists
+// drawn today, and a ticket the diamonds the charge popup shows, up to the day's purchases;
+// past the limit or the purse the purchase is refused and takes nothing.
+TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
+{
+    const struct
+    {
+        const char* what;
+        const char* base;
+        const char* ticket;
+    } arenas[] = {{"arena", "/arena", "ticket"}, {"group arena", "/group-arena", "ticket2"}};
+    for (const auto& arena : arenas)
+    {
+        SCOPED_TRACE(arena.what);
+        const Headers h = SignIn(std::string("guest-") + arena.what);
+        Login(h);
+        OpenContents({Type_Contents::PvP, Type_Contents::PvP3vs3});
+        GameDefine::Instance().ServerSetting = ClientSettings();
+        const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
+        ASSERT_GT(setting.arena_matching_gold, 0);
+        ControlAccount({{"gold", 100000}, {"cash", setting.ticket_price_cash * setting.ticket_purchasable_count}});
+        for (int32_t drawn = 0; drawn < 4; ++drawn)
+        {
+            SCOPED_TRACE(drawn);
+            const int32_t before = UserInt(h, "gold");
+            Must("POST", std::string(arena.base) + "/enemies", json::object(), h);
+            EXPECT_EQ(before - UserInt(h, "gold"), GameUtil::GetPvPListRefleshCost(drawn));
+        }
+        // The last list's price, with one gold less held: refused.
+        ControlAccount({{"gold", GameUtil::GetPvPListRefleshCost(4) - 1}});
+        json before = Login(h);
+        EXPECT_EQ(Call("POST", std::string(arena.base) + "/enemies", json::object(), h).status, -102);
+        EXPECT_EQ(Login(h), before);
+
+        for (int32_t bought = 0; bought < setting.ticket_purchasable_count; ++bought)
+        {
+            before = Login(h);
+            const json reply = Must("POST", std::string(arena.base) + "/ticket", json::object(), h);
+            const json after = Login(h);
+            EXPECT_EQ(IntOf(before, "cash") - IntOf(after, "cash"), setting.ticket_price_cash);
+            EXPECT_EQ(IntOf(after, arena.ticket) - IntOf(before, arena.ticket), 1);
+        }
+        before = Login(h);
+        EXPECT_EQ(IntOf(before, "cash"), 0);
+        ControlAccount({{"cash", setting.ticket_price_cash}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, 0) << "the day's limit";
+        EXPECT_EQ(Login(h), before);
+    }
+    GameDefine::Instance().ServerSetting = Network::ServerSetting{};
 }
 
 // A locked content refuses its calls the way the client's lock reads the content-open row:
