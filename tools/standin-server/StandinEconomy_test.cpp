@@ -27,8 +27,11 @@
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Shop.h"
 #include "tables/Table_Shop_exchange.h"
 #include "tables/Table_Stage.h"
+#include "tables/Table_Stage_maze.h"
+#include "tables/Table_Stage_tower_list.h"
 
 namespace standin
 {
@@ -267,6 +270,140 @@ TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
         EXPECT_EQ(Login(h), before);
     }
     GameDefine::Instance().ServerSetting = Network::ServerSetting{};
+}
+
+// The maze's entry costs the hearts its start button shows for the floor to play (the
+// client's stamina event rule) and one entry; entries are bought for the diamonds the trade
+// popup shows, the buffs reset for the diamonds the buff panel shows, the fallen revived for
+// one potion. Short of any of them the call is refused and takes nothing.
+TEST_F(StandinEconomyTest, TheMazeChargesWhatItsScreensShowAndARefusalTakesNothing)
+{
+    const auto floors = Table_Manager::Instance().GetDataList<Table_Stage_maze>();
+    ASSERT_FALSE(floors.empty());
+    const auto potion = Table_Manager::Instance().GetData<Table_Shop>(3306);
+    ASSERT_TRUE(potion);
+    const struct
+    {
+        const char* what;
+        int32_t percent; // of a running stamina event; -1: none runs
+    } events[] = {{"no event", -1}, {"20 %", 20}, {"50 %", 50}};
+    for (const auto& e : events)
+    {
+        SCOPED_TRACE(e.what);
+        StartWithEvents(e.percent < 0 ? json::array()
+                                      : json::array({{{"type", 1}, {"value", e.percent}, {"from", EventFrom},
+                                                      {"until", EventUntil}}}));
+        Network::Packet_GameEvents::Encrypted::Game_events event;
+        event.type = 1;
+        event.value = e.percent;
+        event.from = EventFrom;
+        event.until = EventUntil;
+        const Headers h = SignIn();
+        const json login = Login(h);
+        OpenContents({Type_Contents::Maze});
+        const Network::ServerSetting setting = ClientSettings();
+        ASSERT_GT(setting.dungeon_ticket_cash, 0);
+        // The floor to play is the one after those cleared.
+        const auto level = static_cast<size_t>(IntOf(login["dungeon"], "level"));
+        ASSERT_LT(level, floors.size());
+        const int32_t hearts =
+            GameUtil_Rules::CalculatEventValue(floors[level]->need_energy, e.percent < 0 ? nullptr : &event);
+        const auto entries = [&] { return IntOf(Login(h)["dungeon"], "ticket"); };
+        const json team = {{"hero_ids", {1001, 0, 0, 0}}};
+
+        // No entry left: refused, nothing taken; diamonds short of an entry trade: the same.
+        json dungeon = login["dungeon"];
+        dungeon["ticket"] = 0;
+        ControlAccount({{"dungeon", dungeon}, {"cash", setting.dungeon_ticket_cash - 1}});
+        json before = Login(h);
+        EXPECT_NE(Call("POST", "/dungeon/start", team, h).status, 0) << "no entry";
+        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Call("POST", "/dungeon/ticket", json::object(), h).status, -103) << "diamonds short";
+        EXPECT_EQ(Login(h), before);
+
+        ControlAccount({{"cash", setting.dungeon_ticket_cash}});
+        Must("POST", "/dungeon/ticket", json::object(), h);
+        EXPECT_EQ(UserInt(h, "cash"), 0) << "the trade's price";
+        const int32_t bought = entries();
+        EXPECT_GT(bought, 0);
+
+        // Hearts short of the floor's: refused with the entry kept.
+        ControlAccount({{"heart", hearts - 1}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", "/dungeon/start", team, h).status, 0) << "hearts short";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"heart", hearts + 10}});
+        const json started = Must("POST", "/dungeon/start", team, h);
+        EXPECT_EQ(IntOf(started, "heart"), 10) << "the start button's hearts";
+        EXPECT_EQ(entries(), bought - 1);
+
+        // The buff reset and the revival.
+        ControlAccount({{"cash", setting.dungeon_buff_reset_cash - 1}});
+        before = Login(h);
+        EXPECT_EQ(Call("POST", "/dungeon/buff-reset", json::object(), h).status, -103);
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"cash", setting.dungeon_buff_reset_cash}});
+        Must("POST", "/dungeon/buff-reset", json::object(), h);
+        EXPECT_EQ(UserInt(h, "cash"), 0);
+        ControlAccount({{"items", json::array()}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", "/dungeon/reset", json::object(), h).status, 0) << "no potion";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"items", {{{"item_id", potion->goods1_id}, {"quantity", 1}}}}});
+        Must("POST", "/dungeon/reset", json::object(), h);
+        EXPECT_TRUE(Login(h)["items"].empty()) << "one potion taken";
+    }
+}
+
+// A tower floor costs the hearts the floor list's start button shows (the client's tower event
+// rule); the first towers open free and then each for the paid diamonds the lobby popup shows,
+// refused with nothing taken when they are short.
+TEST_F(StandinEconomyTest, TowerFloorsAndUnlocksChargeWhatTheTowerScreensShow)
+{
+    const auto floor = Table_Manager::Instance().GetData<Table_Stage_tower_list>(7101);
+    ASSERT_TRUE(floor);
+    const struct
+    {
+        const char* what;
+        int32_t percent; // of a running tower stamina event; -1: none runs
+    } events[] = {{"no event", -1}, {"20 %", 20}, {"40 %", 40}};
+    for (const auto& e : events)
+    {
+        SCOPED_TRACE(e.what);
+        StartWithEvents(e.percent < 0 ? json::array()
+                                      : json::array({{{"type", 5}, {"value", e.percent}, {"from", EventFrom},
+                                                      {"until", EventUntil}}}));
+        Network::Packet_GameEvents::Encrypted::Game_events event;
+        event.type = 5;
+        event.value = e.percent;
+        event.from = EventFrom;
+        event.until = EventUntil;
+        const int32_t hearts = GameUtil_Rules::CalculatEventValue(floor->st_stemina, e.percent < 0 ? nullptr : &event);
+        const Headers h = SignIn();
+        Login(h);
+        OpenContents({Type_Contents::New_Tower});
+        const Network::ServerSetting setting = ClientSettings();
+        ControlAccount({{"pcash", 0}, {"tower_unlocked_ids", json::array()}});
+        // The free unlocks, then one short of the price, then the price.
+        for (int32_t tower = 1; tower <= setting.tower_unlock_free; ++tower)
+            Must("POST", "/tower/towers/" + std::to_string(tower), json::object(), h);
+        const std::string next = "/tower/towers/" + std::to_string(setting.tower_unlock_free + 1);
+        ControlAccount({{"pcash", setting.tower_unlock_pcash - 1}});
+        json before = Login(h);
+        EXPECT_EQ(Call("POST", next, json::object(), h).status, -116) << "paid diamonds short";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"pcash", setting.tower_unlock_pcash}});
+        Must("POST", next, json::object(), h);
+        EXPECT_EQ(UserInt(h, "pcash"), 0);
+
+        ControlAccount({{"heart", hearts - 1}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", "/tower/stages/7101", {{"team_index", 0}}, h).status, 0) << "hearts short";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"heart", hearts + 10}});
+        Must("POST", "/tower/stages/7101", {{"team_index", 0}}, h);
+        EXPECT_EQ(UserInt(h, "heart"), 10) << "the start button's hearts";
+    }
 }
 
 // A locked content refuses its calls the way the client's lock reads the content-open row:
