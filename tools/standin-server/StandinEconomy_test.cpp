@@ -21,6 +21,7 @@
 #include "net/ServerSetting.h"
 #include "shop/GachaPrice.h"
 #include "tables/Table_Gacha_basic.h"
+#include "tables/Table_Guild_donation.h"
 #include "net/Packet_GameEvents.h"
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Basic_skill.h"
@@ -403,6 +404,101 @@ TEST_F(StandinEconomyTest, TowerFloorsAndUnlocksChargeWhatTheTowerScreensShow)
         ControlAccount({{"heart", hearts + 10}});
         Must("POST", "/tower/stages/7101", {{"team_index", 0}}, h);
         EXPECT_EQ(UserInt(h, "heart"), 10) << "the start button's hearts";
+    }
+}
+
+// Each guild donation takes the good and amount its card shows and pays the guild coins it
+// shows, up to the day's donations; past the limit, or short of the good, it is refused and
+// takes nothing.
+TEST_F(StandinEconomyTest, GuildDonationsChargeAndPayWhatTheirCardsShowUpToTheDaysLimit)
+{
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_donation>();
+    ASSERT_FALSE(rows.empty());
+    const auto memberOf = [](int32_t kind) { return kind == ID_Currency::Gold ? "gold" : "cash"; };
+    const Headers h = SignIn();
+    Login(h);
+    OpenContents({Type_Contents::Guild});
+    const Network::ServerSetting setting = ClientSettings();
+    ASSERT_GT(setting.guild_daily_donation_limit, 0);
+    // One short of the first card's amount: refused.
+    const auto& first = *rows.front();
+    ControlAccount({{memberOf(first.donation_item), first.donation_item_count - 1}});
+    json before = Login(h);
+    EXPECT_NE(Call("POST", "/guild/donations/" + std::to_string(first.donation_id), json::object(), h).status, 0);
+    EXPECT_EQ(Login(h), before) << "short";
+
+    ControlAccount({{"gold", 1000000}, {"cash", 1000000}});
+    for (int32_t made = 0; made < setting.guild_daily_donation_limit; ++made)
+    {
+        const auto& row = *rows[static_cast<size_t>(made) % rows.size()];
+        SCOPED_TRACE(row.donation_id);
+        ASSERT_TRUE(row.donation_item == ID_Currency::Gold || row.donation_item == ID_Currency::Diamond);
+        const char* member = memberOf(row.donation_item);
+        before = Login(h);
+        Must("POST", "/guild/donations/" + std::to_string(row.donation_id), json::object(), h);
+        const json after = Login(h);
+        EXPECT_EQ(IntOf(before, member) - IntOf(after, member), row.donation_item_count);
+        EXPECT_EQ(IntOf(after, "guild_coin") - IntOf(before, "guild_coin"), row.reward_guildcoin);
+    }
+    before = Login(h);
+    EXPECT_NE(Call("POST", "/guild/donations/" + std::to_string(first.donation_id), json::object(), h).status, 0)
+        << "the day's limit";
+    EXPECT_EQ(Login(h), before);
+}
+
+// A bingo pick costs the coins its button shows (the computer's pick or the player's) and a
+// fresh board the diamonds the reset button shows; one short of any is refused and takes
+// nothing.
+TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
+{
+    StartDemoAccount();
+    const Headers h = SignIn();
+    Login(h);
+    const Network::ServerSetting setting = ClientSettings();
+    const auto coins = [&] {
+        const json user = Login(h);
+        for (const json& stack : user["items"])
+            if (IntOf(stack, "item_id") == 20005)
+                return IntOf(stack, "quantity");
+        return 0;
+    };
+    const auto holdCoins = [&](int32_t quantity) {
+        ControlAccount({{"items", json::array({{{"item_id", 20005}, {"quantity", quantity}}})}});
+    };
+    const struct
+    {
+        const char* what;
+        const char* route;
+        json body;
+        int32_t price;
+        bool diamonds;
+    } cases[] = {
+        {"computer's pick", "/bingo/select-com", json::object(), setting.bingo_cost_com, false},
+        {"player's pick", "/bingo/select-user", {{"slot_index", 12}}, setting.bingo_cost_user, false},
+        {"fresh board", "/bingo/reset", json::object(), setting.bingo_reset_cash, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.price, 0);
+        if (c.diamonds)
+            ControlAccount({{"cash", c.price - 1}});
+        else
+            holdCoins(c.price - 1);
+        const json before = Login(h);
+        const json board = Must("GET", "/bingo", json::object(), h);
+        EXPECT_NE(Call("POST", c.route, c.body, h).status, 0) << "one short";
+        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Must("GET", "/bingo", json::object(), h), board) << "the board is as it was";
+        if (c.diamonds)
+            ControlAccount({{"cash", c.price}});
+        else
+            holdCoins(c.price + 5);
+        Must("POST", c.route, c.body, h);
+        if (c.diamonds)
+            EXPECT_EQ(UserInt(h, "cash"), 0);
+        else
+            EXPECT_EQ(coins(), 5);
     }
 }
 
