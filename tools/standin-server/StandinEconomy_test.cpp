@@ -502,6 +502,86 @@ TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
     }
 }
 
+// Every goods row priced in a game currency costs the price its card shows in that currency;
+// one short is refused and takes nothing; its limit (`sell_count`) refuses the next purchase,
+// taking nothing, until its period (`sell_type`: for the account, a day, a week, a month)
+// begins again, by the period the card's limit text names.
+TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLimitsPeriod)
+{
+    const auto memberOf = [](int32_t kind) -> const char* {
+        switch (kind)
+        {
+        case ID_Currency::Diamond: return "cash";
+        case ID_Currency::Gold: return "gold";
+        case ID_Currency::CashDiamond: return "pcash";
+        default: return nullptr;
+        }
+    };
+    // Monday 2030-01-07 00:00 UTC: a day later is the same week and month, a week later the
+    // same month.
+    const int64_t monday = 1893974400;
+    const auto setDay = [&](int64_t day) {
+        SetClockOffset(monday + day * 86400 - static_cast<int64_t>(std::time(nullptr)));
+    };
+    int rows = 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop>())
+    {
+        if (row->money_type == 0)
+            continue; // a store purchase
+        SCOPED_TRACE(row->id);
+        const char* member = memberOf(row->money_type);
+        ASSERT_NE(member, nullptr) << "price kind " << row->money_type;
+        ++rows;
+        setDay(0);
+        const Headers h = SignIn("guest-goods-" + std::to_string(row->id));
+        Login(h);
+        const std::string path = "/shop/general/" + std::to_string(row->id);
+        if (row->price > 0)
+        {
+            ControlAccount({{member, row->price - 1}});
+            const json before = Login(h);
+            EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "one short";
+            EXPECT_EQ(Login(h), before);
+        }
+        // Enough for the whole limit and one more.
+        const int32_t units = row->sell_count > 0 ? row->sell_count : 2;
+        ControlAccount({{member, static_cast<int64_t>(row->price) * (units + 1)}});
+        for (int32_t bought = 0; bought < units; ++bought)
+        {
+            const int32_t held = UserInt(h, member);
+            const json reply = Must("POST", path, json::object(), h);
+            // Goods of the price's own kind (free diamonds) come back on top.
+            int32_t back = 0;
+            for (const json& reward : reply["rewards"])
+                if (IntOf(reward, "type") == row->money_type)
+                    back += IntOf(reward, "amount");
+            EXPECT_EQ(held - UserInt(h, member) + back, row->price) << "unit " << bought;
+        }
+        if (row->sell_count == 0)
+            continue;
+        json before = Login(h);
+        EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the limit";
+        EXPECT_EQ(Login(h), before);
+        // The next day, the next week and the next month (2030-02-04 is a Monday of February).
+        const struct
+        {
+            int64_t day;
+            bool back;
+        } periods[] = {{1, row->sell_type == 1}, {7, row->sell_type == 1 || row->sell_type == 2},
+                       {28, row->sell_type >= 1}};
+        for (const auto& period : periods)
+        {
+            setDay(period.day);
+            SCOPED_TRACE(period.day);
+            const Answer answer = Call("POST", path, json::object(), h);
+            EXPECT_EQ(answer.status == 0, period.back) << "sell_type " << row->sell_type;
+            if (answer.status == 0)
+                break;
+        }
+    }
+    EXPECT_GT(rows, 3);
+}
+
 // A locked content refuses its calls the way the client's lock reads the content-open row:
 // below the row's account level or before its gate stage is won the call is refused with
 // nothing changed; at the level, or with the stage won, the same call goes through. A stage
