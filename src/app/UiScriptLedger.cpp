@@ -209,6 +209,12 @@ UiScriptLedger::ShownRewards UiScriptLedger::ReadRewards(const engine::GameObjec
     ShownRewards shown;
     for (const UICommonRewardSlot* cell : root.GetComponentsInChildren<UICommonRewardSlot>())
     {
+        // A cell still waiting for its turn to appear shows nothing yet.
+        if (cell->Window && !cell->Window->ActiveSelf())
+        {
+            ++shown.appearing;
+            continue;
+        }
         ++shown.cells;
         const int32_t currency = cell->ShownCurrencyID();
         const int32_t id = cell->ShownItemID();
@@ -307,9 +313,10 @@ UiScriptLedger::Progress UiScriptLedger::Run(engine::Engine& engine, std::string
             return Progress::Waiting;
         }
         _rewards = ReadRewards(*object);
-        if (_rewards.cells == 0)
+        if (_rewards.cells == 0 || _rewards.appearing > 0)
         {
-            seen = "no reward cell is shown there";
+            seen = _rewards.cells == 0 ? "no reward cell is shown there"
+                                       : std::to_string(_rewards.appearing) + " reward cells are still to appear";
             return Progress::Waiting;
         }
         if (!_rewards.unread.empty())

@@ -49,7 +49,8 @@ class HttpRequest;
 ///   ledger rewards ACTION PATH     every reward cell shown under PATH (a reward dialog's
 ///                                  list) is read as the player reads it, its kind and id from
 ///                                  the cell and its amount from its count as drawn (a cell
-///                                  without a count shows one); the record is read again and
+///                                  without a count shows one; the step waits for cells still
+///                                  to appear); the record is read again and
 ///                                  each member the cells name must have risen by what they
 ///                                  show together since the starting point. A cell of a kind
 ///                                  the player record keeps no number of (a heroine, a piece)
@@ -88,6 +89,8 @@ public:
         std::map<std::string, int64_t, std::less<>> amounts;
         std::vector<std::string> unread;
         int cells = 0;
+        /// Cells whose delayed appearance has not come yet (not read; the step waits for them).
+        int appearing = 0;
     };
     static ShownRewards ReadRewards(const engine::GameObject& root);
 

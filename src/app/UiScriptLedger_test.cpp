@@ -155,9 +155,22 @@ TEST_F(UiScriptLedgerCellsTest, ReadsEveryShownCellOfADialogByItsKindAndDrawnCou
     EXPECT_EQ(shown.amounts, expected);
     EXPECT_TRUE(shown.unread.empty());
 
+    // A cell whose turn to appear has not come is not read as a single: it is waited for.
+    UICommonRewardSlot* late = Cell(items, ID_Currency::Gold, 0, 40);
+    late->Window = engine::GameObject::Create("Window", &late->GameObject());
+    late->Window->SetActive(false);
+    shown = UiScriptLedger::ReadRewards(*items);
+    EXPECT_EQ(shown.cells, 4);
+    EXPECT_EQ(shown.appearing, 1);
+    EXPECT_EQ(shown.amounts, expected);
+    late->Window->SetActive(true);
+    shown = UiScriptLedger::ReadRewards(*items);
+    EXPECT_EQ(shown.appearing, 0);
+    EXPECT_EQ(shown.amounts.at("gold"), 1540);
+
     Cell(items, ID_Currency::Valkyrie, 1001, 1);
     shown = UiScriptLedger::ReadRewards(*items);
-    EXPECT_EQ(shown.cells, 5);
+    EXPECT_EQ(shown.cells, 6);
     EXPECT_EQ(shown.unread, std::vector<std::string>{"kind 999 id 1001"});
 }
 
