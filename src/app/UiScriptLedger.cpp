@@ -81,6 +81,9 @@ bool IsMember(std::string_view member)
         const size_t colon = rest.find(':');
         return colon != std::string_view::npos && colon > 0 && Integer(rest.substr(colon + 1)).has_value();
     }
+    // "record.member": a number of a record inside the player record ("dungeon.ticket").
+    if (const size_t dot = member.find('.'); dot != std::string_view::npos)
+        return IsFigureName(member.substr(0, dot)) && IsFigureName(member.substr(dot + 1));
     return IsFigureName(member);
 }
 
@@ -160,8 +163,18 @@ std::optional<int64_t> UiScriptLedger::ValueOf(const nlohmann::json& user, std::
                 }
         return total;
     }
-    const auto it = user.find(std::string(member));
-    if (it == user.end() || !it->is_number_integer())
+    const nlohmann::json* record = &user;
+    std::string_view name = member;
+    if (const size_t dot = member.find('.'); dot != std::string_view::npos)
+    {
+        const auto inner = user.find(std::string(member.substr(0, dot)));
+        if (inner == user.end() || !inner->is_object())
+            return std::nullopt;
+        record = &*inner;
+        name = member.substr(dot + 1);
+    }
+    const auto it = record->find(std::string(name));
+    if (it == record->end() || !it->is_number_integer())
         return std::nullopt;
     return it->get<int64_t>();
 }

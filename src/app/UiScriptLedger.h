@@ -41,7 +41,8 @@ class HttpRequest;
 ///                                  stays for the next check of the same action. FIGURE is a
 ///                                  shown figure's NAME or a number; MEMBER a number of the
 ///                                  player record ("gold", "cash", "pcash", "heart", "ticket",
-///                                  ...), "item:ID" (the stack of an item; "item:ID+ID" the
+///                                  ...), "RECORD.NUMBER" (a number of a record inside it,
+///                                  "dungeon.ticket"), "item:ID" (the stack of an item; "item:ID+ID" the
 ///                                  stacks of either, for a reward that is one or the other)
 ///                                  or "limit:LIST:ID"
 ///                                  (the purchases of ID counted in the activity list LIST,

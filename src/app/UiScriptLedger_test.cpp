@@ -24,7 +24,8 @@ TEST(UiScriptLedgerTest, ParsesItsStepsAndNamesWhatIsWrongWithABadOne)
                              "ledger spent enhance gold gold-cost", "ledger gained claim cash 300",
                              "ledger spent sweep item:2001 runs", "ledger gained claim item:1001+1002 2",
                              "ledger gained buy limit:exchange_shop_purchases2:8001 1",
-                             "ledger rewards claim Canvas/Dialog/Items", "ledger fell potions Canvas/Slot/Count"})
+                             "ledger rewards claim Canvas/Dialog/Items", "ledger fell potions Canvas/Slot/Count",
+                             "ledger spent maze-start dungeon.ticket 1"})
     {
         std::string error;
         EXPECT_TRUE(UiScript::Parse(std::string(good) + "\n", error)) << good << ": " << error;
@@ -42,6 +43,8 @@ TEST(UiScriptLedgerTest, ParsesItsStepsAndNamesWhatIsWrongWithABadOne)
         {"ledger spent enhance item:x 3", "item:x is not a member"},
         {"ledger gained claim item:1001+ 1", "item:1001+ is not a member"},
         {"ledger gained buy limit:8001 1", "limit:8001 is not a member"},
+        {"ledger spent start dungeon. 1", "dungeon. is not a member"},
+        {"ledger spent start .ticket 1", ".ticket is not a member"},
         {"ledger spent enhance gold 1.5", "neither a number nor a figure"},
         {"ledger counted enhance gold 1", "unknown ledger step counted"},
         {"ledger rewards Canvas/Dialog/Items", "an action and a path"},
@@ -73,7 +76,7 @@ TEST(UiScriptLedgerTest, ReadsTheFirstNumberALabelShows)
 
 TEST(UiScriptLedgerTest, ReadsCurrenciesItemsAndLimitsOfThePlayerRecord)
 {
-    const json user = json::parse(R"({"gold": 1200, "name": "x",
+    const json user = json::parse(R"({"gold": 1200, "name": "x", "dungeon": {"ticket": 3, "level": "5"},
         "items": [{"item_id": 100, "quantity": 3}, {"item_id": 2001, "quantity": 4}],
         "activity": {"exchange_shop_purchases2": [{"data_id": 8001, "count": 2}],
                      "event_shop_purchases": [7, 7, 9]}})");
@@ -93,6 +96,10 @@ TEST(UiScriptLedgerTest, ReadsCurrenciesItemsAndLimitsOfThePlayerRecord)
         {"limit:exchange_shop_purchases2:8002", 0},
         {"limit:event_shop_purchases:7", 2},
         {"limit:shop_purchases2:1", 0},
+        {"dungeon.ticket", 3},
+        {"dungeon.level", std::nullopt},
+        {"dungeon.buffs", std::nullopt},
+        {"gold.ticket", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UiScriptLedger::ValueOf(user, c.member), c.value) << c.member;
