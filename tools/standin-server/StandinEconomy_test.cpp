@@ -146,12 +146,19 @@ TEST_F(StandinEconomyTest, StageStartsAndSweepsChargeTheStaminaTheClientShows)
     }
 }
 
-// Each summon costs what the banner's button shows: a held ticket of the banner first, else
-// its price in its currency, the ten-summon less a running discount event by the client's own
-// rule; the free summons cost nothing. A summon the purse cannot pay, or the banner's limit,
-// is refused and takes nothing.
+// Each summon costs what the banner's button shows: held tickets first (a single one ticket of
+// the single summon; a ten-summon one ticket of its own, else ten of the single summon's, as
+// the button then shows them), else the price in the banner's currency, the ten-summon less a
+// running discount event by the client's own rule; the free summon costs nothing. A summon the
+// purse cannot pay is refused and takes nothing.
 TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothing)
 {
+    enum class Held
+    {
+        None,
+        SingleTickets,
+        TenTickets,
+    };
     const struct
     {
         const char* what;
@@ -159,20 +166,26 @@ TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothin
         const char* route; // after /gacha/{id}
         int32_t count;
         int32_t discount; // of a running discount event; -1: none runs
-        bool ticket;      // one ticket of the banner is held
+        Held held;        // the tickets held
+        int32_t quantity; // how many of them
+        int32_t taken;    // tickets the summon takes (then no currency)
         bool refused;     // the purse holds one short of the price
     } cases[] = {
-        {"single", 1, "", 1, -1, false, false},
-        {"ten", 1, "", 10, -1, false, false},
-        {"ten under 10 %", 1, "", 10, 10, false, false},
-        {"ten under 33 %", 2, "", 10, 33, false, false},
-        {"single under a discount", 1, "", 1, 25, false, false},
-        {"single ticket", 1, "", 1, -1, true, false},
-        {"ten ticket", 1, "", 10, 10, true, false},
-        {"free", 1, "/free", 1, -1, false, false},
-        {"free beside a discount", 1, "/free", 1, 10, false, false},
-        {"single short", 1, "", 1, -1, false, true},
-        {"ten short under 10 %", 1, "", 10, 10, false, true},
+        {"single", 1, "", 1, -1, Held::None, 0, 0, false},
+        {"ten", 1, "", 10, -1, Held::None, 0, 0, false},
+        {"ten under 10 %", 1, "", 10, 10, Held::None, 0, 0, false},
+        {"ten under 33 %", 2, "", 10, 33, Held::None, 0, 0, false},
+        {"single under a discount", 1, "", 1, 25, Held::None, 0, 0, false},
+        {"single ticket", 1, "", 1, -1, Held::SingleTickets, 1, 1, false},
+        {"ten-summon ticket", 1, "", 10, 10, Held::TenTickets, 1, 1, false},
+        {"ten for ten single tickets", 3, "", 10, 10, Held::SingleTickets, 12, 10, false},
+        {"ten with nine single tickets", 3, "", 10, -1, Held::SingleTickets, 9, 0, false},
+        {"single beside a ten-summon ticket", 3, "", 1, -1, Held::TenTickets, 1, 0, false},
+        {"free", 1, "/free", 1, -1, Held::None, 0, 0, false},
+        {"free beside a discount", 1, "/free", 1, 10, Held::None, 0, 0, false},
+        {"single short", 1, "", 1, -1, Held::None, 0, 0, true},
+        {"ten short under 10 %", 1, "", 10, 10, Held::None, 0, 0, true},
+        {"ten short with nine single tickets", 3, "", 10, -1, Held::SingleTickets, 9, 0, true},
     };
     for (const auto& c : cases)
     {
@@ -185,18 +198,20 @@ TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothin
         std::vector<EventController::GameEventInfo> events;
         if (c.discount >= 0)
             events.push_back(RunningEvent(6, c.discount));
-        const int32_t ticketId = c.count == 1 ? row->ticket_id : row->chain_ticket_id;
         const bool free = std::string(c.route) == "/free";
-        const int32_t price = free ? 0
+        const int32_t price = free || c.taken > 0 ? 0
                               : c.count == 1
                                   ? row->cost_value
                                   : gacha_price::TenSummonPrice(row->chain_cost_value, gacha_price::DiscountRate(events));
         const std::string member = row->cost_type == ID_Currency::CashDiamond ? "pcash" : "cash";
+        const int32_t ticketId = c.held == Held::TenTickets ? row->chain_ticket_id : row->ticket_id;
         const Headers h = SignIn();
         Login(h);
+        if (row->gacha_type == 2)
+            Must("POST", "/gacha/" + std::to_string(c.banner) + "/custom", {{"custom_group", 1}}, h);
         json purse = {{member, c.refused ? price - 1 : price + 500}, {"items", json::array()}};
-        if (c.ticket)
-            purse["items"].push_back({{"item_id", ticketId}, {"quantity", 1}});
+        if (c.held != Held::None)
+            purse["items"].push_back({{"item_id", ticketId}, {"quantity", c.quantity}});
         ControlAccount(purse);
         const json before = Login(h);
         const Answer answer =
@@ -209,14 +224,14 @@ TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothin
             continue;
         }
         ASSERT_EQ(answer.status, 0);
-        EXPECT_EQ(IntOf(before, member.c_str()) - IntOf(after, member.c_str()), c.ticket ? 0 : price);
+        EXPECT_EQ(IntOf(before, member.c_str()) - IntOf(after, member.c_str()), price);
         const auto held = [&](const json& user) {
             for (const json& stack : user["items"])
                 if (IntOf(stack, "item_id") == ticketId)
                     return IntOf(stack, "quantity");
             return 0;
         };
-        EXPECT_EQ(held(before) - held(after), c.ticket ? 1 : 0) << "the ticket";
+        EXPECT_EQ(held(before) - held(after), c.taken) << "the tickets";
         EXPECT_EQ(answer.record["gacha_hero_ids"].size(), static_cast<size_t>(c.count));
     }
 }
