@@ -597,6 +597,78 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
     EXPECT_GT(rows, 3);
 }
 
+// Every exchange row costs its price (kind, id, amount) times the count, as the trade popup
+// totals it, in whichever currency it names (diamonds, gold, tokens, the arenas' and the
+// guild's coins); one short of the total is refused and takes nothing, and so is a count past
+// the row's limit.
+TEST_F(StandinEconomyTest, EveryExchangeRowChargesThePopupsTotalInItsCurrency)
+{
+    StartDemoAccount();
+    const Headers h = SignIn("guest-exchanges");
+    Login(h);
+    OpenContents({Type_Contents::Guild});
+    int32_t topGuildLevel = 1;
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Shop_exchange>();
+    for (const auto& row : rows)
+        topGuildLevel = std::max(topGuildLevel, row->guild_level);
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"level", topGuildLevel}}.dump()).status, 200u);
+    // The member of the player record a price kind is paid from, and how much of it is held.
+    const auto memberOf = [](int32_t kind) -> std::string {
+        switch (kind)
+        {
+        case ID_Currency::Diamond: return "cash";
+        case ID_Currency::Gold: return "gold";
+        case ID_Currency::GuildCoin: return "guild_coin";
+        case ID_Currency::PvPCoin: return "arena_coin";
+        case ID_Currency::Arena3Coin: return "arena_coin2";
+        case ID_Currency::Item: return "items";
+        default: return {};
+        }
+    };
+    const auto held = [&](const Table_Shop_exchange& row) {
+        const json user = Login(h);
+        if (row.price_type != ID_Currency::Item)
+            return IntOf(user, memberOf(row.price_type).c_str());
+        for (const json& stack : user["items"])
+            if (IntOf(stack, "item_id") == row.price_id)
+                return IntOf(stack, "quantity");
+        return 0;
+    };
+    const auto hold = [&](const Table_Shop_exchange& row, int64_t amount) {
+        if (row.price_type == ID_Currency::Item)
+            ControlAccount({{"items", json::array({{{"item_id", row.price_id}, {"quantity", amount}}})},
+                            {"activity", json::object()}});
+        else
+            ControlAccount({{memberOf(row.price_type), amount}, {"activity", json::object()}});
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row->id);
+        ASSERT_FALSE(memberOf(row->price_type).empty()) << "price kind " << row->price_type;
+        ASSERT_GT(row->price_count, 0);
+        const int32_t count = row->sell_count == 1 ? 1 : 2;
+        const std::string path = "/shop/exchange/" + std::to_string(row->id);
+        hold(*row, static_cast<int64_t>(row->price_count) * count - 1);
+        json before = Login(h);
+        EXPECT_NE(Call("POST", path, {{"count", count}}, h).status, 0) << "one short";
+        EXPECT_EQ(Login(h), before);
+
+        hold(*row, static_cast<int64_t>(row->price_count) * (count + row->sell_count));
+        const int32_t had = held(*row);
+        Must("POST", path, {{"count", count}}, h);
+        // Goods of the price's own kind and id would come back on top: none of the rows trades
+        // a currency for itself.
+        ASSERT_FALSE(row->goods_type == row->price_type && row->goods_id == row->price_id);
+        EXPECT_EQ(had - held(*row), row->price_count * count);
+        if (row->sell_count > 0)
+        {
+            before = Login(h);
+            EXPECT_NE(Call("POST", path, {{"count", row->sell_count - count + 1}}, h).status, 0) << "past the limit";
+            EXPECT_EQ(Login(h), before);
+        }
+    }
+}
+
 // A locked content refuses its calls the way the client's lock reads the content-open row:
 // below the row's account level or before its gate stage is won the call is refused with
 // nothing changed; at the level, or with the stage won, the same call goes through. A stage
