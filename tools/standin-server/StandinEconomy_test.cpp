@@ -22,6 +22,7 @@
 #include "shop/GachaPrice.h"
 #include "tables/Table_Gacha_basic.h"
 #include "tables/Table_Guild_donation.h"
+#include "tables/Table_Guild_request_info.h"
 #include "net/Packet_GameEvents.h"
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Basic_skill.h"
@@ -183,6 +184,7 @@ TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothin
         {"single beside a ten-summon ticket", 3, "", 1, -1, Held::TenTickets, 1, 0, false},
         {"free", 1, "/free", 1, -1, Held::None, 0, 0, false},
         {"free beside a discount", 1, "/free", 1, 10, Held::None, 0, 0, false},
+        {"second free, after a video", 1, "/free2", 1, -1, Held::None, 0, 0, false},
         {"single short", 1, "", 1, -1, Held::None, 0, 0, true},
         {"ten short under 10 %", 1, "", 10, 10, Held::None, 0, 0, true},
         {"ten short with nine single tickets", 3, "", 10, -1, Held::SingleTickets, 9, 0, true},
@@ -198,7 +200,7 @@ TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothin
         std::vector<EventController::GameEventInfo> events;
         if (c.discount >= 0)
             events.push_back(RunningEvent(6, c.discount));
-        const bool free = std::string(c.route) == "/free";
+        const bool free = std::string(c.route).starts_with("/free");
         const int32_t price = free || c.taken > 0 ? 0
                               : c.count == 1
                                   ? row->cost_value
@@ -666,6 +668,67 @@ TEST_F(StandinEconomyTest, EveryExchangeRowChargesThePopupsTotalInItsCurrency)
             EXPECT_NE(Call("POST", path, {{"count", row->sell_count - count + 1}}, h).status, 0) << "past the limit";
             EXPECT_EQ(Login(h), before);
         }
+    }
+}
+
+// A guild request stage is free for the day's free plays, then costs the guild coins its
+// coin popup shows and no hearts; short of them, or above the guild's level, it is refused
+// and takes nothing.
+TEST_F(StandinEconomyTest, GuildRequestStagesCostTheCoinsTheirPopupShowsPastTheFreePlays)
+{
+    StartDemoAccount();
+    const Headers h = SignIn("guest-requests");
+    Login(h);
+    OpenContents({Type_Contents::Guild});
+    const Network::ServerSetting setting = ClientSettings();
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_request_info>();
+    ASSERT_FALSE(rows.empty());
+    int32_t lowest = rows.front()->open_guild_lv;
+    for (const auto& row : rows)
+        lowest = std::min(lowest, row->open_guild_lv);
+    // Above the guild's level: refused.
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"level", lowest}}.dump()).status, 200u);
+    for (const auto& row : rows)
+        if (row->open_guild_lv > lowest)
+        {
+            const json before = Login(h);
+            EXPECT_NE(Call("POST", "/stage/v1/" + std::to_string(row->stage_id), {{"team_index", 0}}, h).status, 0)
+                << "request " << row->id << " above the guild's level";
+            EXPECT_EQ(Login(h), before);
+            break;
+        }
+    int32_t top = lowest;
+    for (const auto& row : rows)
+        top = std::max(top, row->open_guild_lv);
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"level", top}}.dump()).status, 200u);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row->id);
+        // A request whose stage has no row is never started by the client.
+        if (!Table_Manager::Instance().GetData<Table_Stage>(row->stage_id))
+            continue;
+        const std::string path = "/stage/v1/" + std::to_string(row->stage_id);
+        // The day's free plays: nothing taken.
+        ControlAccount({{"daily_play_guild_stage", 0}, {"guild_coin", 0}});
+        const int32_t hearts = UserInt(h, "heart");
+        json started;
+        for (int32_t play = 0; play < setting.guild_stage_free_play; ++play)
+            started = Must("POST", path, {{"team_index", 0}}, h);
+        // Won, it opens the next request.
+        Must("POST", path + "/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+        ControlAccount({{"guild_coin", 0}});
+        EXPECT_EQ(UserInt(h, "heart"), hearts) << "no hearts";
+        // Past them: the popup's coins, refused one short.
+        if (row->cost_guild_coin > 0)
+        {
+            ControlAccount({{"guild_coin", row->cost_guild_coin - 1}});
+            const json before = Login(h);
+            EXPECT_NE(Call("POST", path, {{"team_index", 0}}, h).status, 0) << "one coin short";
+            EXPECT_EQ(Login(h), before);
+        }
+        ControlAccount({{"guild_coin", row->cost_guild_coin}});
+        Must("POST", path, {{"team_index", 0}}, h);
+        EXPECT_EQ(UserInt(h, "guild_coin"), 0);
     }
 }
 
