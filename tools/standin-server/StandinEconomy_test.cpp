@@ -522,7 +522,8 @@ TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
 // Every goods row priced in a game currency costs the price its card shows in that currency;
 // one short is refused and takes nothing; its limit (`sell_count`) refuses the next purchase,
 // taking nothing, until its period (`sell_type`: for the account, a day, a week, a month)
-// begins again, by the period the card's limit text names.
+// begins again, by the period the card's limit text names. A row out of its sale period, or
+// that needs a heroine the player does not own, is not offered by the client and is refused.
 TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLimitsPeriod)
 {
     const auto memberOf = [](int32_t kind) -> const char* {
@@ -534,13 +535,12 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
         default: return nullptr;
         }
     };
+    const auto now = [] { return static_cast<int64_t>(std::time(nullptr)); };
     // Monday 2030-01-07 00:00 UTC: a day later is the same week and month, a week later the
-    // same month.
+    // same month. A row with a sale period is bought an hour into it instead.
     const int64_t monday = 1893974400;
-    const auto setDay = [&](int64_t day) {
-        SetClockOffset(monday + day * 86400 - static_cast<int64_t>(std::time(nullptr)));
-    };
     int rows = 0;
+    int periods = 0;
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop>())
     {
         if (row->money_type == 0)
@@ -549,10 +549,45 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
         const char* member = memberOf(row->money_type);
         ASSERT_NE(member, nullptr) << "price kind " << row->money_type;
         ++rows;
+        const auto open = GameUtil::ParseWallClock(row->open_tim);
+        const auto close = GameUtil::ParseWallClock(row->close_time);
+        const bool period = open && close;
+        const int64_t start =
+            period ? std::chrono::duration_cast<std::chrono::seconds>(open->time_since_epoch()).count() + 3600 : monday;
+        const auto setDay = [&](int64_t day) { SetClockOffset(start + day * 86400 - now()); };
         setDay(0);
         const Headers h = SignIn("guest-goods-" + std::to_string(row->id));
         Login(h);
         const std::string path = "/shop/general/" + std::to_string(row->id);
+        if (row->need_tavrin_id > 0)
+        {
+            bool owned = false;
+            const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+            for (const json& hero : heroes)
+                owned = owned || (IntOf(hero, "hero_id") == row->need_tavrin_id && IntOf(hero, "level") > 0);
+            if (!owned)
+            {
+                ControlAccount({{member, row->price}});
+                const json before = Login(h);
+                EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the needed heroine is not owned";
+                EXPECT_EQ(Login(h), before);
+                continue;
+            }
+        }
+        if (period)
+        {
+            ++periods;
+            ControlAccount({{member, row->price}});
+            const int64_t end = std::chrono::duration_cast<std::chrono::seconds>(close->time_since_epoch()).count();
+            for (const int64_t outside : {start - 2 * 3600, end + 1})
+            {
+                SetClockOffset(outside - now());
+                const json before = Login(h);
+                EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "out of its sale at " << outside;
+                EXPECT_EQ(Login(h), before);
+            }
+            setDay(0);
+        }
         if (row->price > 0)
         {
             ControlAccount({{member, row->price - 1}});
@@ -574,7 +609,7 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
                     back += IntOf(reward, "amount");
             EXPECT_EQ(held - UserInt(h, member) + back, row->price) << "unit " << bought;
         }
-        if (row->sell_count == 0)
+        if (row->sell_count == 0 || period)
             continue;
         json before = Login(h);
         EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the limit";
@@ -584,19 +619,20 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
         {
             int64_t day;
             bool back;
-        } periods[] = {{1, row->sell_type == 1}, {7, row->sell_type == 1 || row->sell_type == 2},
-                       {28, row->sell_type >= 1}};
-        for (const auto& period : periods)
+        } next[] = {{1, row->sell_type == 1}, {7, row->sell_type == 1 || row->sell_type == 2},
+                    {28, row->sell_type >= 1}};
+        for (const auto& n : next)
         {
-            setDay(period.day);
-            SCOPED_TRACE(period.day);
+            setDay(n.day);
+            SCOPED_TRACE(n.day);
             const Answer answer = Call("POST", path, json::object(), h);
-            EXPECT_EQ(answer.status == 0, period.back) << "sell_type " << row->sell_type;
+            EXPECT_EQ(answer.status == 0, n.back) << "sell_type " << row->sell_type;
             if (answer.status == 0)
                 break;
         }
     }
     EXPECT_GT(rows, 3);
+    EXPECT_GT(periods, 1) << "rows with a sale period";
 }
 
 // Every exchange row costs its price (kind, id, amount) times the count, as the trade popup
