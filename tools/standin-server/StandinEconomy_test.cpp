@@ -258,7 +258,7 @@ TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
         GameDefine::Instance().ServerSetting = ClientSettings();
         const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
         ASSERT_GT(setting.arena_matching_gold, 0);
-        ControlAccount({{"gold", 100000}, {"cash", setting.ticket_price_cash * setting.ticket_purchasable_count}});
+        ControlAccount({{"gold", 100000}});
         for (int32_t drawn = 0; drawn < 4; ++drawn)
         {
             SCOPED_TRACE(drawn);
@@ -272,16 +272,21 @@ TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
         EXPECT_EQ(Call("POST", std::string(arena.base) + "/enemies", json::object(), h).status, -102);
         EXPECT_EQ(Login(h), before);
 
+        // A ticket one diamond short: refused.
+        ControlAccount({{"cash", setting.ticket_price_cash - 1}});
+        before = Login(h);
+        EXPECT_EQ(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, -103);
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"cash", setting.ticket_price_cash * setting.ticket_purchasable_count}});
         for (int32_t bought = 0; bought < setting.ticket_purchasable_count; ++bought)
         {
             before = Login(h);
-            const json reply = Must("POST", std::string(arena.base) + "/ticket", json::object(), h);
+            Must("POST", std::string(arena.base) + "/ticket", json::object(), h);
             const json after = Login(h);
             EXPECT_EQ(IntOf(before, "cash") - IntOf(after, "cash"), setting.ticket_price_cash);
             EXPECT_EQ(IntOf(after, arena.ticket) - IntOf(before, arena.ticket), 1);
         }
-        before = Login(h);
-        EXPECT_EQ(IntOf(before, "cash"), 0);
+        EXPECT_EQ(UserInt(h, "cash"), 0);
         ControlAccount({{"cash", setting.ticket_price_cash}});
         before = Login(h);
         EXPECT_NE(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, 0) << "the day's limit";
