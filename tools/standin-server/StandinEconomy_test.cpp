@@ -640,6 +640,36 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
     EXPECT_GT(periods, 1) << "rows with a sale period";
 }
 
+// Goods that need a heroine are refused to a new player who does not own her, and take nothing,
+// while on sale: the client sends her to the lack-of-heroine popup instead.
+TEST_F(StandinEconomyTest, GoodsThatNeedAHeroineAreRefusedWithoutHer)
+{
+    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    const Headers h = SignIn("guest-without-her");
+    Login(h);
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    int checked = 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop>())
+    {
+        if (row->need_tavrin_id < 1 || row->money_type == 0)
+            continue;
+        SCOPED_TRACE(row->id);
+        const bool owned = std::any_of(heroes.begin(), heroes.end(), [&](const json& hero) {
+            return IntOf(hero, "hero_id") == row->need_tavrin_id && IntOf(hero, "level") > 0;
+        });
+        ASSERT_FALSE(owned) << "a new player owns heroine " << row->need_tavrin_id;
+        if (const auto open = GameUtil::ParseWallClock(row->open_tim))
+            SetClockOffset(std::chrono::duration_cast<std::chrono::seconds>(open->time_since_epoch()).count() + 3600 -
+                           static_cast<int64_t>(std::time(nullptr)));
+        ControlAccount({{row->money_type == ID_Currency::CashDiamond ? "pcash" : "cash", row->price}});
+        const json before = Login(h);
+        EXPECT_NE(Call("POST", "/shop/general/" + std::to_string(row->id), json::object(), h).status, 0);
+        EXPECT_EQ(Login(h), before);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Every exchange row costs its price (kind, id, amount) times the count, as the trade popup
 // totals it, in whichever currency it names (diamonds, gold, tokens, the arenas' and the
 // guild's coins); one short of the total is refused and takes nothing, and so is a count past
