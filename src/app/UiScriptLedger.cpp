@@ -10,9 +10,11 @@
 
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
+#include "core/ID_Currency.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "platform/HttpRequest.h"
+#include "ui/UICommonRewardSlot.h"
 
 namespace
 {
@@ -79,6 +81,9 @@ bool IsMember(std::string_view member)
         const size_t colon = rest.find(':');
         return colon != std::string_view::npos && colon > 0 && Integer(rest.substr(colon + 1)).has_value();
     }
+    // "record.member": a number of a record inside the player record ("dungeon.ticket").
+    if (const size_t dot = member.find('.'); dot != std::string_view::npos)
+        return IsFigureName(member.substr(0, dot)) && IsFigureName(member.substr(dot + 1));
     return IsFigureName(member);
 }
 
@@ -96,13 +101,17 @@ std::string UiScriptLedger::Check(std::string_view args)
 {
     const std::vector<std::string_view> words = Words(args);
     if (words.empty())
-        return "ledger takes record, shown or spent/gained";
+        return "ledger takes record, shown, fell, rewards or spent/gained";
     const std::string_view verb = words.front();
     if (verb == "record")
         return words.size() == 1 ? std::string() : "ledger record takes no more";
-    if (verb == "shown")
+    if (verb == "shown" || verb == "fell")
+        return words.size() == 3 && IsFigureName(words[1])
+                   ? std::string()
+                   : "ledger " + std::string(verb) + " takes a figure's name and a path";
+    if (verb == "rewards")
         return words.size() == 3 && IsFigureName(words[1]) ? std::string()
-                                                             : "ledger shown takes a figure's name and a path";
+                                                             : "ledger rewards takes an action and a path";
     if (verb == "spent" || verb == "gained")
     {
         if (words.size() != 4)
@@ -154,8 +163,18 @@ std::optional<int64_t> UiScriptLedger::ValueOf(const nlohmann::json& user, std::
                 }
         return total;
     }
-    const auto it = user.find(std::string(member));
-    if (it == user.end() || !it->is_number_integer())
+    const nlohmann::json* record = &user;
+    std::string_view name = member;
+    if (const size_t dot = member.find('.'); dot != std::string_view::npos)
+    {
+        const auto inner = user.find(std::string(member.substr(0, dot)));
+        if (inner == user.end() || !inner->is_object())
+            return std::nullopt;
+        record = &*inner;
+        name = member.substr(dot + 1);
+    }
+    const auto it = record->find(std::string(name));
+    if (it == record->end() || !it->is_number_integer())
         return std::nullopt;
     return it->get<int64_t>();
 }
@@ -178,6 +197,53 @@ std::optional<int64_t> UiScriptLedger::FirstNumber(std::string_view text)
             break;
     }
     return Integer(digits);
+}
+
+std::optional<std::string> UiScriptLedger::RewardMember(int32_t currency, int32_t id)
+{
+    switch (currency)
+    {
+    case ID_Currency::Diamond: return "cash";
+    case ID_Currency::Gold: return "gold";
+    case ID_Currency::Heart: return "heart";
+    case ID_Currency::Item: return "item:" + std::to_string(id);
+    case ID_Currency::PvPTicket: return "ticket";
+    case ID_Currency::GuildCoin: return "guild_coin";
+    case ID_Currency::PvPCoin: return "arena_coin";
+    case ID_Currency::Arena3: return "ticket2";
+    case ID_Currency::Arena3Coin: return "arena_coin2";
+    case ID_Currency::CashDiamond: return "pcash";
+    default: return std::nullopt;
+    }
+}
+
+UiScriptLedger::ShownRewards UiScriptLedger::ReadRewards(const engine::GameObject& root)
+{
+    ShownRewards shown;
+    for (const UICommonRewardSlot* cell : root.GetComponentsInChildren<UICommonRewardSlot>())
+    {
+        // A cell still waiting for its turn to appear shows nothing yet.
+        if (cell->Window && !cell->Window->ActiveSelf())
+        {
+            ++shown.appearing;
+            continue;
+        }
+        ++shown.cells;
+        const int32_t currency = cell->ShownCurrencyID();
+        const int32_t id = cell->ShownItemID();
+        const std::optional<std::string> member = RewardMember(currency, id);
+        if (!member)
+        {
+            shown.unread.push_back("kind " + std::to_string(currency) + " id " + std::to_string(id));
+            continue;
+        }
+        // A single shows no count; a count drawn without a number shows none of it.
+        int64_t amount = 1;
+        if (const engine::ui::Text* count = cell->Count.Get(); count != nullptr && count->GameObject().ActiveInHierarchy())
+            amount = FirstNumber(count->VisibleText()).value_or(0);
+        shown.amounts[*member] += amount;
+    }
+    return shown;
 }
 
 UiScriptLedger::Progress UiScriptLedger::Fetch(int& phase, std::string& why, nlohmann::json& record)
@@ -218,7 +284,7 @@ UiScriptLedger::Progress UiScriptLedger::Run(engine::Engine& engine, std::string
 {
     const std::vector<std::string_view> words = Words(args);
     const std::string_view verb = words.front();
-    if (verb == "shown")
+    if (verb == "shown" || verb == "fell")
     {
         engine::GameObject* object = UiScript::Find(engine, words[2]);
         if (object == nullptr || !object->ActiveInHierarchy())
@@ -236,8 +302,42 @@ UiScriptLedger::Progress UiScriptLedger::Run(engine::Engine& engine, std::string
             seen = label == nullptr ? "the object has no label" : "it shows \"" + text + "\", no number";
             return Progress::Waiting;
         }
-        _shown[std::string(words[1])] = *figure;
+        if (verb == "shown")
+        {
+            _shown[std::string(words[1])] = *figure;
+            return Progress::Done;
+        }
+        const auto kept = _shown.find(words[1]);
+        if (kept == _shown.end())
+        {
+            why = "ledger: no figure " + std::string(words[1]) + " was shown before it fell";
+            return Progress::Failed;
+        }
+        kept->second -= *figure;
         return Progress::Done;
+    }
+
+    if (verb == "rewards" && phase == 0)
+    {
+        engine::GameObject* object = UiScript::Find(engine, words[2]);
+        if (object == nullptr || !object->ActiveInHierarchy())
+        {
+            seen = object == nullptr ? "no such object" : "the object is inactive";
+            return Progress::Waiting;
+        }
+        _rewards = ReadRewards(*object);
+        if (_rewards.cells == 0 || _rewards.appearing > 0)
+        {
+            seen = _rewards.cells == 0 ? "no reward cell is shown there"
+                                       : std::to_string(_rewards.appearing) + " reward cells are still to appear";
+            return Progress::Waiting;
+        }
+        if (!_rewards.unread.empty())
+        {
+            why = "ledger: " + std::string(words[1]) + ": the record keeps no number of the cell of " +
+                  _rewards.unread.front();
+            return Progress::Failed;
+        }
     }
 
     nlohmann::json record;
@@ -251,12 +351,19 @@ UiScriptLedger::Progress UiScriptLedger::Run(engine::Engine& engine, std::string
     }
 
     const std::string action(words[1]);
-    const std::string_view member = words[2];
     if (!_start)
     {
         why = "ledger: " + action + ": no ledger record to compare with (a ledger record step comes first)";
         return Progress::Failed;
     }
+    if (verb == "rewards")
+    {
+        for (const auto& [member, amount] : _rewards.amounts)
+            if (!Compare(action, member, false, amount, record, why))
+                return Progress::Failed;
+        return Progress::Done;
+    }
+    const std::string_view member = words[2];
     std::optional<int64_t> figure = Integer(words[3]);
     if (!figure)
     {
@@ -268,22 +375,27 @@ UiScriptLedger::Progress UiScriptLedger::Run(engine::Engine& engine, std::string
         }
         figure = kept->second;
     }
+    return Compare(action, member, verb == "spent", *figure, record, why) ? Progress::Done : Progress::Failed;
+}
+
+bool UiScriptLedger::Compare(const std::string& action, std::string_view member, bool spent, int64_t figure,
+                             const nlohmann::json& record, std::string& why) const
+{
     const std::optional<int64_t> before = ValueOf(*_start, member);
     const std::optional<int64_t> after = ValueOf(record, member);
-    const bool spent = verb == "spent";
     if (!before || !after)
     {
         why = "ledger: " + action + ": the record holds no number " + std::string(member);
-        return Progress::Failed;
+        return false;
     }
     const int64_t change = SignedChange(spent, *before, *after);
-    if (change == *figure)
-        return Progress::Done;
+    if (change == figure)
+        return true;
     why = "ledger: " + action + ": the screen showed " + std::string(spent ? "a cost" : "a reward") + " of " +
-          std::to_string(*figure) + " " + std::string(member) + ", the stand-in's record " +
+          std::to_string(figure) + " " + std::string(member) + ", the stand-in's record " +
           (spent ? "lost " : "gained ") + std::to_string(change) + " (" + std::to_string(*before) + " to " +
           std::to_string(*after) + ")";
-    return Progress::Failed;
+    return false;
 }
 
 #endif

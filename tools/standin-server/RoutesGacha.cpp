@@ -159,14 +159,23 @@ StandinReply Paid(AccountCall& call)
     const int32_t count = call.Arg<int32_t>("count", 1);
     if (!row || (count != 1 && count != ChainCount) || !WithinLimit(call, *row, count))
         return Fail(ErrorCode::kWrongDataId);
-    // A summon ticket of the banner pays first; without one, its currency price (the ten-summon
-    // discounted by a running event), so a shortfall answers -103 (diamonds) or -116 (paid
-    // diamonds).
-    const int32_t ticket = count == 1 ? row->ticket_id : row->chain_ticket_id;
-    const ErrorCode paid = ticket != 0 && call.account.ItemCount(ticket) > 0
-                               ? call.account.PayKind(ID_Currency::Item, ticket, 1)
-                               : call.account.PayKind(row->cost_type, 0,
-                                                      count == 1 ? row->cost_value : ChainPrice(call, row->chain_cost_value));
+    // Tickets of the banner pay first, as its buttons show them: a single takes one ticket of
+    // the single summon; a ten-summon one ticket of the ten-summon, else ten of the single
+    // summon's. Without them, the currency price (the ten-summon discounted by a running
+    // event), so a shortfall answers -103 (diamonds) or -116 (paid diamonds).
+    const auto holds = [&](int32_t item, int32_t quantity) {
+        return item != 0 && call.account.ItemCount(item) >= quantity;
+    };
+    ErrorCode paid = ErrorCode::kSuccess;
+    if (count == 1 && holds(row->ticket_id, 1))
+        paid = call.account.PayKind(ID_Currency::Item, row->ticket_id, 1);
+    else if (count == ChainCount && holds(row->chain_ticket_id, 1))
+        paid = call.account.PayKind(ID_Currency::Item, row->chain_ticket_id, 1);
+    else if (count == ChainCount && holds(row->ticket_id, ChainCount))
+        paid = call.account.PayKind(ID_Currency::Item, row->ticket_id, ChainCount);
+    else
+        paid = call.account.PayKind(row->cost_type, 0,
+                                    count == 1 ? row->cost_value : ChainPrice(call, row->chain_cost_value));
     if (paid != ErrorCode::kSuccess)
         return Fail(paid);
     json rewards = json::array();

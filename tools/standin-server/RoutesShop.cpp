@@ -16,6 +16,7 @@
 #include "StandinLobby.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
+#include "game/GameUtil.h"
 #include "tables/Table_Item_exchange.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Random_store.h"
@@ -109,10 +110,34 @@ json FirstPurchaseGoods(const Table_Shop& row, json& activity, bool& doubled)
     return goods;
 }
 
+// Whether goods `row` is on sale now by the server's clock: a row without both period texts
+// always is; otherwise from its start to its end, both included, read as the client reads them
+// (the clock time as written); a text that cannot be read sells nothing.
+bool OnSale(const Table_Shop& row)
+{
+    if (row.open_tim.empty() || row.close_time.empty())
+        return true;
+    const auto open = GameUtil::ParseWallClock(row.open_tim);
+    const auto close = GameUtil::ParseWallClock(row.close_time);
+    const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(Now()));
+    return open && close && *open <= now && now <= *close;
+}
+
+// Whether the account may buy goods `row`: a row that needs a heroine needs her owned.
+bool MayBuy(AccountCall& call, const Table_Shop& row)
+{
+    if (row.need_tavrin_id < 1)
+        return true;
+    const json* hero = call.account.Hero(row.need_tavrin_id);
+    return hero != nullptr && IntOf(*hero, "level") > 0;
+}
+
 StandinReply General(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop>(call.ids[0]);
-    if (!row)
+    // Goods out of their sale period, or that need a heroine not owned, are not sold: the
+    // client offers neither.
+    if (!row || !OnSale(*row) || !MayBuy(call, *row))
         return Fail(ErrorCode::kWrongDataId);
     json& activity = ObjectOf(call.account.User(), "activity");
     // The limit is checked first and counted only once the price is paid.

@@ -13,15 +13,27 @@
 
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
+#include "core/ID_Currency.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "model/EventController.h"
 #include "model/GameUtil_Rules.h"
+#include "net/ServerSetting.h"
+#include "shop/GachaPrice.h"
+#include "tables/Table_Gacha_basic.h"
+#include "tables/Table_Guild_donation.h"
+#include "tables/Table_Guild_request_info.h"
 #include "net/Packet_GameEvents.h"
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Basic_skill.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Shop.h"
 #include "tables/Table_Shop_exchange.h"
 #include "tables/Table_Stage.h"
+#include "tables/Table_Stage_maze.h"
+#include "tables/Table_Stage_tower_list.h"
 
 namespace standin
 {
@@ -68,8 +80,28 @@ protected:
         Must("POST", path + "/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
     }
 
+    // The settings the client reads from the stand-in's own setting call, as it keeps them.
+    Network::ServerSetting ClientSettings()
+    {
+        const auto setting = Network::ReadRecordText<Network::ServerSetting>(
+            Must("GET", "/setting", json::object(), {}).dump());
+        EXPECT_TRUE(setting);
+        return setting ? *setting : Network::ServerSetting{};
+    }
+
     std::filesystem::path content;
 };
+
+// The game event of `type` and `percent` that runs now, as the client keeps it from the list.
+EventController::GameEventInfo RunningEvent(int32_t type, int32_t percent)
+{
+    EventController::GameEventInfo info;
+    info.EventInfo.type = type;
+    info.EventInfo.value = percent;
+    info.EventInfo.from = EventFrom;
+    info.EventInfo.until = EventUntil;
+    return info;
+}
 
 // A stage start and a sweep run cost the stamina the ready panel and the sweep button show: the
 // client's own event rule over the stage's `need_energy`, whatever the event's percent.
@@ -112,6 +144,662 @@ TEST_F(StandinEconomyTest, StageStartsAndSweepsChargeTheStaminaTheClientShows)
         const int32_t beforeSweep = UserInt(h, "heart");
         const json swept = Must("POST", "/stage/v1/" + std::to_string(c.stage) + "/quick", {{"team_index", 0}}, h);
         EXPECT_EQ(beforeSweep - IntOf(swept, "heart"), shown) << "sweep";
+    }
+}
+
+// Each summon costs what the banner's button shows: held tickets first (a single one ticket of
+// the single summon; a ten-summon one ticket of its own, else ten of the single summon's, as
+// the button then shows them), else the price in the banner's currency, the ten-summon less a
+// running discount event by the client's own rule; the free summon costs nothing. A summon the
+// purse cannot pay is refused and takes nothing.
+TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothing)
+{
+    enum class Held
+    {
+        None,
+        SingleTickets,
+        TenTickets,
+    };
+    const struct
+    {
+        const char* what;
+        int32_t banner;
+        const char* route; // after /gacha/{id}
+        int32_t count;
+        int32_t discount; // of a running discount event; -1: none runs
+        Held held;        // the tickets held
+        int32_t quantity; // how many of them
+        int32_t taken;    // tickets the summon takes (then no currency)
+        bool refused;     // the purse holds one short of the price
+    } cases[] = {
+        {"single", 1, "", 1, -1, Held::None, 0, 0, false},
+        {"ten", 1, "", 10, -1, Held::None, 0, 0, false},
+        {"ten under 10 %", 1, "", 10, 10, Held::None, 0, 0, false},
+        {"ten under 33 %", 2, "", 10, 33, Held::None, 0, 0, false},
+        {"single under a discount", 1, "", 1, 25, Held::None, 0, 0, false},
+        {"single ticket", 1, "", 1, -1, Held::SingleTickets, 1, 1, false},
+        {"ten-summon ticket", 1, "", 10, 10, Held::TenTickets, 1, 1, false},
+        {"ten for ten single tickets", 3, "", 10, 10, Held::SingleTickets, 12, 10, false},
+        {"ten with nine single tickets", 3, "", 10, -1, Held::SingleTickets, 9, 0, false},
+        {"single beside a ten-summon ticket", 3, "", 1, -1, Held::TenTickets, 1, 0, false},
+        {"free", 1, "/free", 1, -1, Held::None, 0, 0, false},
+        {"free beside a discount", 1, "/free", 1, 10, Held::None, 0, 0, false},
+        {"second free, after a video", 1, "/free2", 1, -1, Held::None, 0, 0, false},
+        {"single short", 1, "", 1, -1, Held::None, 0, 0, true},
+        {"ten short under 10 %", 1, "", 10, 10, Held::None, 0, 0, true},
+        {"ten short with nine single tickets", 3, "", 10, -1, Held::SingleTickets, 9, 0, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StartWithEvents(c.discount < 0 ? json::array()
+                                       : json::array({{{"type", 6}, {"value", c.discount}, {"from", EventFrom},
+                                                       {"until", EventUntil}}}));
+        const auto row = Table_Manager::Instance().GetData<Table_Gacha_basic>(c.banner);
+        ASSERT_TRUE(row);
+        std::vector<EventController::GameEventInfo> events;
+        if (c.discount >= 0)
+            events.push_back(RunningEvent(6, c.discount));
+        const bool free = std::string(c.route).starts_with("/free");
+        const int32_t price = free || c.taken > 0 ? 0
+                              : c.count == 1
+                                  ? row->cost_value
+                                  : gacha_price::TenSummonPrice(row->chain_cost_value, gacha_price::DiscountRate(events));
+        const std::string member = row->cost_type == ID_Currency::CashDiamond ? "pcash" : "cash";
+        const int32_t ticketId = c.held == Held::TenTickets ? row->chain_ticket_id : row->ticket_id;
+        const Headers h = SignIn();
+        Login(h);
+        if (row->gacha_type == 2)
+            Must("POST", "/gacha/" + std::to_string(c.banner) + "/custom", {{"custom_group", 1}}, h);
+        json purse = {{member, c.refused ? price - 1 : price + 500}, {"items", json::array()}};
+        if (c.held != Held::None)
+            purse["items"].push_back({{"item_id", ticketId}, {"quantity", c.quantity}});
+        ControlAccount(purse);
+        const json before = Login(h);
+        const Answer answer =
+            Call("POST", "/gacha/" + std::to_string(c.banner) + c.route, {{"count", c.count}}, h);
+        const json after = Login(h);
+        if (c.refused)
+        {
+            EXPECT_NE(answer.status, 0);
+            EXPECT_EQ(after, before) << "a refused summon takes nothing";
+            continue;
+        }
+        ASSERT_EQ(answer.status, 0);
+        EXPECT_EQ(IntOf(before, member.c_str()) - IntOf(after, member.c_str()), price);
+        const auto held = [&](const json& user) {
+            for (const json& stack : user["items"])
+                if (IntOf(stack, "item_id") == ticketId)
+                    return IntOf(stack, "quantity");
+            return 0;
+        };
+        EXPECT_EQ(held(before) - held(after), c.taken) << "the tickets";
+        EXPECT_EQ(answer.record["gacha_hero_ids"].size(), static_cast<size_t>(c.count));
+    }
+}
+
+// The arenas' opponent lists cost the gold the lobby's refresh button shows for the lists
+// drawn today, and a ticket the diamonds the charge popup shows, up to the day's purchases;
+// past the limit or the purse the purchase is refused and takes nothing.
+TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
+{
+    const struct
+    {
+        const char* what;
+        const char* base;
+        const char* ticket;
+    } arenas[] = {{"arena", "/arena", "ticket"}, {"group arena", "/group-arena", "ticket2"}};
+    for (const auto& arena : arenas)
+    {
+        SCOPED_TRACE(arena.what);
+        const Headers h = SignIn(std::string("guest-") + arena.what);
+        Login(h);
+        OpenContents({Type_Contents::PvP, Type_Contents::PvP3vs3});
+        GameDefine::Instance().ServerSetting = ClientSettings();
+        const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
+        ASSERT_GT(setting.arena_matching_gold, 0);
+        ControlAccount({{"gold", 100000}});
+        for (int32_t drawn = 0; drawn < 4; ++drawn)
+        {
+            SCOPED_TRACE(drawn);
+            const int32_t before = UserInt(h, "gold");
+            Must("POST", std::string(arena.base) + "/enemies", json::object(), h);
+            EXPECT_EQ(before - UserInt(h, "gold"), GameUtil::GetPvPListRefleshCost(drawn));
+        }
+        // The last list's price, with one gold less held: refused.
+        ControlAccount({{"gold", GameUtil::GetPvPListRefleshCost(4) - 1}});
+        json before = Login(h);
+        EXPECT_EQ(Call("POST", std::string(arena.base) + "/enemies", json::object(), h).status, -102);
+        EXPECT_EQ(Login(h), before);
+
+        // A ticket one diamond short: refused.
+        ControlAccount({{"cash", setting.ticket_price_cash - 1}});
+        before = Login(h);
+        EXPECT_EQ(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, -103);
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"cash", setting.ticket_price_cash * setting.ticket_purchasable_count}});
+        for (int32_t bought = 0; bought < setting.ticket_purchasable_count; ++bought)
+        {
+            before = Login(h);
+            Must("POST", std::string(arena.base) + "/ticket", json::object(), h);
+            const json after = Login(h);
+            EXPECT_EQ(IntOf(before, "cash") - IntOf(after, "cash"), setting.ticket_price_cash);
+            EXPECT_EQ(IntOf(after, arena.ticket) - IntOf(before, arena.ticket), 1);
+        }
+        EXPECT_EQ(UserInt(h, "cash"), 0);
+        ControlAccount({{"cash", setting.ticket_price_cash}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, 0) << "the day's limit";
+        EXPECT_EQ(Login(h), before);
+    }
+    GameDefine::Instance().ServerSetting = Network::ServerSetting{};
+}
+
+// The maze's entry costs the hearts its start button shows for the floor to play (the
+// client's stamina event rule) and one entry; entries are bought for the diamonds the trade
+// popup shows, the buffs reset for the diamonds the buff panel shows, the fallen revived for
+// one potion. Short of any of them the call is refused and takes nothing.
+TEST_F(StandinEconomyTest, TheMazeChargesWhatItsScreensShowAndARefusalTakesNothing)
+{
+    const auto floors = Table_Manager::Instance().GetDataList<Table_Stage_maze>();
+    ASSERT_FALSE(floors.empty());
+    const auto potion = Table_Manager::Instance().GetData<Table_Shop>(3306);
+    ASSERT_TRUE(potion);
+    const struct
+    {
+        const char* what;
+        int32_t percent; // of a running stamina event; -1: none runs
+    } events[] = {{"no event", -1}, {"20 %", 20}, {"50 %", 50}};
+    for (const auto& e : events)
+    {
+        SCOPED_TRACE(e.what);
+        StartWithEvents(e.percent < 0 ? json::array()
+                                      : json::array({{{"type", 1}, {"value", e.percent}, {"from", EventFrom},
+                                                      {"until", EventUntil}}}));
+        Network::Packet_GameEvents::Encrypted::Game_events event;
+        event.type = 1;
+        event.value = e.percent;
+        event.from = EventFrom;
+        event.until = EventUntil;
+        const Headers h = SignIn();
+        const json login = Login(h);
+        OpenContents({Type_Contents::Maze});
+        const Network::ServerSetting setting = ClientSettings();
+        ASSERT_GT(setting.dungeon_ticket_cash, 0);
+        // The floor to play is the one after those cleared.
+        const auto level = static_cast<size_t>(IntOf(login["dungeon"], "level"));
+        ASSERT_LT(level, floors.size());
+        const int32_t hearts =
+            GameUtil_Rules::CalculatEventValue(floors[level]->need_energy, e.percent < 0 ? nullptr : &event);
+        const auto entries = [&] { return IntOf(Login(h)["dungeon"], "ticket"); };
+        const json team = {{"hero_ids", {1001, 0, 0, 0}}};
+
+        // No entry left: refused, nothing taken; diamonds short of an entry trade: the same.
+        json dungeon = login["dungeon"];
+        dungeon["ticket"] = 0;
+        ControlAccount({{"dungeon", dungeon}, {"cash", setting.dungeon_ticket_cash - 1}});
+        json before = Login(h);
+        EXPECT_NE(Call("POST", "/dungeon/start", team, h).status, 0) << "no entry";
+        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Call("POST", "/dungeon/ticket", json::object(), h).status, -103) << "diamonds short";
+        EXPECT_EQ(Login(h), before);
+
+        ControlAccount({{"cash", setting.dungeon_ticket_cash}});
+        Must("POST", "/dungeon/ticket", json::object(), h);
+        EXPECT_EQ(UserInt(h, "cash"), 0) << "the trade's price";
+        const int32_t bought = entries();
+        EXPECT_GT(bought, 0);
+
+        // Hearts short of the floor's: refused with the entry kept.
+        ControlAccount({{"heart", hearts - 1}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", "/dungeon/start", team, h).status, 0) << "hearts short";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"heart", hearts + 10}});
+        const json started = Must("POST", "/dungeon/start", team, h);
+        EXPECT_EQ(IntOf(started, "heart"), 10) << "the start button's hearts";
+        EXPECT_EQ(entries(), bought - 1);
+
+        // The buff reset and the revival.
+        ControlAccount({{"cash", setting.dungeon_buff_reset_cash - 1}});
+        before = Login(h);
+        EXPECT_EQ(Call("POST", "/dungeon/buff-reset", json::object(), h).status, -103);
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"cash", setting.dungeon_buff_reset_cash}});
+        Must("POST", "/dungeon/buff-reset", json::object(), h);
+        EXPECT_EQ(UserInt(h, "cash"), 0);
+        ControlAccount({{"items", json::array()}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", "/dungeon/reset", json::object(), h).status, 0) << "no potion";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"items", {{{"item_id", potion->goods1_id}, {"quantity", 1}}}}});
+        Must("POST", "/dungeon/reset", json::object(), h);
+        EXPECT_TRUE(Login(h)["items"].empty()) << "one potion taken";
+    }
+}
+
+// A tower floor costs the hearts the floor list's start button shows (the client's tower event
+// rule); the first towers open free and then each for the paid diamonds the lobby popup shows,
+// refused with nothing taken when they are short.
+TEST_F(StandinEconomyTest, TowerFloorsAndUnlocksChargeWhatTheTowerScreensShow)
+{
+    const auto floor = Table_Manager::Instance().GetData<Table_Stage_tower_list>(7101);
+    ASSERT_TRUE(floor);
+    const struct
+    {
+        const char* what;
+        int32_t percent; // of a running tower stamina event; -1: none runs
+    } events[] = {{"no event", -1}, {"20 %", 20}, {"40 %", 40}};
+    for (const auto& e : events)
+    {
+        SCOPED_TRACE(e.what);
+        StartWithEvents(e.percent < 0 ? json::array()
+                                      : json::array({{{"type", 5}, {"value", e.percent}, {"from", EventFrom},
+                                                      {"until", EventUntil}}}));
+        Network::Packet_GameEvents::Encrypted::Game_events event;
+        event.type = 5;
+        event.value = e.percent;
+        event.from = EventFrom;
+        event.until = EventUntil;
+        const int32_t hearts = GameUtil_Rules::CalculatEventValue(floor->st_stemina, e.percent < 0 ? nullptr : &event);
+        const Headers h = SignIn();
+        Login(h);
+        OpenContents({Type_Contents::New_Tower});
+        const Network::ServerSetting setting = ClientSettings();
+        ControlAccount({{"pcash", 0}, {"tower_unlocked_ids", json::array()}});
+        // The free unlocks, then one short of the price, then the price.
+        for (int32_t tower = 1; tower <= setting.tower_unlock_free; ++tower)
+            Must("POST", "/tower/towers/" + std::to_string(tower), json::object(), h);
+        const std::string next = "/tower/towers/" + std::to_string(setting.tower_unlock_free + 1);
+        ControlAccount({{"pcash", setting.tower_unlock_pcash - 1}});
+        json before = Login(h);
+        EXPECT_EQ(Call("POST", next, json::object(), h).status, -116) << "paid diamonds short";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"pcash", setting.tower_unlock_pcash}});
+        Must("POST", next, json::object(), h);
+        EXPECT_EQ(UserInt(h, "pcash"), 0);
+
+        ControlAccount({{"heart", hearts - 1}});
+        before = Login(h);
+        EXPECT_NE(Call("POST", "/tower/stages/7101", {{"team_index", 0}}, h).status, 0) << "hearts short";
+        EXPECT_EQ(Login(h), before);
+        ControlAccount({{"heart", hearts + 10}});
+        Must("POST", "/tower/stages/7101", {{"team_index", 0}}, h);
+        EXPECT_EQ(UserInt(h, "heart"), 10) << "the start button's hearts";
+    }
+}
+
+// Each guild donation takes the good and amount its card shows and pays the guild coins it
+// shows, up to the day's donations; past the limit, or short of the good, it is refused and
+// takes nothing.
+TEST_F(StandinEconomyTest, GuildDonationsChargeAndPayWhatTheirCardsShowUpToTheDaysLimit)
+{
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_donation>();
+    ASSERT_FALSE(rows.empty());
+    const auto memberOf = [](int32_t kind) { return kind == ID_Currency::Gold ? "gold" : "cash"; };
+    const Headers h = SignIn();
+    Login(h);
+    OpenContents({Type_Contents::Guild});
+    const Network::ServerSetting setting = ClientSettings();
+    ASSERT_GT(setting.guild_daily_donation_limit, 0);
+    // One short of the first card's amount: refused.
+    const auto& first = *rows.front();
+    ControlAccount({{memberOf(first.donation_item), first.donation_item_count - 1}});
+    json before = Login(h);
+    EXPECT_NE(Call("POST", "/guild/donations/" + std::to_string(first.donation_id), json::object(), h).status, 0);
+    EXPECT_EQ(Login(h), before) << "short";
+
+    ControlAccount({{"gold", 1000000}, {"cash", 1000000}});
+    for (int32_t made = 0; made < setting.guild_daily_donation_limit; ++made)
+    {
+        const auto& row = *rows[static_cast<size_t>(made) % rows.size()];
+        SCOPED_TRACE(row.donation_id);
+        ASSERT_TRUE(row.donation_item == ID_Currency::Gold || row.donation_item == ID_Currency::Diamond);
+        const char* member = memberOf(row.donation_item);
+        before = Login(h);
+        Must("POST", "/guild/donations/" + std::to_string(row.donation_id), json::object(), h);
+        const json after = Login(h);
+        EXPECT_EQ(IntOf(before, member) - IntOf(after, member), row.donation_item_count);
+        EXPECT_EQ(IntOf(after, "guild_coin") - IntOf(before, "guild_coin"), row.reward_guildcoin);
+    }
+    before = Login(h);
+    EXPECT_NE(Call("POST", "/guild/donations/" + std::to_string(first.donation_id), json::object(), h).status, 0)
+        << "the day's limit";
+    EXPECT_EQ(Login(h), before);
+}
+
+// A bingo pick costs the coins its button shows (the computer's pick or the player's) and a
+// fresh board the diamonds the reset button shows; one short of any is refused and takes
+// nothing.
+TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
+{
+    StartDemoAccount();
+    const Headers h = SignIn();
+    Login(h);
+    const Network::ServerSetting setting = ClientSettings();
+    const auto coins = [&] {
+        const json user = Login(h);
+        for (const json& stack : user["items"])
+            if (IntOf(stack, "item_id") == 20005)
+                return IntOf(stack, "quantity");
+        return 0;
+    };
+    const auto holdCoins = [&](int32_t quantity) {
+        ControlAccount({{"items", json::array({{{"item_id", 20005}, {"quantity", quantity}}})}});
+    };
+    const struct
+    {
+        const char* what;
+        const char* route;
+        json body;
+        int32_t price;
+        bool diamonds;
+    } cases[] = {
+        {"computer's pick", "/bingo/select-com", json::object(), setting.bingo_cost_com, false},
+        {"player's pick", "/bingo/select-user", {{"slot_index", 12}}, setting.bingo_cost_user, false},
+        {"fresh board", "/bingo/reset", json::object(), setting.bingo_reset_cash, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.price, 0);
+        if (c.diamonds)
+            ControlAccount({{"cash", c.price - 1}});
+        else
+            holdCoins(c.price - 1);
+        const json before = Login(h);
+        const json board = Must("GET", "/bingo", json::object(), h);
+        EXPECT_NE(Call("POST", c.route, c.body, h).status, 0) << "one short";
+        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Must("GET", "/bingo", json::object(), h), board) << "the board is as it was";
+        if (c.diamonds)
+            ControlAccount({{"cash", c.price}});
+        else
+            holdCoins(c.price + 5);
+        Must("POST", c.route, c.body, h);
+        if (c.diamonds)
+            EXPECT_EQ(UserInt(h, "cash"), 0);
+        else
+            EXPECT_EQ(coins(), 5);
+    }
+}
+
+// Every goods row priced in a game currency costs the price its card shows in that currency;
+// one short is refused and takes nothing; its limit (`sell_count`) refuses the next purchase,
+// taking nothing, until its period (`sell_type`: for the account, a day, a week, a month)
+// begins again, by the period the card's limit text names. A row out of its sale period, or
+// that needs a heroine the player does not own, is not offered by the client and is refused.
+TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLimitsPeriod)
+{
+    const auto memberOf = [](int32_t kind) -> const char* {
+        switch (kind)
+        {
+        case ID_Currency::Diamond: return "cash";
+        case ID_Currency::Gold: return "gold";
+        case ID_Currency::CashDiamond: return "pcash";
+        default: return nullptr;
+        }
+    };
+    const auto now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    // Monday 2030-01-07 00:00 UTC: a day later is the same week and month, a week later the
+    // same month. A row with a sale period is bought an hour into it instead.
+    const int64_t monday = 1893974400;
+    int rows = 0;
+    int periods = 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop>())
+    {
+        if (row->money_type == 0)
+            continue; // a store purchase
+        SCOPED_TRACE(row->id);
+        const char* member = memberOf(row->money_type);
+        ASSERT_NE(member, nullptr) << "price kind " << row->money_type;
+        ++rows;
+        const auto open = GameUtil::ParseWallClock(row->open_tim);
+        const auto close = GameUtil::ParseWallClock(row->close_time);
+        const bool period = open && close;
+        const int64_t start =
+            period ? std::chrono::duration_cast<std::chrono::seconds>(open->time_since_epoch()).count() + 3600 : monday;
+        const auto setDay = [&](int64_t day) { SetClockOffset(start + day * 86400 - now()); };
+        setDay(0);
+        const Headers h = SignIn("guest-goods-" + std::to_string(row->id));
+        Login(h);
+        const std::string path = "/shop/general/" + std::to_string(row->id);
+        if (row->need_tavrin_id > 0)
+        {
+            bool owned = false;
+            const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+            for (const json& hero : heroes)
+                owned = owned || (IntOf(hero, "hero_id") == row->need_tavrin_id && IntOf(hero, "level") > 0);
+            if (!owned)
+            {
+                ControlAccount({{member, row->price}});
+                const json before = Login(h);
+                EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the needed heroine is not owned";
+                EXPECT_EQ(Login(h), before);
+                continue;
+            }
+        }
+        if (period)
+        {
+            ++periods;
+            ControlAccount({{member, row->price}});
+            const int64_t end = std::chrono::duration_cast<std::chrono::seconds>(close->time_since_epoch()).count();
+            for (const int64_t outside : {start - 2 * 3600, end + 1})
+            {
+                SetClockOffset(outside - now());
+                const json before = Login(h);
+                EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "out of its sale at " << outside;
+                EXPECT_EQ(Login(h), before);
+            }
+            setDay(0);
+        }
+        if (row->price > 0)
+        {
+            ControlAccount({{member, row->price - 1}});
+            const json before = Login(h);
+            EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "one short";
+            EXPECT_EQ(Login(h), before);
+        }
+        // Enough for the whole limit and one more.
+        const int32_t units = row->sell_count > 0 ? row->sell_count : 2;
+        ControlAccount({{member, static_cast<int64_t>(row->price) * (units + 1)}});
+        for (int32_t bought = 0; bought < units; ++bought)
+        {
+            const int32_t held = UserInt(h, member);
+            const json reply = Must("POST", path, json::object(), h);
+            // Goods of the price's own kind (free diamonds) come back on top.
+            int32_t back = 0;
+            for (const json& reward : reply["rewards"])
+                if (IntOf(reward, "type") == row->money_type)
+                    back += IntOf(reward, "amount");
+            EXPECT_EQ(held - UserInt(h, member) + back, row->price) << "unit " << bought;
+        }
+        if (row->sell_count == 0 || period)
+            continue;
+        json before = Login(h);
+        EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the limit";
+        EXPECT_EQ(Login(h), before);
+        // The next day, the next week and the next month (2030-02-04 is a Monday of February).
+        const struct
+        {
+            int64_t day;
+            bool back;
+        } next[] = {{1, row->sell_type == 1}, {7, row->sell_type == 1 || row->sell_type == 2},
+                    {28, row->sell_type >= 1}};
+        for (const auto& n : next)
+        {
+            setDay(n.day);
+            SCOPED_TRACE(n.day);
+            const Answer answer = Call("POST", path, json::object(), h);
+            EXPECT_EQ(answer.status == 0, n.back) << "sell_type " << row->sell_type;
+            if (answer.status == 0)
+                break;
+        }
+    }
+    EXPECT_GT(rows, 3);
+    EXPECT_GT(periods, 1) << "rows with a sale period";
+}
+
+// Goods that need a heroine are refused to a new player who does not own her, and take nothing,
+// while on sale: the client sends her to the lack-of-heroine popup instead.
+TEST_F(StandinEconomyTest, GoodsThatNeedAHeroineAreRefusedWithoutHer)
+{
+    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    const Headers h = SignIn("guest-without-her");
+    Login(h);
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    int checked = 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop>())
+    {
+        if (row->need_tavrin_id < 1 || row->money_type == 0)
+            continue;
+        SCOPED_TRACE(row->id);
+        const bool owned = std::any_of(heroes.begin(), heroes.end(), [&](const json& hero) {
+            return IntOf(hero, "hero_id") == row->need_tavrin_id && IntOf(hero, "level") > 0;
+        });
+        ASSERT_FALSE(owned) << "a new player owns heroine " << row->need_tavrin_id;
+        if (const auto open = GameUtil::ParseWallClock(row->open_tim))
+            SetClockOffset(std::chrono::duration_cast<std::chrono::seconds>(open->time_since_epoch()).count() + 3600 -
+                           static_cast<int64_t>(std::time(nullptr)));
+        ControlAccount({{row->money_type == ID_Currency::CashDiamond ? "pcash" : "cash", row->price}});
+        const json before = Login(h);
+        EXPECT_NE(Call("POST", "/shop/general/" + std::to_string(row->id), json::object(), h).status, 0);
+        EXPECT_EQ(Login(h), before);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Every exchange row costs its price (kind, id, amount) times the count, as the trade popup
+// totals it, in whichever currency it names (diamonds, gold, tokens, the arenas' and the
+// guild's coins); one short of the total is refused and takes nothing, and so is a count past
+// the row's limit.
+TEST_F(StandinEconomyTest, EveryExchangeRowChargesThePopupsTotalInItsCurrency)
+{
+    StartDemoAccount();
+    const Headers h = SignIn("guest-exchanges");
+    Login(h);
+    OpenContents({Type_Contents::Guild});
+    int32_t topGuildLevel = 1;
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Shop_exchange>();
+    for (const auto& row : rows)
+        topGuildLevel = std::max(topGuildLevel, row->guild_level);
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"level", topGuildLevel}}.dump()).status, 200u);
+    // The member of the player record a price kind is paid from, and how much of it is held.
+    const auto memberOf = [](int32_t kind) -> std::string {
+        switch (kind)
+        {
+        case ID_Currency::Diamond: return "cash";
+        case ID_Currency::Gold: return "gold";
+        case ID_Currency::GuildCoin: return "guild_coin";
+        case ID_Currency::PvPCoin: return "arena_coin";
+        case ID_Currency::Arena3Coin: return "arena_coin2";
+        case ID_Currency::Item: return "items";
+        default: return {};
+        }
+    };
+    const auto held = [&](const Table_Shop_exchange& row) {
+        const json user = Login(h);
+        if (row.price_type != ID_Currency::Item)
+            return IntOf(user, memberOf(row.price_type).c_str());
+        for (const json& stack : user["items"])
+            if (IntOf(stack, "item_id") == row.price_id)
+                return IntOf(stack, "quantity");
+        return 0;
+    };
+    const auto hold = [&](const Table_Shop_exchange& row, int64_t amount) {
+        if (row.price_type == ID_Currency::Item)
+            ControlAccount({{"items", json::array({{{"item_id", row.price_id}, {"quantity", amount}}})},
+                            {"activity", json::object()}});
+        else
+            ControlAccount({{memberOf(row.price_type), amount}, {"activity", json::object()}});
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row->id);
+        ASSERT_FALSE(memberOf(row->price_type).empty()) << "price kind " << row->price_type;
+        ASSERT_GT(row->price_count, 0);
+        const int32_t count = row->sell_count == 1 ? 1 : 2;
+        const std::string path = "/shop/exchange/" + std::to_string(row->id);
+        hold(*row, static_cast<int64_t>(row->price_count) * count - 1);
+        json before = Login(h);
+        EXPECT_NE(Call("POST", path, {{"count", count}}, h).status, 0) << "one short";
+        EXPECT_EQ(Login(h), before);
+
+        hold(*row, static_cast<int64_t>(row->price_count) * (count + row->sell_count));
+        const int32_t had = held(*row);
+        Must("POST", path, {{"count", count}}, h);
+        // Goods of the price's own kind and id would come back on top: none of the rows trades
+        // a currency for itself.
+        ASSERT_FALSE(row->goods_type == row->price_type && row->goods_id == row->price_id);
+        EXPECT_EQ(had - held(*row), row->price_count * count);
+        if (row->sell_count > 0)
+        {
+            before = Login(h);
+            EXPECT_NE(Call("POST", path, {{"count", row->sell_count - count + 1}}, h).status, 0) << "past the limit";
+            EXPECT_EQ(Login(h), before);
+        }
+    }
+}
+
+// A guild request stage is free for the day's free plays, then costs the guild coins its
+// coin popup shows and no hearts; short of them, or above the guild's level, it is refused
+// and takes nothing.
+TEST_F(StandinEconomyTest, GuildRequestStagesCostTheCoinsTheirPopupShowsPastTheFreePlays)
+{
+    StartDemoAccount();
+    const Headers h = SignIn("guest-requests");
+    Login(h);
+    OpenContents({Type_Contents::Guild});
+    const Network::ServerSetting setting = ClientSettings();
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_request_info>();
+    ASSERT_FALSE(rows.empty());
+    int32_t lowest = rows.front()->open_guild_lv;
+    for (const auto& row : rows)
+        lowest = std::min(lowest, row->open_guild_lv);
+    // Above the guild's level: refused.
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"level", lowest}}.dump()).status, 200u);
+    for (const auto& row : rows)
+        if (row->open_guild_lv > lowest)
+        {
+            const json before = Login(h);
+            EXPECT_NE(Call("POST", "/stage/v1/" + std::to_string(row->stage_id), {{"team_index", 0}}, h).status, 0)
+                << "request " << row->id << " above the guild's level";
+            EXPECT_EQ(Login(h), before);
+            break;
+        }
+    int32_t top = lowest;
+    for (const auto& row : rows)
+        top = std::max(top, row->open_guild_lv);
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"level", top}}.dump()).status, 200u);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row->id);
+        // A request whose stage has no row is never started by the client.
+        if (!Table_Manager::Instance().GetData<Table_Stage>(row->stage_id))
+            continue;
+        const std::string path = "/stage/v1/" + std::to_string(row->stage_id);
+        // The day's free plays: nothing taken.
+        ControlAccount({{"daily_play_guild_stage", 0}, {"guild_coin", 0}});
+        const int32_t hearts = UserInt(h, "heart");
+        json started;
+        for (int32_t play = 0; play < setting.guild_stage_free_play; ++play)
+            started = Must("POST", path, {{"team_index", 0}}, h);
+        // Won, it opens the next request.
+        Must("POST", path + "/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+        ControlAccount({{"guild_coin", 0}});
+        EXPECT_EQ(UserInt(h, "heart"), hearts) << "no hearts";
+        // Past them: the popup's coins, refused one short.
+        if (row->cost_guild_coin > 0)
+        {
+            ControlAccount({{"guild_coin", row->cost_guild_coin - 1}});
+            const json before = Login(h);
+            EXPECT_NE(Call("POST", path, {{"team_index", 0}}, h).status, 0) << "one coin short";
+            EXPECT_EQ(Login(h), before);
+        }
+        ControlAccount({{"guild_coin", row->cost_guild_coin}});
+        Must("POST", path, {{"team_index", 0}}, h);
+        EXPECT_EQ(UserInt(h, "guild_coin"), 0);
     }
 }
 
