@@ -10,6 +10,9 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
+#include "lobby/UITutorial_Button_Next.h"
+#include "lobby/UITutorial_Button_Press.h"
+#include "lobby/UITutorial_Button_Detail.h"
 
 class Table_Tutorial;
 
@@ -96,43 +99,4 @@ private:
     engine::Ref<engine::GameObject> _blackUI;
     std::shared_ptr<const Table_Tutorial> _tutorialData;
     bool _blackReady = false;
-};
-
-/// A step's button that moves the tutorial on: its first click reports the touch; each time
-/// it is shown it accepts one click again, so each step takes exactly one.
-class UITutorial_Button_Next : public UIButtonBase
-{
-protected:
-    void OnEnable() override;
-    void OnFirstClickImpl() override;
-};
-
-/// A step's button over a button of the screen below: pressing it down plays the click sound
-/// and reports the press; the screen then moves the step on.
-class UITutorial_Button_Press : public UIButtonBase
-{
-public:
-    /// The pointer went down on the button.
-    void OnPress();
-};
-
-/// A step's button that is held: after more than HoldSeconds of unscaled time (it runs while
-/// the battle's game time is paused) it hides itself and reports the touch; a release before
-/// that starts the count again at the next press.
-class UITutorial_Button_Detail : public MessageListener
-{
-public:
-    static constexpr float HoldSeconds = 0.5f;
-
-    void OnPointerDown();
-    void OnPointerUp();
-
-    bool IsPressed() const { return _press; }
-
-protected:
-    void Update() override;
-
-private:
-    bool _press = false;
-    float _check = 0.0f;
 };
