@@ -65,12 +65,32 @@ def rate(values):
     return O("damage_rate"), O("hit_count")
 
 
+def leveled(result, level):
+    """The skill's level raises a ranked number: each level above the first adds a fiftieth of
+    it, and never less than one whole per cent (100), so that every level of training shows in
+    the skill's description, which cuts its numbers to whole per cents. A number of 0 (a skill
+    without that value) stays 0. `level` is where the graph reads the skill's level."""
+    return [level,
+            call("Subtract", L("skill_level"), 1, result="levels_up"),
+            call("Greater", 0, L("levels_up"), result="below_one"),
+            {"if": L("below_one"), "then": [{"set": L("levels_up"), "value": 0}]},
+            call("Divide", L(result), 50, result="level_step"),
+            call("Greater", L(result), 0, result="has_value"),
+            call("Less", L("level_step"), 100, result="small_step"),
+            call("And", L("has_value"), L("small_step"), result="at_least_one"),
+            {"if": L("at_least_one"), "then": [{"set": L("level_step"), "value": 100}]},
+            call("Multiply", L("levels_up"), L("level_step"), result="level_bonus"),
+            call("Add", L(result), L("level_bonus"), result=result)]
+
+
 def ranked(name, result):
-    # base + (card rank - 1) * up: the rank of the played card raises the skill's number.
+    # base + (card rank - 1) * up: the rank of the played card raises the skill's number, and
+    # the skill's level raises it again.
     return [call("GetSkillInfo", "SkillInfo_ChainCount", result="rank"),
             call("Subtract", L("rank"), 1, result="steps"),
             call("Multiply", L("steps"), O(name + "_up"), result="extra"),
-            call("Add", O(name), L("extra"), result=result)]
+            call("Add", O(name), L("extra"), result=result)] + leveled(
+        result, call("GetSkillInfo", "SkillInfo_Level", result="skill_level"))
 
 
 def of_attack(rate_local, result):
@@ -613,7 +633,7 @@ def write_values():
 
 def explanation_graph(params):
     """The shared explanation graph: each value number reads its object variable, rates as whole
-    per cents, the ranked ones with the rank's step added."""
+    per cents, the ranked ones with the rank's step and the skill level's added."""
     cases = [(1, "damage_rate", True, True), (2, "hit_count", False, False), (3, "condition_rate", True, False),
              (4, "condition_turn", False, False), (5, "condition_value", True, True), (6, "heal_rate", True, True),
              (7, "shield_rate", True, True)]
@@ -625,6 +645,7 @@ def explanation_graph(params):
             read += [call("Subtract", P("rank"), 1, result="steps"),
                      call("Multiply", L("steps"), O(name + "_up"), result="extra"),
                      call("Add", value, L("extra"), result="ranked")]
+            read += leveled("ranked", {"set": L("skill_level"), "value": P("level")})
             value = L("ranked")
         if percent:
             read.append(call("Divide", value, 100, result="percent"))

@@ -5,7 +5,9 @@
 // account of the same run plays the first tutorial battle: its picture is taken at the first
 // step that guides the player over the battle. The third tutorial battle's picture is taken
 // at its step that brings the heroines' condition icons in front of the overlay: an account
-// laid over at the third battle's group plays that group with the auto player.
+// laid over at the third battle's group plays that group with the auto player. The first
+// start's play-through (scripts/ui/first-start.txt: a fresh data folder, nothing pressed for the
+// player) takes the drawn notice page and the first hand, each compared with its stored copy.
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,29 @@ TEST(TutorialBattleFrontIconScreen, LooksAsStored)
     ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture was taken:\n" << client;
     GC_EXPECT_STORED_PICTURE(picture, fs::path(GC_SOURCE_DIR) / "src/app/testdata/tutorial_battle_front_icon.png",
                              ChannelTolerance, AllowedDifferentFraction);
+}
+
+TEST(FirstStartScreens, TheNoticePageAndTheFirstHandLookAsStored)
+{
+    const fs::path folder = OwnFolder("gc_first_start_screens");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path data = folder / "data";
+    const int exitCode =
+        RunOffline({"--standin-demo-account", "--headless", "--seed", "7", "--resources", build_paths::ResourceDir(),
+                    "--ui-script", (fs::path(GC_SOURCE_DIR) / "scripts/ui/first-start.txt").string(),
+                    "--exit-after-script", "--data-dir", data.string()},
+                   folder / "client.log");
+    const std::string client = client_testing::ReadText(folder / "client.log");
+    ASSERT_EQ(exitCode, 0) << client;
+    for (const char* name : {"notice", "hand"})
+    {
+        const fs::path picture = data / (std::string("first-start-") + name + ".png");
+        ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture " << picture << " was taken:\n" << client;
+        GC_EXPECT_STORED_PICTURE(picture,
+                                 fs::path(GC_SOURCE_DIR) / "src/app/testdata" / (std::string("first_start_") + name + ".png"),
+                                 ChannelTolerance, AllowedDifferentFraction);
+    }
 }
 
 } // namespace

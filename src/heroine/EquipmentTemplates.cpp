@@ -402,7 +402,7 @@ void BuildCountPopup(GameObject& root)
     Fill(confirm, Theme::PrimaryButton, true);
     auto* popup = root.AddComponent<UICharacterInfo_Equipment_MultenCountSet>();
     popup->Button = confirm->AddComponent<engine::ui::Button>();
-    Label(confirm, "Text", 22, TextAnchor::MiddleCenter)->SetText("OK");
+    Label(confirm, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     popup->TitleText = TextAt("TitleText", frame, {0.5f, 1}, {0, -14}, {560, 40}, 26, TextAnchor::MiddleCenter);
     popup->HistoryText = TextAt("HistoryText", frame, {0.5f, 1}, {0, -60}, {560, 32}, 18, TextAnchor::MiddleCenter);
     for (int i = 0; i < static_cast<int>(UICharacterInfo_Equipment_MultenCountSet::Counts.size()); ++i)
@@ -480,7 +480,7 @@ void BuildResultPopup(GameObject& root)
 
     StatListAt<UICharacterInfo_Equipment_MultResultStat>(frame, {360, -150}, {430, 260}, 8);
     LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Close", frame, {1, 0}, {-30, 18}, {220, 56},
-                                                                         Theme::PrimaryButton, "OK");
+                                                                         Theme::PrimaryButton, Text("ui_ok"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ namespace heroine_testing
 {
 
 /// The info window's captions as the shipped text tables hold them: its tabs, its bottom
-/// buttons and every stat name, so that each screen of the window shows its labels. Tests
+/// buttons, the popups' OK and every stat name, so that each screen of the window shows its labels. Tests
 /// that bring texts of their own add them to these.
 inline constexpr const char* WindowTexts =
     "hero_1\tAster\nhero_2\tBrielle\nhero_3\tCorra\n"
@@ -41,7 +41,8 @@ inline constexpr const char* WindowTexts =
     "ui_character_skin\tSkins\nui_character_illust\tPortrait\n"
     "ui_hp\tHP\nui_attack\tAttack\nui_defence\tDefence\nui_magic_defence\tMagic Defence\n"
     "ui_critical\tCritical Rate\nui_critical_value\tCritical Damage\nui_critical_defence\tCritical Defence\n"
-    "ui_dodge\tDodge\nui_hit\tHit\nui_blance\tBalance\nui_add_exp\tBonus EXP\nui_add_gold\tBonus Gold\n";
+    "ui_dodge\tDodge\nui_hit\tHit\nui_blance\tBalance\nui_add_exp\tBonus EXP\nui_add_gold\tBonus Gold\n"
+    "ui_ok\tOK\n";
 
 /// Heroines 1 (grade 3), 2 (grade 5) and 3 (grade 3), with skins 1 and 2 of heroine 1 and
 /// skin 3 of heroine 2. Levels need 100 experience each up to level 10 and 1000 from there;

@@ -55,14 +55,28 @@ engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, V
     return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
 }
 
+engine::ui::Button* CaptionedButton(GameObject* o, const std::string& caption, int fontSize)
+{
+    auto* button = o->AddComponent<engine::ui::Button>();
+    Label(o, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(caption);
+    return button;
+}
+
 engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                              engine::Color color, const std::string& caption, int fontSize = 22)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
     Panel(o, color);
-    auto* button = o->AddComponent<engine::ui::Button>();
-    Label(o, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(caption);
-    return button;
+    return CaptionedButton(o, caption, fontSize);
+}
+
+/// A button in the frame of `dress`, as the lobby's other buttons wear theirs.
+engine::ui::Button* DressedButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                    Vector2 size, ui_template::Dress dress, const std::string& caption, int fontSize)
+{
+    GameObject* o = Placed(name, parent, anchor, position, size);
+    ui_template::Dressed(o, dress, true);
+    return CaptionedButton(o, caption, fontSize);
 }
 
 UICommonRewardSlot* SlotAt(GameObject* parent, Vector2 position, Vector2 size)
@@ -296,8 +310,8 @@ void BuildLobbyExtras(GameObject& root, GameObject& topLeft)
     float x = 0.0f;
     for (const auto& kind : kinds)
     {
-        auto* control =
-            ButtonAt(kind.name, trades, {0, 0.5f}, {x, 0}, {136, 44}, ExtrasSlate, ExtrasText(kind.key), 16);
+        auto* control = DressedButtonAt(kind.name, trades, {0, 0.5f}, {x, 0}, {136, 44},
+                                        ui_template::Dress::SecondaryButton, ExtrasText(kind.key), 16);
         auto* button = control->GameObject().AddComponent<UILobby_Trade_Button>();
         button->Button = control;
         button->Type = kind.type;
@@ -305,8 +319,8 @@ void BuildLobbyExtras(GameObject& root, GameObject& topLeft)
     }
 
     // The promotion and first-purchase buttons left of the world button.
-    auto* promotionControl = ButtonAt("Button_Promotion", &root, {1.0f, 0.0f}, {-340, 24}, {140, 56}, ExtrasSlate,
-                                      ExtrasText("ui_daily_payments"), 18);
+    auto* promotionControl = DressedButtonAt("Button_Promotion", &root, {1.0f, 0.0f}, {-340, 24}, {140, 56},
+                                             ui_template::Dress::SecondaryButton, ExtrasText("ui_daily_payments"), 18);
     promotionControl->GameObject().AddComponent<UILobby_Button_Promotion>()->Button = promotionControl;
     GameObject* first = Placed("FirstPurchase", &root, {1.0f, 0.0f}, {-340, 90}, {140, 64});
     auto* firstPurchase = first->AddComponent<UILobby_FirstPurchase>();

@@ -33,6 +33,7 @@
 #include "net/Packet_Notices.h"
 #include "net/Packet_UserCheckDaily.h"
 #include "net/UserInfo.h"
+#include "ui/kit/UIUserCurrency.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Pvp_info.h"
@@ -314,6 +315,41 @@ TEST_F(LobbyHudTest, ThePlayerPanelCaptionsItsNumbersAndNamesAGuest)
     EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/LevelTitle/Text")->GetText(), "Lv.");
     EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/PowerTitle/Text")->GetText(), "Power");
     EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/UserName/Text")->GetText(), "Guest");
+}
+
+// The stamina tile's time to the next point says what it is, and its caption goes with it
+// when the stamina is full and the time hides.
+TEST_F(LobbyHudTest, TheStaminaTimeCarriesItsCaptionAndHidesWithIt)
+{
+    UseTexts({{"KO", "ui_currency_heart_time\tNext in\n"}});
+    Open();
+    engine::GameObject* bar = Find("TopRight/UserCurrency");
+    ASSERT_NE(bar, nullptr);
+    auto* currency = bar->GetComponent<UIUserCurrency>();
+    ASSERT_NE(currency, nullptr);
+    engine::GameObject* time = &currency->ActivePointTime->GameObject();
+    engine::GameObject* caption = time->FindInChildren("Caption");
+    ASSERT_NE(caption, nullptr);
+    // The bar and its entries wait for the lobby's opening and the first redraw: what shows
+    // is read inside the stamina entry.
+    const engine::GameObject* entry = currency->ActivePointWindow.Get();
+    ASSERT_NE(entry, nullptr);
+    const auto shownInBar = [entry](const engine::GameObject* o) {
+        for (; o != nullptr && o != entry; o = o->Parent())
+            if (!o->ActiveSelf())
+                return false;
+        return o == entry;
+    };
+    for (const auto& [current, shown] : {std::pair{30, true}, std::pair{60, false}, std::pair{12, true}})
+    {
+        currency->SetActivePoint(current, 60, 229);
+        EXPECT_EQ(shownInBar(caption), shown) << current;
+        EXPECT_EQ(shownInBar(time), shown) << current;
+    }
+    EXPECT_EQ(currency->ActivePointTime->GetText(), "03:49");
+    const auto* captionText = caption->GetComponentInChildren<engine::ui::Text>(true);
+    ASSERT_NE(captionText, nullptr);
+    EXPECT_EQ(captionText->GetText(), "Next in");
 }
 
 TEST_F(LobbyHudTest, TheNoticeCheckWaitsForTheWelcomeBackAndAnEmptyBoardKeepsTheLastCheckTime)

@@ -195,6 +195,8 @@ void BuildTutorial(GameObject& root)
     overlay->LeftSpeech = bubble;
     overlay->RightSpeechText = Speech(&root, "RightSpeech", true, &bubble);
     overlay->RightSpeech = bubble;
+    // What the battle's steps point at wherever it shows: the hand and the action slots.
+    overlay->KeepClear = {"UIBattleCardController_Ally/BlockRoot", "UIBattleCardSlotController_Valkyrie/Window"};
     // Nothing moves on by this button: it is hidden at every step.
     GameObject* next = Placed("NextButton", &root, {1.0f, 0.0f}, {-20, 20}, {120, 56});
     Fill(next, TutorialGoldButton, true);

@@ -1,11 +1,17 @@
 #include "lobby/UITutorial.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/TextManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tables/Table_Tutorial.h"
 
@@ -18,6 +24,44 @@ void ShowTutorialPart(const engine::Ref<engine::GameObject>& object, bool shown)
 {
     if (engine::GameObject* o = object.Get())
         o->SetActive(shown);
+}
+
+using engine::Rect;
+using engine::ui::RectTransform;
+
+bool HasArea(const Rect& r)
+{
+    return r.width > 0.0f && r.height > 0.0f;
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    const float x0 = std::min(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width);
+    const float y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where a control shows on screen: its own rectangle, or for a holder without a size of its
+// own (a hand's root, whose cards are laid out around a point) its shown children's.
+std::optional<Rect> ShownArea(const engine::GameObject& object)
+{
+    if (!object.ActiveInHierarchy())
+        return std::nullopt;
+    const RectTransform* rect = RectTransform::Find(object);
+    if (rect != nullptr && HasArea(rect->ScreenRect()))
+        return rect->ScreenRect();
+    std::optional<Rect> area;
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+    {
+        const engine::GameObject* child = object.GetChild(i);
+        const RectTransform* childRect = child->ActiveInHierarchy() ? RectTransform::Find(*child) : nullptr;
+        if (childRect == nullptr || !HasArea(childRect->ScreenRect()))
+            continue;
+        area = area ? Union(*area, childRect->ScreenRect()) : childRect->ScreenRect();
+    }
+    return area;
 }
 
 } // namespace
@@ -55,6 +99,113 @@ void UITutorial::Prepare()
         ShowTutorialPart(guide, false);
     ShowTutorialPart(LeftSpeech, false);
     ShowTutorialPart(RightSpeech, false);
+    for (const auto* parts : {&LeftGuides, &RightGuides})
+        for (const auto& guide : *parts)
+            if (const RectTransform* rect = guide ? RectTransform::Find(*guide) : nullptr)
+                _homes.push_back({guide, rect->AnchoredPosition()});
+    for (const auto* bubble : {&LeftSpeech, &RightSpeech})
+        if (const RectTransform* rect = *bubble ? RectTransform::Find(**bubble) : nullptr)
+            _homes.push_back({*bubble, rect->AnchoredPosition()});
+}
+
+void UITutorial::Update()
+{
+    MessageListener::Update();
+    if (_tutorialData)
+        KeepClearOf();
+}
+
+void UITutorial::KeepClearOf()
+{
+    for (const HomePlace& home : _homes)
+        if (engine::GameObject* o = home.object.Get())
+            RectTransform::Of(*o).SetAnchoredPosition(home.position);
+
+    std::vector<Rect> areas;
+    const auto add = [&areas](const std::optional<Rect>& area) {
+        if (area && HasArea(*area))
+            areas.push_back(*area);
+    };
+    if (engine::GameObject* step = _currentTutorialUI.Get())
+        if (engine::GameObject* spot = step->Find(HighlightName))
+            add(ShownArea(*spot));
+    if (engine::Engine* engine = engine::Engine::Current())
+        for (const std::string& path : KeepClear)
+        {
+            const std::string_view whole = path;
+            const size_t slash = whole.find('/');
+            engine::GameObject* o = engine->FindObjectByName(whole.substr(0, slash));
+            if (o != nullptr && slash != std::string_view::npos)
+                o = o->Find(whole.substr(slash + 1));
+            if (o != nullptr)
+                add(ShownArea(*o));
+        }
+    if (areas.empty())
+        return;
+    const RectTransform* screen = RectTransform::Find(GameObject());
+    if (screen == nullptr)
+        return;
+    const Rect whole = screen->ScreenRect();
+    const auto covered = [&areas](const Rect& at) {
+        std::optional<Rect> met;
+        for (const Rect& area : areas)
+            if (HasArea(engine::Intersect(at, area)))
+                met = met ? Union(*met, area) : area;
+        return met;
+    };
+    // Moves a part by screen pixels, in its own canvas units.
+    const auto move = [](engine::GameObject& o, float dx, float dy) {
+        RectTransform& rect = RectTransform::Of(o);
+        const float units = rect.SizeDelta().y;
+        const float scale = units > 0.0f ? rect.ScreenRect().height / units : 1.0f;
+        if (scale > 0.0f)
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vector2{dx / scale, dy / scale});
+    };
+    const auto gapOf = [](engine::GameObject& o) {
+        const RectTransform& rect = RectTransform::Of(o);
+        return rect.SizeDelta().y > 0.0f ? ClearGap * rect.ScreenRect().height / rect.SizeDelta().y : ClearGap;
+    };
+
+    // The bubble climbs above what it covers, step by step while it meets more; where it would
+    // leave the screen's top it stays at its place.
+    for (const auto* bubble : {&LeftSpeech, &RightSpeech})
+    {
+        engine::GameObject* o = bubble->Get();
+        if (o == nullptr || !o->ActiveInHierarchy())
+            continue;
+        const Rect home = RectTransform::Of(*o).ScreenRect();
+        Rect at = home;
+        bool fits = true;
+        for (size_t i = 0; i <= areas.size(); ++i)
+        {
+            const std::optional<Rect> met = covered(at);
+            if (!met)
+                break;
+            at.y = met->y + met->height + gapOf(*o);
+            fits = at.y + at.height <= whole.y + whole.height;
+            if (!fits)
+                break;
+        }
+        if (fits && at.y != home.y && !covered(at))
+            move(*o, 0.0f, at.y - home.y);
+    }
+    // The guide steps aside, towards the edge she stands at, and peeks in past what she
+    // covers; where too little of her would be left on screen she stays at her place.
+    for (const auto* guides : {&LeftGuides, &RightGuides})
+        for (const auto& guide : *guides)
+        {
+            engine::GameObject* o = guide.Get();
+            if (o == nullptr || !o->ActiveInHierarchy())
+                continue;
+            const Rect home = RectTransform::Of(*o).ScreenRect();
+            const std::optional<Rect> met = covered(home);
+            if (!met)
+                continue;
+            const float x = guides == &LeftGuides ? met->x - gapOf(*o) - home.width : met->x + met->width + gapOf(*o);
+            const float shown = std::min(x + home.width, whole.x + whole.width) - std::max(x, whole.x);
+            if (shown >= home.width * MinGuideShown)
+                move(*o, x - home.x, 0.0f);
+        }
 }
 
 void UITutorial::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -153,52 +304,11 @@ void UITutorial::ShowStep(std::shared_ptr<const Table_Tutorial> row)
 
     if (_blackReady)
         ShowBlack(true);
+    KeepClearOf();
 }
 
 void UITutorial::ShowBlack(bool show)
 {
     if (_blackUI)
         _blackUI->SetActive(show);
-}
-
-void UITutorial_Button_Next::OnEnable()
-{
-    UIButtonBase::OnEnable();
-    ResetFirstClick();
-}
-
-void UITutorial_Button_Next::OnFirstClickImpl()
-{
-    SendMessage(ID::Event_Tutorial_OnClick_Touch);
-}
-
-void UITutorial_Button_Press::OnPress()
-{
-    OnClickAudio();
-    SendMessage(ID::Event_Tutorial_Press_Touch);
-}
-
-void UITutorial_Button_Detail::OnPointerDown()
-{
-    _press = true;
-    _check = 0.0f;
-}
-
-void UITutorial_Button_Detail::OnPointerUp()
-{
-    _press = false;
-    _check = 0.0f;
-}
-
-void UITutorial_Button_Detail::Update()
-{
-    MessageListener::Update();
-    if (!_press)
-        return;
-    _check += engine::Time::UnscaledDeltaTime();
-    if (_check <= HoldSeconds)
-        return;
-    GameObject().SetActive(false);
-    SendMessage(ID::Event_Tutorial_OnClick_Touch);
-    _press = false;
 }

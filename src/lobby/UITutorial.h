@@ -3,11 +3,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/MessageListener.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
+#include "lobby/UITutorial_Button_Next.h"
+#include "lobby/UITutorial_Button_Press.h"
+#include "lobby/UITutorial_Button_Detail.h"
 
 class Table_Tutorial;
 
@@ -33,6 +38,12 @@ public:
     static constexpr const char* BlackName = "black";
     static constexpr const char* StoryViewerWindow = "UIStoryViewer";
     static constexpr int32_t FirstRightGuide = 11;
+    /// The ring a spot step draws around the control it points at.
+    static constexpr const char* HighlightName = "Highlight";
+    /// Canvas units between a moved bubble or guide and what it stands clear of.
+    static constexpr float ClearGap = 12.0f;
+    /// The least share of a moved guide's width that stays on screen.
+    static constexpr float MinGuideShown = 0.4f;
 
     std::vector<engine::Ref<engine::GameObject>> LeftGuides;
     std::vector<engine::Ref<engine::GameObject>> RightGuides;
@@ -44,6 +55,11 @@ public:
     engine::Ref<engine::GameObject> NextButton;
     /// One child per step object, named as the rows' `guide_ui`, and the black cover.
     engine::Ref<engine::GameObject> Tutorials;
+    /// Controls of the screens below that a step points at wherever they show, such as a
+    /// battle's hand: a path whose first name is an active object of any loaded scene. While
+    /// one shows, as while the step's own highlighted spot shows, the bubble and the guide
+    /// stand clear of it (KeepClearOf).
+    std::vector<std::string> KeepClear;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -57,11 +73,25 @@ public:
 protected:
     void AddMessageListener() override;
     void Start() override;
+    void Update() override;
 
 private:
+    struct HomePlace
+    {
+        engine::Ref<engine::GameObject> object;
+        engine::Vector2 position;
+    };
+
     /// Takes the black cover and hides every part, once, before the first step shows.
     void Prepare();
     void ShowBlack(bool show);
+    /// Puts the shown bubble and guide back at their places, then moves them off what the
+    /// step points at when they cover it: the bubble up to stand just above it, the guide
+    /// aside to its nearer screen edge. The controls move as a screen deals or lays them out,
+    /// so this runs every frame a step shows.
+    void KeepClearOf();
+
+    std::vector<HomePlace> _homes;
 
     bool _prepared = false;
     int32_t _tutorialIndex = 0;
@@ -69,43 +99,4 @@ private:
     engine::Ref<engine::GameObject> _blackUI;
     std::shared_ptr<const Table_Tutorial> _tutorialData;
     bool _blackReady = false;
-};
-
-/// A step's button that moves the tutorial on: its first click reports the touch; each time
-/// it is shown it accepts one click again, so each step takes exactly one.
-class UITutorial_Button_Next : public UIButtonBase
-{
-protected:
-    void OnEnable() override;
-    void OnFirstClickImpl() override;
-};
-
-/// A step's button over a button of the screen below: pressing it down plays the click sound
-/// and reports the press; the screen then moves the step on.
-class UITutorial_Button_Press : public UIButtonBase
-{
-public:
-    /// The pointer went down on the button.
-    void OnPress();
-};
-
-/// A step's button that is held: after more than HoldSeconds of unscaled time (it runs while
-/// the battle's game time is paused) it hides itself and reports the touch; a release before
-/// that starts the count again at the next press.
-class UITutorial_Button_Detail : public MessageListener
-{
-public:
-    static constexpr float HoldSeconds = 0.5f;
-
-    void OnPointerDown();
-    void OnPointerUp();
-
-    bool IsPressed() const { return _press; }
-
-protected:
-    void Update() override;
-
-private:
-    bool _press = false;
-    float _check = 0.0f;
 };

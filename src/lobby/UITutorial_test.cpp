@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/TutorialTemplates.h"
 #include "tables/TableRowReader.h"
@@ -223,3 +224,76 @@ TEST_F(UITutorialTest, ThePressButtonReportsThePressWithoutATouch)
 }
 
 } // namespace
+
+// The bubble and the guide stand clear of what a step points at: a control of the screen
+// below named in KeepClear (here a hand whose root has no size of its own, its cards laid
+// out around it) or the step's own highlighted spot. Where nothing shown lies under them
+// they keep their places.
+TEST_F(UITutorialTest, TheBubbleAndGuideStandClearOfWhatTheStepPointsAt)
+{
+    using engine::Rect;
+    const auto screenRect = [](const engine::Ref<engine::GameObject>& o) {
+        return engine::ui::RectTransform::Of(*o).ScreenRect();
+    };
+    const auto meets = [](const Rect& a, const Rect& b) {
+        const Rect both = engine::Intersect(a, b);
+        return both.width > 0.0f && both.height > 0.0f;
+    };
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    const Rect bubbleHome = screenRect(overlay->LeftSpeech);
+    const Rect guideHome = screenRect(overlay->LeftGuides[0]);
+    const Rect rightGuideHome = screenRect(overlay->RightGuides[0]);
+
+    // A hand at the screen's foot: its root without a size, its cards laid out from it.
+    engine::GameObject* hand = Box("TestHand", nullptr, {0, 0, 1280, 720});
+    engine::GameObject* cards = Box("Cards", hand, {0, 0, 0, 0});
+    Box("Card0", cards, {280, 12, 90, 120});
+    Box("Card1", cards, {910, 12, 90, 120});
+    overlay->KeepClear = {"TestHand/Cards"};
+    const Rect handArea{280, 12, 720, 120};
+
+    struct Case
+    {
+        const char* name;
+        int32_t guideType;
+        const char* ui;
+        bool handShown;
+        bool moved; // the bubble and the guide left their places
+    };
+    for (const Case& c : {Case{"the hand under the bubble and the left guide", 1, "Guide_Next", true, true},
+                          Case{"the hand under the right guide", 11, "Guide_Next", true, true},
+                          Case{"the hand hidden", 1, "Guide_Next", false, false},
+                          Case{"a spot low on screen", 1, "UIBattle/CardSlot", false, true},
+                          Case{"a spot high on screen", 11, "UIBattle/ConditionIcons", false, false}})
+    {
+        SCOPED_TRACE(c.name);
+        hand->SetActive(c.handShown);
+        Show(Row(c.guideType, "tutorial_a", c.ui));
+        const bool right = c.guideType >= UITutorial::FirstRightGuide;
+        const auto& bubble = right ? overlay->RightSpeech : overlay->LeftSpeech;
+        const auto& guide = right ? overlay->RightGuides[0] : overlay->LeftGuides[0];
+        const Rect bubbleAt = screenRect(bubble);
+        const Rect guideAt = screenRect(guide);
+        if (!c.moved)
+        {
+            EXPECT_EQ(bubbleAt, bubbleHome);
+            EXPECT_EQ(guideAt, right ? rightGuideHome : guideHome);
+            continue;
+        }
+        Rect pointed = handArea;
+        if (!c.handShown)
+            pointed = engine::ui::RectTransform::Of(*Step(c.ui)->Find(UITutorial::HighlightName)).ScreenRect();
+        EXPECT_FALSE(meets(bubbleAt, pointed));
+        EXPECT_FALSE(meets(guideAt, pointed));
+        // Raised to just above it, not anywhere; the guide only moved sideways.
+        EXPECT_FLOAT_EQ(bubbleAt.y, pointed.y + pointed.height + UITutorial::ClearGap);
+        EXPECT_EQ(bubbleAt.x, bubbleHome.x);
+        EXPECT_EQ(guideAt.y, guideHome.y);
+        EXPECT_NE(guideAt.x, (right ? rightGuideHome : guideHome).x);
+    }
+    // Once the hand is gone again, both are back where they stood.
+    hand->SetActive(false);
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    EXPECT_EQ(screenRect(overlay->LeftSpeech), bubbleHome);
+    EXPECT_EQ(screenRect(overlay->LeftGuides[0]), guideHome);
+}

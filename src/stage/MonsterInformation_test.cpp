@@ -116,3 +116,35 @@ TEST_F(MonsterInformationTest, PassiveSkillsFillTheirOwnEntriesAndShowTheirPlain
 }
 
 } // namespace
+
+// Each stat row names what its value is: the critical row's value is the critical rate and the
+// critical damage together, so it is labelled as critical, not as the rate alone.
+TEST_F(MonsterInformationTest, EachStatRowIsLabelledAsWhatItsValueHolds)
+{
+    UseTexts({{"KO", "ui_hp\tHP\nui_attack\tAttack\nui_defence\tDefence\nui_critical\tCritical Rate\n"
+                     "ui_critical_ability\tCritical\n"}});
+    engine::GameObject* root = engine::Templates::Instantiate("UI/UIMonsterInformation", canvasObject);
+    auto* popup = root->GetComponent<UIMonsterInformation>();
+    RunFrames(1);
+    const struct
+    {
+        const char* row;
+        const char* label;
+        engine::Ref<engine::ui::Text>* value;
+    } rows[] = {{"Stat_0", "HP", &popup->Hp},
+                {"Stat_1", "Attack", &popup->AttackAbility},
+                {"Stat_2", "Defence", &popup->DefenceAbility},
+                {"Stat_3", "Critical", &popup->CriticalAbility}};
+    for (const auto& r : rows)
+    {
+        engine::GameObject* row = root->FindInChildren(r.row);
+        ASSERT_NE(row, nullptr) << r.row;
+        engine::GameObject* name = row->Find("Name");
+        ASSERT_NE(name, nullptr) << r.row;
+        const auto* label = name->GetComponentInChildren<engine::ui::Text>();
+        ASSERT_NE(label, nullptr) << r.row;
+        EXPECT_EQ(label->GetText(), r.label) << r.row;
+        ASSERT_TRUE(*r.value) << r.row;
+        EXPECT_TRUE((*r.value)->GameObject().IsChildOf(row)) << r.row << ": its value is in another row";
+    }
+}

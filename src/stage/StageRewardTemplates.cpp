@@ -198,7 +198,8 @@ void BuildMonsterInformation(GameObject& root)
     popup->MonsterImage = ui_template::Picture(portrait, "Sprites/character_silhouette");
     popup->MonsterName = StageLabel("MonsterName", window, {0, 1}, {210, -30}, {300, 40}, 28, TextAnchor::MiddleLeft);
     popup->MonsterLevel = StageLabel("MonsterLevel", window, {0, 1}, {210, -74}, {200, 32}, 22, TextAnchor::MiddleLeft);
-    const char* keys[] = {"ui_hp", "ui_attack", "ui_defence", "ui_critical"};
+    // The critical row shows the sum of critical rate and critical damage: its own label.
+    const char* keys[] = {"ui_hp", "ui_attack", "ui_defence", "ui_critical_ability"};
     engine::Ref<engine::ui::Text>* values[] = {&popup->Hp, &popup->AttackAbility, &popup->DefenceAbility,
                                                &popup->CriticalAbility};
     for (int i = 0; i < 4; ++i)

@@ -505,7 +505,7 @@ void BuildStageOpen(GameObject& root)
     open->Name = TextAt("Name", window, {0.5f, 0}, {0, 100}, {680, 40}, 26);
     GameObject* close = Placed("Button_Close", window, {0.5f, 0}, {0, 20}, {200, 56});
     Fill(close, Theme::PrimaryButton, true);
-    Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("OK");
+    Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
 }

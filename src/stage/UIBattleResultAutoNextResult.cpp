@@ -80,8 +80,3 @@ void UIBattleResultAutoNextResult::Start()
     store.Remove(Key::StageAutoNextPlayReward);
     store.Remove(Key::StageAutoNextPlayRewardShow);
 }
-
-void UIBattleResultAutoNextResult_Button_Close::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Pop);
-}

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "stage/UIBattleResultAutoNextResult_Button_Close.h"
 
 namespace engine
 {
@@ -43,11 +44,4 @@ protected:
 
 private:
     bool _optionAsked = false;
-};
-
-/// The summary's close button: closes the popup.
-class UIBattleResultAutoNextResult_Button_Close : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
 };

@@ -30,9 +30,6 @@
 #include "ui/UISprite.h"
 #include "ui/kit/Helpers.h"
 
-
-
-
 namespace
 {
 
@@ -404,84 +401,4 @@ void UIClearTicket::SetBombFx()
 void UIClearTicket::OnClickStopButton()
 {
     isStop = true;
-}
-
-// Reward strip -----------------------------------------------------------------------------------
-
-void UIClearTicket_ClearItem::AwakeImpl()
-{
-    UIBase::AwakeImpl();
-    if (!CopyObject)
-        return;
-    _initPos = CopyObject->Transform().LocalPosition();
-    CopyObject->Transform().SetLocalPosition({_initPos.x, SlotLower_Y, _initPos.z});
-}
-
-void UIClearTicket_ClearItem::AddMessageListener()
-{
-    UIBase::AddMessageListener();
-    AddListener(MessageID::Call_ClearTicket_UpdateRewardItems);
-}
-
-void UIClearTicket_ClearItem::OnDestroyImpl()
-{
-    _rise.Kill();
-    UIBase::OnDestroyImpl();
-}
-
-void UIClearTicket_ClearItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Call_ClearTicket_UpdateRewardItems)
-        if (const auto list = data.As<std::vector<Msg_BattleResultNetInfo::ItemReward>>())
-            SetItemList(*list);
-}
-
-void UIClearTicket_ClearItem::SetItemList(const std::vector<Msg_BattleResultNetInfo::ItemReward>& list)
-{
-    if (!CopyObject)
-        return;
-    _rise.Kill();
-    auto& transform = CopyObject->Transform();
-    transform.SetLocalPosition({_initPos.x, SlotMiddle_Y, _initPos.z});
-    if (ListItem)
-        ListItem->SetItems(list);
-    _rise = engine::tween::LocalMoveY(transform, SlotUpper_Y, 0.1f);
-    _rise.SetDelay(0.7f);
-}
-
-void UIClearTicket_ClearItem_ListItem::SetItems(const std::vector<Msg_BattleResultNetInfo::ItemReward>& list)
-{
-    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_get);
-    for (size_t i = 0; i < RewardSlots.size(); ++i)
-    {
-        UICommonRewardSlot* slot = RewardSlots[i].Get();
-        if (!slot)
-            continue;
-        slot->GameObject().SetActive(i < list.size());
-        if (i >= list.size())
-            continue;
-        const auto& reward = list[i];
-        slot->Set(reward.ItemType, reward.ItemID, reward.ItemAmount, false, true);
-        slot->SetBack(reward.ItemType != ID_Currency::ValkyriePiece && reward.ItemType != ID_Currency::ValkyrieAvatar);
-        slot->PlayAnimationFast(static_cast<int>(i), UICommonRewardSlot::Type_FxGrade::None);
-    }
-}
-
-void UIClearTicket_Box::SetBombFx()
-{
-    SendMessage(MessageID::Call_ClearTicket_PlayBombFx);
-}
-
-void UIClearTicket_StopButton::AwakeImpl()
-{
-    UIButtonBase::AwakeImpl();
-    kit::Show(Dim, false);
-}
-
-void UIClearTicket_StopButton::OnClickImpl()
-{
-    kit::Show(Dim, true);
-    if (auto* screen = GameObject().GetComponentInParent<UIClearTicket>())
-        screen->OnClickStopButton();
 }

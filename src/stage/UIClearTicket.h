@@ -14,6 +14,10 @@
 #include "stage/UICommonSweepButton.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "stage/UIClearTicket_Box.h"
+#include "stage/UIClearTicket_ClearItem.h"
+#include "stage/UIClearTicket_ClearItem_ListItem.h"
+#include "stage/UIClearTicket_StopButton.h"
 
 class UICommonRewardSlot;
 class UICommonSDImage;
@@ -115,58 +119,4 @@ private:
     bool _closing = false;
     /// The background's drift while the figures run.
     engine::tween::Tween Tween;
-};
-
-/// The strip of one run's rewards: it rises from the middle to the upper row.
-class UIClearTicket_ClearItem : public UIBase
-{
-public:
-    static constexpr float SlotUpper_Y = 110.0f;
-    static constexpr float SlotMiddle_Y = 0.0f;
-    static constexpr float SlotLower_Y = -110.0f;
-
-    engine::Ref<engine::GameObject> CopyObject;
-    engine::Ref<class UIClearTicket_ClearItem_ListItem> ListItem;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetItemList(const std::vector<Msg_BattleResultNetInfo::ItemReward>& list);
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void OnDestroyImpl() override;
-
-private:
-    engine::Vector3 _initPos;
-    engine::tween::Tween _rise;
-};
-
-/// The cells of the reward strip.
-class UIClearTicket_ClearItem_ListItem : public UIBase
-{
-public:
-    std::vector<engine::Ref<UICommonRewardSlot>> RewardSlots;
-
-    void SetItems(const std::vector<Msg_BattleResultNetInfo::ItemReward>& list);
-};
-
-/// The reward box's animation: its "SetBombFx" event bursts the box.
-class UIClearTicket_Box : public UIBase
-{
-public:
-    /// The stage's reward box.
-    engine::Ref<engine::ui::Image> BoxImage;
-
-    void SetBombFx();
-};
-
-/// The stop button: stops the series at the next reply and dims itself.
-class UIClearTicket_StopButton : public UIButtonBase
-{
-public:
-    engine::Ref<engine::GameObject> Dim;
-
-protected:
-    void AwakeImpl() override;
-    void OnClickImpl() override;
 };

@@ -14,8 +14,6 @@
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/kit/Helpers.h"
 
-
-
 bool UICommonSDReadyBattle_RecommendMode::SetCharacter(int32_t characterID)
 {
     const auto row = Table_Manager::Instance().GetData<Table_Character>(characterID);
@@ -65,9 +63,4 @@ void UICommonSDReadyBattle_RecommendMode::CheckRecommendCharacter(const std::sha
     }
     else
         kit::Show(StartButtonDim, true);
-}
-
-void UICommonSDReadyBattle_RecommendMode_Button_Selection::OnClickImpl()
-{
-    SendMessage(MessageID::Event_Recommend_Valkyries_Click, Index);
 }

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "stage/UICommonSDReadyBattle_RecommendMode_Button_Selection.h"
 
 namespace engine
 {
@@ -39,14 +40,4 @@ public:
 private:
     /// Fills the portrait and the id from the heroine's row; false when she has none.
     bool SetCharacter(int32_t characterID);
-};
-
-/// Picks the team slot the recommended heroine goes into (Event_Recommend_Valkyries_Click).
-class UICommonSDReadyBattle_RecommendMode_Button_Selection : public UIButtonBase
-{
-public:
-    int32_t Index = 0;
-
-protected:
-    void OnClickImpl() override;
 };

@@ -8,8 +8,6 @@
 #include "stage/StageWidgets.h"
 #include "ui/kit/Helpers.h"
 
-
-
 void UICommonSDReadyBattle_Start_Button::SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent)
 {
     IsEvent = isEvent;
@@ -42,19 +40,4 @@ void UICommonSDReadyBattle_Start_Button::SetFreePlay(bool isFree)
 void UICommonSDReadyBattle_Start_Button::OnClickImpl()
 {
     SendMessage(MessageID::Event_ReadyBattle_StartBattle);
-}
-
-void UICommonSDReadyBattle_NextTeam_Button::OnClickImpl()
-{
-    SendMessage(MessageID::Event_ReadyBattle_NextTeam_Click);
-}
-
-void UICommonSDReadyBattle_PreTeam_Button::OnClickImpl()
-{
-    SendMessage(MessageID::Event_ReadyBattle_PreTeam_Click);
-}
-
-void UICommonSDReayBattle_TeamForm::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UITeam_Main"));
 }

@@ -6,6 +6,9 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
+#include "stage/UICommonSDReadyBattle_NextTeam_Button.h"
+#include "stage/UICommonSDReadyBattle_PreTeam_Button.h"
+#include "stage/UICommonSDReayBattle_TeamForm.h"
 
 namespace engine
 {
@@ -29,27 +32,6 @@ public:
     void SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent);
     void SetFreePlay(bool isFree);
 
-protected:
-    void OnClickImpl() override;
-};
-
-/// Shows the next saved team on the panel (Event_ReadyBattle_NextTeam_Click).
-class UICommonSDReadyBattle_NextTeam_Button : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};
-
-/// Shows the previous saved team on the panel (Event_ReadyBattle_PreTeam_Click).
-class UICommonSDReadyBattle_PreTeam_Button : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};
-
-/// Opens the team editor "UITeam_Main".
-class UICommonSDReayBattle_TeamForm : public UIButtonBase
-{
 protected:
     void OnClickImpl() override;
 };

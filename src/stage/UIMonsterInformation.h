@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "stage/UIMonsterInfomationSkill.h"
 
 class Data_Character_Monster;
 class Data_Skill;
@@ -23,30 +24,6 @@ class Image;
 class Text;
 } // namespace ui
 } // namespace engine
-
-/// One skill entry: an active or awakening skill's card at a rank, a passive skill's icon.
-class UIMonsterInfomationSkill : public UIButtonBase
-{
-public:
-    static constexpr float SelectionY = 10.0f;
-
-    engine::Ref<engine::GameObject> Window, Selection, PassiveSkill;
-    engine::Ref<UISkillCard> ActiveSkill;
-    engine::Ref<engine::ui::Image> PassiveIcon;
-
-    void Set(std::shared_ptr<Data_Skill> skillData, int32_t rank);
-    void SetSelection(bool selection);
-
-    const std::shared_ptr<Data_Skill>& SkillData() const { return _skillData; }
-    int32_t Rank() const { return _rank; }
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Data_Skill> _skillData;
-    int32_t _rank = 0;
-};
 
 /// A monster's name, level, portrait and stats, and its skills: three card entries per active
 /// skill (ranks 1 to 3), one for its first awakening skill and one per passive skill. The

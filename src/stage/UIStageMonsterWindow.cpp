@@ -17,24 +17,6 @@
 #include "tables/Table_Manager.h"
 #include "ui/kit/Helpers.h"
 
-
-
-void UIStageMonsterInfo::Set(int32_t id, int32_t level)
-{
-    const auto row = Table_Manager::Instance().GetData<Table_Enemy>(id);
-    kit::SetText(MonsterName, row ? TextManager::Instance().GetText(row->name) : std::string());
-    kit::SetText(MonsterLevel, std::to_string(level));
-    if (MonsterImage)
-    {
-        // A portrait the pack lacks hides the picture rather than drawing an empty box.
-        const auto sprite = row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, 0) : nullptr;
-        stage_widgets::ApplyOrKeep(*MonsterImage, sprite);
-        MonsterImage->GameObject().SetActive(sprite != nullptr);
-    }
-    if (SkillInfoButton)
-        SkillInfoButton->SetMonsterID(id);
-}
-
 void UIStageMonsterWindow::AddMessageListener()
 {
     UIBase::AddMessageListener();
@@ -79,9 +61,4 @@ void UIStageMonsterWindow::SetInfo(const Data_Stage& stageData)
         if (i < others.size())
             cell->Set(others[i].first, others[i].second);
     }
-}
-
-void UIStageMonster_Button_Close::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Pop);
 }

@@ -14,11 +14,15 @@ class Text;
 } // namespace ui
 } // namespace engine
 
-/// Announces that a world's difficulty has opened, with the world's picture and icon.
+/// Announces that a world's difficulty has opened, with the world's picture and icon. The
+/// stage screen asks for it as it builds, while the screen curtain that brought it in is still
+/// lifting and taps reach nothing: the notice waits, unseen, until taps reach the screen again
+/// (at most MaxWaitSeconds of real time), so that its button takes the first tap it shows for.
 class UIStageOpen : public UIBase
 {
 public:
     static constexpr const char* WindowName = "UIStageopen";
+    static constexpr float MaxWaitSeconds = 3.0f;
 
     engine::Ref<engine::GameObject> Window;
     engine::Ref<engine::ui::Image> Backgroud, Icon;
@@ -28,6 +32,17 @@ public:
     /// An animation hook; nothing to do.
     void EndedShowAnimation() {}
 
+    /// Whether the notice waits for taps to reach the screen before it shows.
+    bool IsWaiting() const { return _waiting; }
+
 protected:
     void AddMessageListener() override;
+    void Update() override;
+
+private:
+    /// Shows or hides the notice's window and its shade.
+    void ShowNotice(bool shown);
+
+    bool _waiting = false;
+    float _waited = 0.0f;
 };

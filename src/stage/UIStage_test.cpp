@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_StageStart.h"
@@ -22,6 +24,8 @@
 #include "stage/UIStage_StageWindow.h"
 #include "stage/UIStage_Tutorial.h"
 #include "stage/UIStage_Window.h"
+#include "stage/UIStageOpen.h"
+#include "ui/UIChangeAction.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 
@@ -216,6 +220,66 @@ TEST_F(StageScreenTest, TheDifficultyNoticeClosesByItsButton)
     close->GetComponent<engine::ui::Button>()->OnClick().Invoke();
     RunFrames(2);
     EXPECT_EQ(pops->Count(M::Call_UI_Pop), 1u);
+}
+
+// The notice comes while the stage screen's curtain is still lifting, when a tap reaches
+// nothing: it waits unseen until taps reach the screen again (input unlocked, no curtain
+// over everything), so that the first tap it shows for lands on its button; a block that
+// never ends holds it back for a few seconds at most.
+TEST_F(StageScreenTest, TheDifficultyNoticeShowsOnceItsButtonCanTakeATap)
+{
+    engine::GameObject* curtainObject = engine::GameObject::Create("UIChangeAction", canvasObject);
+    auto* curtainGraphic =
+        engine::GameObject::Create("ScreenFx", curtainObject)->AddComponent<engine::skeleton::SkeletonGraphic>();
+    curtainObject->AddComponent<UIChangeAction>()->ScreenFx1 = curtainGraphic;
+    curtainGraphic->GameObject().SetActive(false);
+    struct Case
+    {
+        const char* name;
+        bool locked, curtain;
+        bool ends; // the block ends after a second
+    };
+    for (const Case& c : {Case{"nothing in the way", false, false, true}, Case{"input locked", true, false, true},
+                          Case{"the curtain lifting", false, true, true},
+                          Case{"a block that never ends", true, true, false}})
+    {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* notice = engine::Templates::Instantiate("UI/UIStageopen", canvasObject);
+        ASSERT_NE(notice, nullptr);
+        RunFrames(2);
+        engine::Input::SetLocked(c.locked);
+        curtainGraphic->GameObject().SetActive(c.curtain);
+        auto stage = std::make_shared<Data_Stage>();
+        stage->WorldID = 2;
+        recorder->SendMessageImmediate(M::Event_StageOpen_Info, engine::Payload(stage));
+        RunFrames(2);
+        engine::GameObject* window = notice->Find("Window");
+        engine::GameObject* close = notice->Find("Window/Body/Button_Close");
+        ASSERT_NE(close, nullptr);
+        const bool blocked = c.locked || c.curtain;
+        EXPECT_EQ(window->ActiveInHierarchy(), !blocked);
+        if (blocked)
+        {
+            RunFrames(60);
+            EXPECT_FALSE(window->ActiveInHierarchy()) << "a second later";
+            if (c.ends)
+            {
+                engine::Input::SetLocked(false);
+                curtainGraphic->GameObject().SetActive(false);
+                RunFrames(1);
+            }
+            else
+                RunFrames(static_cast<int>(UIStageOpen::MaxWaitSeconds * 60.0f));
+            EXPECT_TRUE(window->ActiveInHierarchy());
+        }
+        engine::Input::SetLocked(false);
+        curtainGraphic->GameObject().SetActive(false);
+        const engine::Rect rect = engine::ui::RectTransform::Of(*close).ScreenRect();
+        const engine::GameObject* hit = engine::Input::Raycast(rect.Center());
+        EXPECT_TRUE(hit == close || (hit != nullptr && hit->IsChildOf(close))) << (hit ? hit->Name() : "nothing");
+        engine::GameObject::Destroy(notice);
+        RunFrames(1);
+    }
 }
 
 TEST_F(StageScreenTest, ExpertStaysLockedUntilTheLastBeginnerStageAndIgnoresClicks)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "game/TextManager.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -109,7 +110,7 @@ void BuildReward(GameObject& root)
     dialog->ScrollView = scroll;
     dialog->ItemObject = RewardSlotTemplate;
     dialog->Items = items;
-    yes.label->SetText("OK");
+    yes.label->SetText(TextManager::Instance().GetText("ui_ok"));
 }
 
 // Title, text, the cost cell and its amount, and yes and no buttons.
@@ -200,7 +201,7 @@ void BuildGrindResult(GameObject& root)
         dialog->Items.emplace_back(RewardCell(slots, ("Slot_" + std::to_string(i)).c_str(), {0, 1}, {0, 0}));
     dialog->Slots = slots;
     const ButtonParts yes = PushButton("YesButton", f.frame, {0, 24}, YesColor);
-    yes.label->SetText("OK");
+    yes.label->SetText(TextManager::Instance().GetText("ui_ok"));
     dialog->YesButton = yes.button;
 }
 
@@ -252,7 +253,7 @@ void BuildSkillDetailView(GameObject& root)
     dialog->PassiveSkill = group("PassiveSkill", 1, false);
     dialog->LeaderSkill = group("LeaderSkill", 1, false);
     const ButtonParts ok = PushButton("OkButton", f.frame, {0, 24}, YesColor);
-    ok.label->SetText("OK");
+    ok.label->SetText(TextManager::Instance().GetText("ui_ok"));
     dialog->OkButton = ok.button;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "game/TextManager.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"
@@ -84,7 +85,7 @@ void BuildNumberPad(GameObject& root)
     Key<UINumberPad_Click_Reset>(frame, "Reset", {-106, -156}, "C");
     Key<UINumberPad_Click_Delete>(frame, "Delete", {106, -156}, "<");
     Key<UINumberPad_Click_Close>(frame, "Close", {-106, -238}, "X");
-    Key<UINumberPad_Click_Enter>(frame, "Enter", {53, -238}, "OK");
+    Key<UINumberPad_Click_Enter>(frame, "Enter", {53, -238}, TextManager::Instance().GetText("ui_ok").c_str());
 }
 
 // The review prompt: a dimmed backdrop that takes the taps meant for the screen below (a tap
@@ -117,7 +118,7 @@ void BuildSpecialReward(GameObject& root)
     Panel(titleWindow, TitleColor);
     Label(titleWindow, "ui_reward", 30, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();
     const ButtonParts close = PushButton("Button_Close", frame, {0, 20}, YesColor);
-    close.label->SetText("OK");
+    close.label->SetText(TextManager::Instance().GetText("ui_ok"));
     close.button->GameObject().AddComponent<UIButtonExit>();
     auto* popup = root.AddComponent<UISpecialReward>();
     for (int i = 0; i < Cells; ++i)
@@ -229,7 +230,7 @@ void BuildEnhanceDirection(GameObject& root)
     direction->SucceedFx = fx("SucceedFx", engine::Color::FromBytes(80, 200, 120));
     direction->FailFx = fx("FailFx", engine::Color::FromBytes(210, 70, 60));
     const ButtonParts close = PushButton("Button_Close", popup, {0, 20}, YesColor);
-    close.label->SetText("OK");
+    close.label->SetText(TextManager::Instance().GetText("ui_ok"));
     close.button->GameObject().AddComponent<UIEnhanceDirection_Button_Close>();
     popup->SetActive(false);
 }
@@ -259,7 +260,7 @@ void BuildContentsOpen(GameObject& root)
     GameObject* contents = Stretched("Contents", frame);
     open->Contents.emplace_back(contents);
     const ButtonParts close = PushButton("Button_Close", frame, {0, 20}, YesColor);
-    close.label->SetText("OK");
+    close.label->SetText(TextManager::Instance().GetText("ui_ok"));
     close.button->GameObject().AddComponent<UIContentsOpen_Button_Close>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/GameDefine.h"
 #include "game/GameUtil.h"
 #include "engine/GameObject.h"
+#include "game/TextManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -288,8 +289,14 @@ UIUserCurrency* BuildUserCurrency(GameObject& bar)
     currency->GoldWindow = Entry("GoldWindow", &bar, 2, ID_Currency::Gold, 0, currency->Gold);
     GameObject* stamina = Entry("ActivePointWindow", &bar, 3, ID_Currency::Heart, 0, currency->ActivePoint);
     currency->ActivePointWindow = stamina;
+    // The time to the next stamina point after its caption; the caption is a child of the
+    // time, so it hides with it once the stamina is full.
     currency->ActivePointTime = ui_template::Label(ui_template::Placed("ActivePointTime", stamina, {0.5f, 0}, {0, -10}, {EntryWidth, 16}),
-                                                   "Text", 13, TextAnchor::MiddleCenter);
+                                                   "Text", 13, TextAnchor::MiddleRight);
+    ui_template::Label(ui_template::Placed("Caption", &currency->ActivePointTime->GameObject(), {0, 0.5f}, {0, 0},
+                                           {EntryWidth - 40, 16}),
+                       "Text", 12, TextAnchor::MiddleLeft)
+        ->SetText(TextManager::Instance().GetText("ui_currency_heart_time"));
     currency->PvPTicketWindow = Entry("PvPTicketWindow", &bar, 3, ID_Currency::PvPTicket, 0, currency->PvPTicket);
     currency->PvP3vs3TicketWindow =
         Entry("PvP3vs3TicketWindow", &bar, 3, ID_Currency::Arena3, 0, currency->PvP3vs3Ticket);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,6 +29,7 @@
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
+#include "game/GameDefine.h"
 #include "game/TextManager.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -492,6 +494,57 @@ TEST_F(SkillDescriptionTest, TheSkillLevelRaisesTheRankedValues)
         EXPECT_EQ(damage, (std::vector<std::string>{"105", "109", "113"})) << (inGame ? "in battle" : "out of battle");
         engine::GameObject::Destroy(&manager->GameObject());
     }
+}
+
+// Every level of skill training shows: each number of a heroine's skill description that the
+// level raises (damage, condition value, heal, shield; the skill tab cuts them to whole per
+// cents) reads higher at each level than at the one before, up to the highest level.
+TEST_F(SkillDescriptionTest, EachTrainingLevelChangesEveryLeveledNumberShown)
+{
+    auto* manager = engine::GameObject::Create("Values")->AddComponent<SkillValueManager>();
+    TextManager::Instance().ChangeLanguage(TextManager::Language::None, false); // reload afresh
+    TextManager::Instance().ChangeLanguage(TextManager::Language::EN, false);
+    size_t checked = 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character>())
+    {
+        std::shared_ptr<Data_Character> model = std::make_shared<Data_Character_Valkyrie>(row);
+        Send(ID::Call_Info_SetCharcterSkillValue, engine::Payload(model));
+        for (const Type_Skill type : {Type_Skill::Active, Type_Skill::Awaken})
+            for (const auto& skill : model->GetSkillDataByType(type))
+                for (int32_t rank = 1; rank <= (type == Type_Skill::Active ? 3 : 1); ++rank)
+                {
+                    const auto info = skill->GetSkillExplication(rank);
+                    ASSERT_TRUE(info);
+                    for (const auto& placeholder : info->ChangeValueList)
+                    {
+                        if (placeholder.ValueID != 1 && placeholder.ValueID < 5)
+                            continue; // blows, chance and turns do not grow with the level
+                        std::vector<int64_t> shown;
+                        for (int32_t level = 1; level <= GameDefine::Valkyrie_MaxSkillLevel; ++level)
+                        {
+                            auto request = std::make_shared<Msg_BattleGetSkillValue>();
+                            request->CharacterID = model->ID();
+                            request->SkillID = skill->ID();
+                            request->SkillLevel = level;
+                            request->SkillRank = rank;
+                            request->Attack = 1000;
+                            request->SkillExplicationInfo.Text = placeholder.ReplaceKey;
+                            request->SkillExplicationInfo.ChangeValueList = {placeholder};
+                            std::string text;
+                            request->Callback = [&text](const std::string& filled) { text = filled; };
+                            Send(ID::Call_Info_GetSkillValue, engine::Payload(request));
+                            shown.push_back(std::strtoll(text.c_str(), nullptr, 10));
+                        }
+                        for (size_t i = 1; i < shown.size(); ++i)
+                            EXPECT_GT(shown[i], shown[i - 1])
+                                << model->ID() << " skill " << skill->ID() << " rank " << rank << " "
+                                << placeholder.ReplaceKey << " at levels " << i << " and " << i + 1;
+                        ++checked;
+                    }
+                }
+    }
+    EXPECT_GT(checked, 50u);
+    engine::GameObject::Destroy(&manager->GameObject());
 }
 
 /// A content hit graph on the fixture heroine 30 (its Skill_1 has "hit" events at 0.2, 0.4,

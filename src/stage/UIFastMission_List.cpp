@@ -1,4 +1,4 @@
-#include "stage/UIFastMission.h"
+#include "stage/UIFastMission_List.h"
 
 #include <algorithm>
 #include <string>
@@ -26,7 +26,6 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 #include "ui/kit/Helpers.h"
-
 
 using Key = UIStateInfoManager::Key;
 
@@ -61,70 +60,6 @@ std::vector<std::shared_ptr<UIFastMission_List::FastMissionInfo>> ClearedStages(
 }
 
 } // namespace
-
-// Item -------------------------------------------------------------------------------------------
-
-void UIFastMission_List_Item::AddMessageListener()
-{
-    UIListItemBase::AddMessageListener();
-    AddListener(MessageID::Event_FastMission_AllCheck);
-}
-
-void UIFastMission_List_Item::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIListItemBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_FastMission_AllCheck || !_info)
-        return;
-    if (const auto* on = data.As<bool>())
-    {
-        _info->IsCheck = *on;
-        kit::Show(Check, *on);
-    }
-}
-
-std::shared_ptr<Data_Character_Monster> UIFastMission_List_Item::PortraitMonster(const Data_Stage& stage)
-{
-    if (auto boss = stage.BossMonsterData())
-        return boss;
-    const auto& phases = stage.MonsterTeams();
-    for (auto phase = phases.rbegin(); phase != phases.rend(); ++phase)
-        if (phase->second)
-            for (const auto& info : phase->second->Monsters())
-                if (info && info->MonsterData)
-                    return info->MonsterData;
-    return nullptr;
-}
-
-void UIFastMission_List_Item::UpdateInfo()
-{
-    _info = Data().As<FastMissionInfo>();
-    if (!_info || !_info->DataStage)
-        return;
-    const Data_Stage& stage = *_info->DataStage;
-    kit::Show(Check, _info->IsCheck);
-    if (Portrait)
-        if (const auto face = PortraitMonster(stage))
-            stage_widgets::ApplyOrKeep(*Portrait,
-                                       ResourceLoad::GetCharacterPotraitImage(face->ResourceKey().value_or(""), 0));
-    TextManager& texts = TextManager::Instance();
-    kit::SetText(StageName, texts.GetText(stage.NameKey));
-    const int32_t degree = std::max(stage.Degree, 1);
-    kit::SetText(Difficulty, texts.GetText("ui_stage_difficulty" + std::to_string(degree - 1)));
-    if (Difficulty && static_cast<size_t>(degree - 1) < DifficultyColor.size())
-        Difficulty->SetColor(DifficultyColor[static_cast<size_t>(degree - 1)]);
-    kit::SetText(ActivePoint, std::to_string(stage.NeedEnergy));
-}
-
-void UIFastMission_List_Item::OnClickImpl()
-{
-    if (!_info)
-        return;
-    _info->IsCheck = !_info->IsCheck;
-    kit::Show(Check, _info->IsCheck);
-    SendMessage(MessageID::Event_FastMission_CheckStage, _info);
-}
-
-// List -------------------------------------------------------------------------------------------
 
 void UIFastMission_List::AwakeImpl()
 {
@@ -310,30 +245,4 @@ void UIFastMission_List::OnStart()
         return;
     const Data_Stage& stage = *_listSelectedStage.front()->DataStage;
     UIStage_StageWindow::SendStageStart(*this, *_userData, stage, stage.NeedEnergy, _teamIndex);
-}
-
-// Sort button ------------------------------------------------------------------------------------
-
-void UIFastMission_Button_DifficultyOrder::AwakeImpl()
-{
-    UIButtonBase::AwakeImpl();
-    UpdateLabel();
-}
-
-void UIFastMission_Button_DifficultyOrder::UpdateLabel()
-{
-    const bool world = _sortType == UIFastMission_List::SortType::AscWorld ||
-                       _sortType == UIFastMission_List::SortType::DscWolrd;
-    kit::SetText(SortText, TextManager::Instance().GetText(world ? "ui_location" : "ui_difficulty"));
-    const bool ascending = _sortType == UIFastMission_List::SortType::AscWorld ||
-                           _sortType == UIFastMission_List::SortType::AscDifficulty;
-    if (Arrow)
-        Arrow->Transform().SetLocalRotation(ascending ? 90.0f : -90.0f);
-}
-
-void UIFastMission_Button_DifficultyOrder::OnClickImpl()
-{
-    _sortType = static_cast<UIFastMission_List::SortType>((static_cast<int32_t>(_sortType) + 1) % 4);
-    UpdateLabel();
-    SendMessage(MessageID::Event_FastMission_Change_Sort, _sortType);
 }
