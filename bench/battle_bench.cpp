@@ -8,7 +8,10 @@
 //   - BM_StageBattle106Presented: stage 106 (three phases, a main boss) as the client's battle
 //     entry fights it, on the real cards (hands, sequencer, AI and skill graphs, entrance
 //     stagings) and presentation (loading screen, direction, turn HUD), and
-//     BM_EmptyEngineFrames beside it: as many frames of an engine with no scene at all.
+//     BM_EmptyEngineFrames beside it: as many frames of an engine with no scene at all;
+//   - BM_EntryStartUp: what the battle entry does before the battle's first frame (an engine
+//     with the UI installed, the tables and texts, the cards' templates, operations and
+//     bundles), the baseline of BM_StageBattle106Presented, which times the battle beyond it.
 // The ratio of the two times is what a battle's units, turns, conditions and log add to a frame.
 // The battles' engines have the UI system installed, as the client's has.
 
@@ -165,6 +168,27 @@ void BM_StageBattle106Presented(benchmark::State& state)
     g_presentedFrames = RunBattles(state, options);
 }
 BENCHMARK(BM_StageBattle106Presented)->Unit(benchmark::kMillisecond);
+
+void BM_EntryStartUp(benchmark::State& state)
+{
+    if (!LoadContent())
+    {
+        state.SkipWithError("config/client.json holds no usable keys");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto engine = std::make_unique<engine::Engine>();
+        Prepare(*engine);
+        PrepareCards();
+        state.PauseTiming();
+        BattleScenes::ClearInstallers();
+        engine::Templates::Clear();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EntryStartUp)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyEngineFrames(benchmark::State& state)
 {

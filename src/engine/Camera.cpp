@@ -84,10 +84,8 @@ std::vector<Camera*> Camera::AllCameras()
 
 Camera* Camera::Main()
 {
-    for (Component* c : WorldRegistry::Live(WorldRegistry::Kind::Camera))
-        if (static_cast<Camera*>(c)->_main)
-            return static_cast<Camera*>(c);
-    return nullptr;
+    return static_cast<Camera*>(WorldRegistry::FirstLive(
+        WorldRegistry::Kind::Camera, [](const Component& c) { return static_cast<const Camera&>(c)._main; }));
 }
 
 std::string Camera::DebugText() const

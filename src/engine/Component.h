@@ -125,11 +125,10 @@ private:
     uint16_t _passKinds = 0;
     uint32_t _liveRoutines = 0;
     size_t _slot = 0; // index in the engine's list of live components, kept through compaction
-    // Indices in the engine's lists of what the Update pass visits (components not started
-    // yet and those with an Update) and of those with a LateUpdate; NoSlot when not in one.
     static constexpr size_t NoSlot = static_cast<size_t>(-1);
-    size_t _updateSlot = NoSlot;
-    size_t _lateSlot = NoSlot;
+    // The order in which the engine registered it: the frame loop's Update and LateUpdate
+    // lists keep the ticking components in this order.
+    uint64_t _serial = 0;
     std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();
 };
 

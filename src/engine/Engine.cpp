@@ -107,35 +107,48 @@ void Engine::Frame(double realDelta)
 
     _pointer.Route();
 
-    // Components added during the pass get their first Update next frame. The pass visits
-    // only what may need it: components not started yet, and those with an Update.
-    std::vector<Component*>& updaters = _updaters.items;
-    const size_t count = updaters.size();
-    for (size_t i = 0; i < count; ++i)
+    // Components registered during the pass get their first Update next frame. The pass visits
+    // only what may need it: active and enabled components not started yet, and those with
+    // an Update.
+    const uint64_t passLimit = _nextSerial;
+    for (size_t i = 0; i < _updaters.items.size();)
     {
-        Component* c = updaters[i];
+        const TickList::Entry entry = _updaters.items[i];
+        if (entry.serial >= passLimit)
+            break;
+        Component* c = entry.component;
         if (c == nullptr || !c->Ticking())
+        {
+            ++i;
             continue;
+        }
+        const uint64_t inserts = _updaters.inserts;
+        bool update = true;
         if (!c->_started)
         {
             c->_started = true;
             Safely("Start", [c] { c->Start(); });
             if (!c->_hasUpdate)
             {
-                _updaters.Remove(c, &Component::_updateSlot);
-                continue;
+                _updaters.Remove(c);
+                update = false;
             }
-            if (!c->Ticking())
-                continue;
+            else
+                update = c->Ticking();
         }
-        try
+        if (update)
         {
-            c->Update();
+            try
+            {
+                c->Update();
+            }
+            catch (...)
+            {
+                LogException(std::current_exception(), "Update");
+            }
         }
-        catch (...)
-        {
-            LogException(std::current_exception(), "Update");
-        }
+        // An entry put before this one moved it on: find its place again.
+        i = _updaters.inserts == inserts ? i + 1 : _updaters.After(entry.serial);
     }
 
     for (size_t i = 0; i < _afterUpdate.size(); ++i)
@@ -143,21 +156,25 @@ void Engine::Frame(double realDelta)
 
     _routines.ResumeDue();
 
-    std::vector<Component*>& late = _lateUpdaters.items;
-    const size_t lateCount = late.size();
-    for (size_t i = 0; i < lateCount; ++i)
+    for (size_t i = 0; i < _lateUpdaters.items.size();)
     {
-        Component* c = late[i];
-        if (c == nullptr || !c->_started || !c->Ticking())
-            continue;
-        try
+        const TickList::Entry entry = _lateUpdaters.items[i];
+        if (entry.serial >= passLimit)
+            break;
+        Component* c = entry.component;
+        const uint64_t inserts = _lateUpdaters.inserts;
+        if (c != nullptr && c->_started && c->Ticking())
         {
-            c->LateUpdate();
+            try
+            {
+                c->LateUpdate();
+            }
+            catch (...)
+            {
+                LogException(std::current_exception(), "LateUpdate");
+            }
         }
-        catch (...)
-        {
-            LogException(std::current_exception(), "LateUpdate");
-        }
+        i = _lateUpdaters.inserts == inserts ? i + 1 : _lateUpdaters.After(entry.serial);
     }
 
     _routines.ResumeEndOfFrame();
@@ -224,12 +241,74 @@ void Engine::ComponentList::Compact(size_t Component::*slot)
     dead = 0;
 }
 
+size_t Engine::TickList::After(uint64_t serial) const
+{
+    return static_cast<size_t>(
+        std::upper_bound(items.begin(), items.end(), serial,
+                         [](uint64_t value, const Entry& e) { return value < e.serial; }) -
+        items.begin());
+}
+
+void Engine::TickList::Add(Component* c)
+{
+    if (items.empty() || items.back().serial < c->_serial)
+    {
+        items.push_back({c->_serial, c});
+        return;
+    }
+    const auto it = std::lower_bound(items.begin(), items.end(), c->_serial,
+                                     [](const Entry& e, uint64_t value) { return e.serial < value; });
+    if (it != items.end() && it->serial == c->_serial)
+    {
+        // Its old entry is still there: back at its place.
+        if (it->component == nullptr)
+        {
+            it->component = c;
+            --dead;
+        }
+        return;
+    }
+    items.insert(it, {c->_serial, c});
+    ++inserts;
+}
+
+void Engine::TickList::Remove(const Component* c)
+{
+    const auto it = std::lower_bound(items.begin(), items.end(), c->_serial,
+                                     [](const Entry& e, uint64_t value) { return e.serial < value; });
+    if (it != items.end() && it->serial == c->_serial && it->component == c)
+    {
+        it->component = nullptr;
+        ++dead;
+    }
+}
+
+void Engine::TickList::Compact()
+{
+    if (dead <= 64 || dead * 2 <= items.size())
+        return;
+    std::erase_if(items, [](const Entry& e) { return e.component == nullptr; });
+    dead = 0;
+}
+
+void Engine::EnterTickLists(Component* c)
+{
+    if (!c->_started || c->_hasUpdate)
+        _updaters.Add(c);
+    if (c->_hasLateUpdate)
+        _lateUpdaters.Add(c);
+}
+
+void Engine::LeaveTickLists(const Component* c)
+{
+    _updaters.Remove(c);
+    _lateUpdaters.Remove(c);
+}
+
 void Engine::RegisterComponent(Component* c)
 {
+    c->_serial = _nextSerial++;
     _components.Add(c, &Component::_slot);
-    _updaters.Add(c, &Component::_updateSlot);
-    if (c->_hasLateUpdate)
-        _lateUpdaters.Add(c, &Component::_lateSlot);
     if (_buildDepth > 0)
         _pendingWake.push_back(c);
     else if (c->_owner->ActiveInHierarchy() && !c->_destroyPending)
@@ -260,7 +339,15 @@ void Engine::ActivateComponent(Component* c)
     if (!c->_enabled || c->_onEnableCalled)
         return;
     c->_onEnableCalled = true;
+    EnterTickLists(c);
+    NotifyActivation(c, true);
     Safely("OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::NotifyActivation(Component* c, bool enabled)
+{
+    if ((c->_passKinds & _watchedKinds) != 0)
+        _activationObserver(*this, *c, enabled);
 }
 
 void Engine::DeactivateComponent(Component* c)
@@ -271,6 +358,8 @@ void Engine::DeactivateComponent(Component* c)
     if (!c->_onEnableCalled)
         return;
     c->_onEnableCalled = false;
+    LeaveTickLists(c);
+    NotifyActivation(c, false);
     Safely("OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -309,6 +398,8 @@ void Engine::QueueDestroy(Component* c)
 {
     c->_destroyPending = true;
     c->_destroyQueued = true;
+    if (c->_passKinds != 0 && !c->_owner->_children.empty())
+        GameObject::HierarchyMoved();
     _destroyComponents.push_back({c, c->Token()});
 }
 
@@ -317,6 +408,8 @@ void Engine::ReleaseComponent(Component* c)
     if (c->_onEnableCalled)
     {
         c->_onEnableCalled = false;
+        LeaveTickLists(c);
+        NotifyActivation(c, false);
         Safely("OnDisable", [c] { c->OnDisable(); });
     }
     StopAllRoutines(c);
@@ -325,8 +418,7 @@ void Engine::ReleaseComponent(Component* c)
     StopAllRoutines(c); // OnDestroy may have started one
     c->_token->alive = false;
     _components.Remove(c, &Component::_slot);
-    _updaters.Remove(c, &Component::_updateSlot);
-    _lateUpdaters.Remove(c, &Component::_lateSlot);
+    LeaveTickLists(c);
 }
 
 void Engine::DestroyTree(GameObject* o)
@@ -377,8 +469,8 @@ void Engine::FlushDestroyed()
 
     // Compact the component lists once enough slots are dead.
     _components.Compact(&Component::_slot);
-    _updaters.Compact(&Component::_updateSlot);
-    _lateUpdaters.Compact(&Component::_lateSlot);
+    _updaters.Compact();
+    _lateUpdaters.Compact();
 
     // Unloaded scenes go once their objects are gone.
     std::erase_if(_scenes, [this](const std::unique_ptr<Scene>& s) {
@@ -449,7 +541,7 @@ Scene* Engine::LoadScene(std::string_view name, bool additive)
         return nullptr;
     }
     _scenes.push_back(std::make_unique<Scene>(std::string(name)));
-    GameObject::TreeMoved();
+    GameObject::HierarchyMoved();
     Scene* scene = _scenes.back().get();
     if (!additive || _activeScene == nullptr || !_activeScene->_loaded)
         _activeScene = scene;
@@ -471,7 +563,7 @@ void Engine::UnloadScene(Scene* scene)
     if (scene == nullptr || scene == _persistent.get() || !scene->_loaded)
         return;
     scene->_loaded = false;
-    GameObject::TreeMoved();
+    GameObject::HierarchyMoved();
     for (GameObject* root : scene->Roots())
         GameObject::Destroy(root);
     if (_activeScene == scene)
@@ -533,7 +625,7 @@ void Engine::DontDestroyOnLoad(GameObject* object)
         return;
     root->SetSceneRecursive(_persistent.get());
     _persistent->_roots.push_back(std::move(owned));
-    GameObject::TreeMoved();
+    GameObject::HierarchyMoved();
 }
 
 GameObject* Engine::FindObjectByName(std::string_view name) const

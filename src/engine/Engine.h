@@ -172,6 +172,18 @@ public:
     template <typename T>
     static T& CurrentLocal();
 
+    /// Told when a component whose PassKinds meet `kinds` starts counting as enabled on an
+    /// active object (just before its OnEnable) and when it stops (its OnDisable, or its
+    /// release when destroyed): a library that keeps its own list of such components (the
+    /// UI's canvases and scroll views) follows them without walking the trees. One per
+    /// engine; null stops it.
+    using ActivationObserver = void (*)(Engine& engine, Component& component, bool enabled);
+    void SetActivationObserver(uint16_t kinds, ActivationObserver observer)
+    {
+        _watchedKinds = observer != nullptr ? kinds : 0;
+        _activationObserver = observer;
+    }
+
     /// Adds a step that runs in every frame after the components' Update (the tweens').
     void AddAfterUpdateStep(std::function<void()> step) { _afterUpdate.push_back(std::move(step)); }
 
@@ -197,6 +209,7 @@ private:
     void RemoveDestroyed(const std::vector<GameObject*>& objs);
     void ReleaseComponent(Component* c);
     void RenderFrame();
+    void NotifyActivation(Component* c, bool enabled);
     template <typename Fn>
     void ForEachLiveComponent(Fn&& fn);
 
@@ -221,8 +234,34 @@ private:
         void Compact(size_t Component::*slot);
     };
     ComponentList _components;  // every live component
-    ComponentList _updaters;    // those not started yet and those with an Update
-    ComponentList _lateUpdaters; // those with a LateUpdate
+
+    // The components one pass of the frame loop calls, in registration order: only those
+    // active and enabled (OnEnable ran), so that a frame does not visit the many that are
+    // hidden. A component leaves when it is disabled or released and comes back, at its
+    // place, when it is enabled again. Entries go null when they leave (a pass in progress
+    // keeps its place) and are compacted once enough of them are null.
+    struct TickList
+    {
+        struct Entry
+        {
+            uint64_t serial;
+            Component* component;
+        };
+        std::vector<Entry> items;
+        size_t dead = 0;
+        uint64_t inserts = 0; // entries put before the end: a pass finds its place again
+        void Add(Component* c);
+        void Remove(const Component* c);
+        void Compact();
+        /// The index of the first entry whose serial is above `serial`.
+        size_t After(uint64_t serial) const;
+    };
+    TickList _updaters;     // not started yet, or with an Update
+    TickList _lateUpdaters; // with a LateUpdate
+    uint64_t _nextSerial = 1;
+    /// Puts an active and enabled component in the lists of the passes it takes part in.
+    void EnterTickLists(Component* c);
+    void LeaveTickLists(const Component* c);
     std::vector<Component*> _pendingWake;       // added inside a build scope
     int _buildDepth = 0;
 
@@ -250,6 +289,8 @@ private:
     std::vector<std::unique_ptr<LocalBase>> _locals; // by slot
     std::vector<size_t> _localOrder;                 // slots in the order they were made
     std::vector<std::function<void()>> _afterUpdate;
+    uint16_t _watchedKinds = 0;
+    ActivationObserver _activationObserver = nullptr;
 
     std::unique_ptr<RenderBackend> _renderer;
     RenderPass _renderPass;

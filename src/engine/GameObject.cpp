@@ -94,6 +94,8 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     if (_destroyPending)
         raw->_destroyPending = true;
     _passKinds = static_cast<uint16_t>(_passKinds | raw->_passKinds);
+    if (raw->_passKinds != 0 && !_children.empty())
+        ++s_hierarchyGeneration;
     _components.push_back(std::move(component));
     if (Engine* e = Engine::Current())
         e->RegisterComponent(raw);
@@ -169,6 +171,7 @@ void GameObject::SetSiblingIndex(int index)
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    ++s_hierarchyGeneration;
     NotifyTree(TreeChange::Order);
 }
 
@@ -210,6 +213,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
         return;
     }
     const Vector3 world = _transform.Position();
+    ++s_hierarchyGeneration;
     if (_parent != nullptr)
         _parent->NotifyTree(TreeChange::Children);
     auto owned = DetachFromOwner();

@@ -195,6 +195,12 @@ public:
     /// between scenes: a pass that keeps what it found in the tree (the UI's root canvases
     /// and scroll views) looks again only when it moved on.
     static uint64_t TreeGeneration() { return s_treeGeneration; }
+    /// A number that grows only when objects change their places relative to each other:
+    /// moved to another parent, another sibling index or another scene, a scene loaded or
+    /// unloaded, or a component with pass kinds added to or destroyed on an object with
+    /// children (what lies above the objects below it changed). Objects made, shown, hidden
+    /// or destroyed leave it as it is.
+    static uint64_t HierarchyGeneration() { return s_hierarchyGeneration; }
 
 private:
     friend class Engine;
@@ -222,9 +228,15 @@ private:
             s_treeObserver(*this, change);
     }
     static void TreeMoved() { ++s_treeGeneration; }
+    static void HierarchyMoved()
+    {
+        ++s_treeGeneration;
+        ++s_hierarchyGeneration;
+    }
 
     static inline TreeObserver s_treeObserver = nullptr;
     static inline uint64_t s_treeGeneration = 0;
+    static inline uint64_t s_hierarchyGeneration = 0;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const

@@ -43,14 +43,22 @@ struct RoutineState;
 namespace detail
 {
 /// One registered wait, with what a routine step needs to judge a frame wait copied out of
-/// the routine's frame so that the scan stays in the list. `state` is null once the entry
-/// was resumed or stopped.
+/// the routine's frame so that the scan stays in the list: the frame from which it may
+/// resume and, in the top byte, the wait's kind, so that an entry takes 16 bytes. `state`
+/// is null once the entry was resumed or stopped.
 struct RoutineWait
 {
+    static constexpr uint64_t FrameMask = (uint64_t{1} << 56) - 1;
+
     RoutineState* state = nullptr;
-    Component* owner = nullptr;
-    int64_t resumeFrame = 0;
-    WaitKind kind = WaitKind::None;
+    uint64_t frameAndKind = 0;
+
+    int64_t ResumeFrame() const { return static_cast<int64_t>(frameAndKind & FrameMask); }
+    WaitKind Kind() const { return static_cast<WaitKind>(frameAndKind >> 56); }
+    static uint64_t Pack(int64_t resumeFrame, WaitKind kind)
+    {
+        return (static_cast<uint64_t>(resumeFrame) & FrameMask) | (uint64_t{static_cast<uint8_t>(kind)} << 56);
+    }
 };
 
 /// The waits of one routine step in the order of registration. Every wait of every routine
@@ -64,20 +72,18 @@ public:
     RoutineWait* End() { return _items.get() + _size; }
     const RoutineWait* Begin() const { return _items.get(); }
     const RoutineWait* End() const { return _items.get() + _size; }
-    void Push(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind)
+    void Push(RoutineState* state, int64_t resumeFrame, WaitKind kind)
     {
         if (_size == _capacity) [[unlikely]]
         {
-            GrowAndPush(state, owner, resumeFrame, kind); // a tail call: nothing is kept across it
+            GrowAndPush(state, resumeFrame, kind); // a tail call: nothing is kept across it
             return;
         }
         // Member by member: a whole record built on the stack and copied would be read back
         // before its stores have landed.
         RoutineWait& w = _items[_size++];
         w.state = state;
-        w.owner = owner;
-        w.resumeFrame = resumeFrame;
-        w.kind = kind;
+        w.frameAndKind = RoutineWait::Pack(resumeFrame, kind);
     }
     void Clear() { _size = 0; }
     /// Drops the resumed and stopped entries, keeping the order of the rest.
@@ -91,7 +97,7 @@ public:
     }
 
 private:
-    [[gnu::noinline]] void GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind);
+    [[gnu::noinline]] void GrowAndPush(RoutineState* state, int64_t resumeFrame, WaitKind kind);
     std::unique_ptr<RoutineWait[]> _items; // the first _size of _capacity entries are in use
     size_t _size = 0;
     size_t _capacity = 0;
@@ -247,7 +253,7 @@ struct WaitBase
             if (sink != nullptr && !s.stopRequested) [[likely]]
             {
                 s.resumeFrame += *sink->frameCount;
-                sink->list->Push(&s, s.owner, s.resumeFrame, WaitKind::NextFrame);
+                sink->list->Push(&s, s.resumeFrame, WaitKind::NextFrame);
             }
         }
         else

@@ -29,15 +29,14 @@ void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "s
 
 } // namespace detail
 
-void detail::RoutineWaitList::GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame,
-                                             WaitKind kind)
+void detail::RoutineWaitList::GrowAndPush(RoutineState* state, int64_t resumeFrame, WaitKind kind)
 {
     const size_t capacity = _capacity == 0 ? 64 : _capacity * 2;
     auto items = std::make_unique<RoutineWait[]>(capacity);
     std::copy(Begin(), End(), items.get());
     _items = std::move(items);
     _capacity = capacity;
-    Push(state, owner, resumeFrame, kind);
+    Push(state, resumeFrame, kind);
 }
 
 void detail::RoutineWaitList::Compact()
@@ -52,7 +51,7 @@ void detail::RoutineWaitList::Compact()
 void detail::RoutineWaitList::Append(const RoutineWaitList& other)
 {
     for (const RoutineWait* w = other.Begin(); w != other.End(); ++w)
-        Push(w->state, w->owner, w->resumeFrame, w->kind);
+        Push(w->state, w->ResumeFrame(), w->Kind());
 }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -79,7 +78,7 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
     else if (state.wait == WaitKind::RealSeconds)
         state.deadline += _time.unscaledTime;
     WaitList& list = ListFor(state.wait);
-    (&list == _stepping ? _incoming : list).Push(&state, state.owner, state.resumeFrame, state.wait);
+    (&list == _stepping ? _incoming : list).Push(&state, state.resumeFrame, state.wait);
 }
 
 void RoutineScheduler::CompleteSignal(RoutineState& state)
@@ -228,13 +227,16 @@ void RoutineScheduler::ResumeDue(WaitList& list)
         RoutineState* const state = entry.state;
         if (state == nullptr)
             continue;
-        if (entry.owner != nullptr && entry.owner->_destroyPending)
-            continue; // skipped this frame; stopped when its object goes
+        if constexpr (!EndOfFrameStep)
+            if (frame < entry.ResumeFrame())
+                continue; // not yet: neither the routine nor its owner is read
+        // A due wait: its owner's object being destroyed skips it this frame (it is stopped
+        // when the object goes), before a predicate or signal of it is asked.
+        if (state->owner != nullptr && state->owner->_destroyPending)
+            continue;
         if constexpr (!EndOfFrameStep)
         {
-            if (frame < entry.resumeFrame)
-                continue;
-            const WaitKind kind = entry.kind;
+            const WaitKind kind = entry.Kind();
             if (kind != WaitKind::NextFrame)
             {
                 if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
@@ -270,7 +272,7 @@ void RoutineScheduler::ResumeDue(WaitList& list)
     {
         Waiting& w = entries[d.index];
         RoutineState* const state = w.state;
-        if (state == nullptr || (w.owner != nullptr && w.owner->_destroyPending))
+        if (state == nullptr || (state->owner != nullptr && state->owner->_destroyPending))
             continue; // stopped, or its object destroyed, by a routine resumed before it
         w.state = nullptr;
         Resume(state);

@@ -268,6 +268,44 @@ Routine AfterFrames(Events* out, int n, std::string tag)
     out->push_back(tag);
 }
 
+Routine AfterPredicate(Events* out, std::string tag)
+{
+    co_await WaitUntil([out, tag] {
+        out->push_back(tag + " asked");
+        return true;
+    });
+    out->push_back(tag);
+}
+
+// In the frame its object is being destroyed, a due wait is neither resumed nor asked (a
+// predicate is game code), whatever its kind; a wait not due yet is passed over as before.
+TEST_F(RoutineTest, ADueWaitOfAnObjectBeingDestroyedIsNeitherResumedNorAsked)
+{
+    const struct
+    {
+        const char* what;
+        Routine (*make)(Events*);
+    } cases[] = {
+        {"next frame", [](Events* out) { return AfterFrames(out, 1, "resumed"); }},
+        {"frames not due yet", [](Events* out) { return AfterFrames(out, 5, "resumed"); }},
+        {"game seconds", [](Events* out) { return AfterGameSeconds(out, 0.0f, "resumed"); }},
+        {"real seconds", [](Events* out) { return AfterRealSeconds(out, 0.0f, "resumed"); }},
+        {"a predicate", [](Events* out) { return AfterPredicate(out, "resumed"); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        GameObject* o = GameObject::Create("going");
+        Host* h = o->AddComponent<Host>();
+        h->StartRoutine(c.make(&events));
+        GameObject::Destroy(o);
+        RunFrames(1);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(engine->RunningRoutineCount(), 0u) << "stopped when the object went";
+    }
+}
+
 TEST_F(RoutineTest, WaitFramesCountsFrames)
 {
     host->StartRoutine(AfterFrames(&events, 3, "3"));

@@ -68,21 +68,45 @@ void Transform::Refresh() const
 {
     const engine::GameObject* parent = _owner.Parent();
     const Transform* pt = parent ? &parent->Transform() : nullptr;
-    if (pt)
+    if (_driver)
+    {
+        // The driver's placement does not start from the parent's matrix: only the depth
+        // comes down the parents (working out each parent's matrix too would cost a pass up
+        // the tree per level).
+        RefreshDepth();
+        _world = _driver->DrivenWorldMatrix();
+    }
+    else if (pt)
     {
         const Matrix2D& parentWorld = pt->WorldMatrix();
         _worldZ = pt->_worldZ + pt->_worldZScale * _localPosition.z;
         _worldZScale = pt->_worldZScale * _localScale.z;
-        _world = _driver ? _driver->DrivenWorldMatrix() : parentWorld * LocalMatrix();
+        _world = parentWorld * LocalMatrix();
     }
     else
     {
         _worldZ = _localPosition.z;
         _worldZScale = _localScale.z;
-        _world = _driver ? _driver->DrivenWorldMatrix() : LocalMatrix();
+        _world = LocalMatrix();
     }
     // Under a driver nothing tells us when the placement moves: keep working it out.
     _stale = _driver != nullptr || (pt != nullptr && pt->_stale);
+}
+
+void Transform::RefreshDepth() const
+{
+    const engine::GameObject* parent = _owner.Parent();
+    const Transform* pt = parent ? &parent->Transform() : nullptr;
+    if (pt == nullptr)
+    {
+        _worldZ = _localPosition.z;
+        _worldZScale = _localScale.z;
+        return;
+    }
+    if (pt->_stale)
+        pt->RefreshDepth();
+    _worldZ = pt->_worldZ + pt->_worldZScale * _localPosition.z;
+    _worldZScale = pt->_worldZScale * _localScale.z;
 }
 
 const Matrix2D& Transform::WorldMatrix() const
@@ -116,7 +140,8 @@ void Transform::SetPosition(Vector3 worldPosition)
     float z = worldPosition.z;
     if (pt)
     {
-        pt->WorldMatrix();
+        if (pt->_stale)
+            pt->RefreshDepth();
         z = pt->_worldZScale != 0.0f ? (worldPosition.z - pt->_worldZ) / pt->_worldZScale : 0.0f;
     }
     SetLocalPosition({xy.x, xy.y, z});

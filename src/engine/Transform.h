@@ -81,6 +81,9 @@ public:
 
 private:
     void Refresh() const;
+    /// Works out the world depth and depth scale alone, from the parents' (a driver places
+    /// the rest, without the parents' matrices).
+    void RefreshDepth() const;
 
     engine::GameObject& _owner;
     Vector3 _localPosition;

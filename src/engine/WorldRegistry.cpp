@@ -70,4 +70,15 @@ std::vector<Component*> WorldRegistry::Live(Kind kind)
     return out;
 }
 
+Component* WorldRegistry::FirstLive(Kind kind, bool (*accept)(const Component&))
+{
+    Engine* engine = Engine::Current();
+    const Entry* first = nullptr;
+    for (const Entry& e : Registry().byKind[static_cast<size_t>(kind)])
+        if (e.engine == engine && (first == nullptr || e.serial < first->serial) && e.component->IsActiveAndEnabled() &&
+            !e.component->IsDestroyPending() && accept(*e.component))
+            first = &e;
+    return first != nullptr ? first->component : nullptr;
+}
+
 } // namespace engine

@@ -32,6 +32,8 @@ public:
     /// The current engine's members of a kind that are active and enabled and not being
     /// destroyed, in the order they were made.
     static std::vector<Component*> Live(Kind kind);
+    /// The first of Live(kind) for which `accept` holds, or null; without building the list.
+    static Component* FirstLive(Kind kind, bool (*accept)(const Component&));
 };
 
 } // namespace engine

@@ -40,6 +40,7 @@ bool Skeleton::SetSkin(std::string_view name)
 void Skeleton::SetSkin(const Skin& skin)
 {
     _skin = skin;
+    _setupAttachments.clear();
     // Slots take what the new skin has for them; the others keep what they show.
     const auto& slots = _data->Slots();
     for (size_t i = 0; i < slots.size(); ++i)
@@ -50,14 +51,20 @@ void Skeleton::SetSkin(const Skin& skin)
 void Skeleton::SetSlotsToSetupPose()
 {
     const auto& slots = _data->Slots();
-    const Skin* fallback = _data->DefaultSkin();
-    for (size_t i = 0; i < slots.size(); ++i)
+    if (_setupAttachments.size() != slots.size())
     {
-        const std::string* a = _skin ? _skin->GetAttachment(slots[i].name) : nullptr;
-        if (a == nullptr && fallback != nullptr)
-            a = fallback->GetAttachment(slots[i].name);
-        _attachments[i] = a != nullptr ? *a : slots[i].attachment;
+        const Skin* fallback = _data->DefaultSkin();
+        _setupAttachments.resize(slots.size());
+        for (size_t i = 0; i < slots.size(); ++i)
+        {
+            const std::string* a = _skin ? _skin->GetAttachment(slots[i].name) : nullptr;
+            if (a == nullptr && fallback != nullptr)
+                a = fallback->GetAttachment(slots[i].name);
+            _setupAttachments[i] = a != nullptr ? a : &slots[i].attachment;
+        }
     }
+    for (size_t i = 0; i < slots.size(); ++i)
+        _attachments[i] = *_setupAttachments[i];
 }
 
 std::string Skeleton::GetAttachment(std::string_view slot) const

@@ -62,6 +62,10 @@ private:
     std::vector<Bone> _bones;
     std::vector<std::string> _attachments; // per slot
     std::optional<Skin> _skin;
+    // Each slot's setup attachment as the skins give it (into the skin kept here, the data's
+    // default skin or the slot's data), worked out when the skin changes: the animation
+    // state puts the slots back to it every frame. Empty until first needed.
+    std::vector<const std::string*> _setupAttachments;
     Color _color = Color::White();
 };
 

@@ -26,7 +26,7 @@ void Canvas::SetWorldCamera(engine::Camera* camera) { _worldCamera = camera; }
 
 float Canvas::ScaleFactor() const
 {
-    const auto* scaler = GetComponent<CanvasScaler>();
+    const auto* scaler = GameObject().FindByKind<CanvasScaler>(ScalerPart);
     return scaler ? scaler->ScaleFactorFor(UiSystem::ScreenSize()) : 1.0f;
 }
 

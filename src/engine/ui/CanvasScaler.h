@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui
 {
@@ -15,6 +16,8 @@ namespace engine::ui
 class CanvasScaler final : public Component
 {
 public:
+    CanvasScaler() { AddPassKinds(ScalerPart); }
+
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 r) { _referenceResolution = r; }
     float MatchWidthOrHeight() const { return _match; }
@@ -28,6 +31,12 @@ public:
 private:
     Vector2 _referenceResolution{1280.0f, 720.0f};
     float _match = 0.0f;
+    // The last answer, with what it was worked out from: every placement at the root of a
+    // canvas asks, and the screen rarely changes.
+    mutable Vector2 _lastScreen{-1.0f, -1.0f};
+    mutable Vector2 _lastReference{0.0f, 0.0f};
+    mutable float _lastMatch = 0.0f;
+    mutable float _lastFactor = 1.0f;
 };
 
 } // namespace engine::ui

@@ -20,6 +20,7 @@ enum UiPart : uint16_t
     FitterPart = 1u << 6,      // ContentSizeFitter
     ScrollPart = 1u << 7,      // ScrollRect
     TextPart = 1u << 8,        // Text (a graphic too)
+    ScalerPart = 1u << 9,      // CanvasScaler
 };
 
 } // namespace engine::ui

@@ -34,28 +34,6 @@ T* FirstOf(const GameObject& o, uint16_t part)
     return o.FindByKind<T>(part);
 }
 
-// Root canvases under `o` (itself included): objects with a Canvas and no RectTransform
-// above them. The search stops at the first RectTransform, below which everything belongs
-// to that rectangle's tree.
-void CollectCanvases(GameObject& o, std::vector<Canvas*>& out)
-{
-    if (!Live(o))
-        return;
-    if ((o.PassKinds() & (RectPart | CanvasPart)) != 0)
-    {
-        const bool rect = FirstOf<RectTransform>(o, RectPart) != nullptr;
-        if (auto* c = FirstOf<Canvas>(o, CanvasPart); c && c->Enabled())
-        {
-            out.push_back(c);
-            return;
-        }
-        if (rect)
-            return;
-    }
-    for (size_t i = 0; i < o.ChildCount(); ++i)
-        CollectCanvases(*o.GetChild(i), out);
-}
-
 // Pass 1 over a subtree that needs it: fitters, then the group that places the children,
 // from the top down. The marks of what it visits are cleared as it goes, so that what the
 // pass itself changes (a group placing its children, a fitter resizing) is looked at again
@@ -307,37 +285,164 @@ std::vector<CameraPlane> CameraPlanes(const std::vector<Canvas*>& canvases)
 
 bool HasCanvas(const GameObject& o) { return FirstOf<Canvas>(o, CanvasPart) != nullptr; }
 
-// What the pass finds by walking the trees, kept while the trees do not change: the root
-// canvases in scene order and each one's scroll views in tree order. Any change to the
-// tree (an object made, moved, shown, hidden or destroyed, a component added, switched or
-// destroyed, a scene loaded or unloaded) moves the tree generation on, and the next pass
-// looks again; between such changes a frame costs no walk.
+// The canvases and scroll views that count (enabled on an active object), followed as they
+// are enabled and disabled (Engine::SetActivationObserver), and what the pass needs of them:
+// the root canvases in scene order and each one's scroll views in tree order. Those are
+// worked out again from the members alone, without a walk of the trees, when a member comes
+// or goes, when objects change their places relative to each other (the hierarchy
+// generation) and when a member is being destroyed; between such changes a frame costs
+// nothing here. The first use in an engine finds the members by one walk.
 struct Registry
 {
-    uint64_t generation = 0;
-    bool valid = false;
+    bool tracking = false;
+    bool stale = true;
+    uint64_t hierarchy = 0;
+    std::vector<Component*> canvasMembers;
+    std::vector<Component*> scrollMembers;
     std::vector<Canvas*> canvases;                // scene order
     std::vector<std::vector<ScrollRect*>> scrolls; // by canvas
 };
 
+void ObserveActivation(Engine& e, Component& c, bool enabled)
+{
+    Registry* r = e.FindLocal<Registry>();
+    if (r == nullptr || !r->tracking)
+        return;
+    std::vector<Component*>& members = (c.PassKinds() & CanvasPart) != 0 ? r->canvasMembers : r->scrollMembers;
+    if (enabled)
+    {
+        if (std::find(members.begin(), members.end(), &c) == members.end())
+            members.push_back(&c);
+    }
+    else
+        std::erase(members, &c);
+    r->stale = true;
+}
+
+void CollectMembers(GameObject& o, Registry& r)
+{
+    if (!o.ActiveInHierarchy())
+        return;
+    if ((o.PassKinds() & (CanvasPart | ScrollPart)) != 0)
+        for (const auto& c : o.Components())
+            if ((c->PassKinds() & (CanvasPart | ScrollPart)) != 0 && c->IsActiveAndEnabled())
+                ((c->PassKinds() & CanvasPart) != 0 ? r.canvasMembers : r.scrollMembers).push_back(c.get());
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        CollectMembers(*o.GetChild(i), r);
+}
+
+// Where an object stands in the loaded trees: its scene's place among the loaded scenes, then
+// its sibling index at each level from its root down. Ordering by it is tree order.
+std::vector<int> TreePlace(const GameObject& o, const std::vector<Scene*>& scenes)
+{
+    std::vector<int> place;
+    for (const GameObject* at = &o; at != nullptr; at = at->Parent())
+        place.push_back(at->SiblingIndex());
+    const auto scene = std::find(scenes.begin(), scenes.end(), o.GetScene());
+    place.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// Whether the canvas pass reaches `o` from its root: nothing above it is being destroyed,
+// holds a rectangle or an enabled canvas (below those everything belongs to their tree).
+bool ReachedAsRoot(const GameObject& o)
+{
+    for (const GameObject* up = o.Parent(); up != nullptr; up = up->Parent())
+    {
+        if (up->IsDestroyPending() || FirstOf<RectTransform>(*up, RectPart) != nullptr)
+            return false;
+        if (auto* c = FirstOf<Canvas>(*up, CanvasPart); c && c->Enabled())
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+void SortByTreePlace(std::vector<T*>& items, const std::vector<Scene*>& scenes)
+{
+    std::vector<std::pair<std::vector<int>, T*>> keyed;
+    keyed.reserve(items.size());
+    for (T* item : items)
+        keyed.push_back({TreePlace(item->GameObject(), scenes), item});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i] = keyed[i].second;
+}
+
+void Rebuild(Engine& e, Registry& r)
+{
+    const std::vector<Scene*> scenes = e.LoadedScenes();
+    r.canvases.clear();
+    for (Component* member : r.canvasMembers)
+    {
+        GameObject& o = member->GameObject();
+        if (o.IsDestroyPending() || !ReachedAsRoot(o))
+            continue;
+        // The first canvas of an object stands for it, as the walk of the trees finds it.
+        auto* first = FirstOf<Canvas>(o, CanvasPart);
+        if (first == nullptr || !first->Enabled() ||
+            std::find(r.canvases.begin(), r.canvases.end(), first) != r.canvases.end())
+            continue;
+        if (std::find(scenes.begin(), scenes.end(), o.GetScene()) == scenes.end())
+            continue;
+        r.canvases.push_back(first);
+    }
+    SortByTreePlace(r.canvases, scenes);
+    std::vector<ScrollRect*> scrollViews;
+    for (Component* member : r.scrollMembers)
+        if (!member->IsDestroyPending())
+            scrollViews.push_back(static_cast<ScrollRect*>(member));
+    SortByTreePlace(scrollViews, scenes);
+    r.scrolls.assign(r.canvases.size(), {});
+    for (ScrollRect* scroll : scrollViews)
+    {
+        // Its root canvas: the one object on its way up that holds a root canvas, with
+        // nothing being destroyed between.
+        for (const GameObject* up = &scroll->GameObject(); up != nullptr && !up->IsDestroyPending();
+             up = up->Parent())
+        {
+            const auto it = std::find_if(r.canvases.begin(), r.canvases.end(),
+                                         [up](const Canvas* c) { return &c->GameObject() == up; });
+            if (it != r.canvases.end())
+            {
+                r.scrolls[static_cast<size_t>(it - r.canvases.begin())].push_back(scroll);
+                break;
+            }
+        }
+    }
+    r.hierarchy = GameObject::HierarchyGeneration();
+    r.stale = false;
+}
+
+// Whether what the registry worked out still holds.
+bool Current(const Registry& r)
+{
+    if (r.stale || r.hierarchy != GameObject::HierarchyGeneration())
+        return false;
+    for (const Canvas* c : r.canvases)
+        if (c->GameObject().IsDestroyPending())
+            return false;
+    for (const auto& list : r.scrolls)
+        for (const ScrollRect* s : list)
+            if (s->IsDestroyPending())
+                return false;
+    return true;
+}
+
 Registry& CurrentRegistry(Engine& e)
 {
     Registry& r = e.Local<Registry>();
-    const uint64_t generation = GameObject::TreeGeneration();
-    if (r.valid && r.generation == generation)
-        return r;
-    r.canvases.clear();
-    for (Scene* s : e.LoadedScenes())
-        for (GameObject* root : s->Roots())
-            CollectCanvases(*root, r.canvases);
-    r.scrolls.resize(r.canvases.size());
-    for (size_t i = 0; i < r.canvases.size(); ++i)
+    if (!r.tracking)
     {
-        r.scrolls[i].clear();
-        CollectScrollRects(r.canvases[i]->GameObject(), r.scrolls[i]);
+        r.tracking = true;
+        e.SetActivationObserver(CanvasPart | ScrollPart, ObserveActivation);
+        for (Scene* s : e.LoadedScenes())
+            for (GameObject* root : s->Roots())
+                CollectMembers(*root, r);
     }
-    r.generation = generation;
-    r.valid = true;
+    if (!Current(r))
+        Rebuild(e, r);
     return r;
 }
 
@@ -387,7 +492,7 @@ void UiSystem::UpdateLayout()
     if (e == nullptr)
         return;
     const std::vector<SortedCanvas> canvases = SortedCanvases(*e);
-    const uint64_t generation = GameObject::TreeGeneration();
+    const Registry& registry = e->Local<Registry>();
     for (const SortedCanvas& entry : canvases)
     {
         Canvas* canvas = entry.canvas;
@@ -402,7 +507,7 @@ void UiSystem::UpdateLayout()
         // a list looked up again then, as the walk it replaces would have found it.
         std::vector<ScrollRect*> changed;
         const std::vector<ScrollRect*>* scrollRects = entry.scrolls;
-        if (GameObject::TreeGeneration() != generation)
+        if (!Current(registry))
         {
             CollectScrollRects(root, changed);
             scrollRects = &changed;

@@ -250,6 +250,7 @@ TEST_F(Raycasts, RootCanvasesFollowEveryChangeBetweenFrames)
 {
     Target("BaseImage", nullptr, {0, 0, 10, 10})->GetComponent<Image>()->SetSprite("base");
     GameObject* holder = Box("Holder", nullptr, {20, 20, 10, 10});
+    GameObject* plain = GameObject::Create("Plain");
     GameObject* top = nullptr;
     struct Step
     {
@@ -273,6 +274,18 @@ TEST_F(Raycasts, RootCanvasesFollowEveryChangeBetweenFrames)
         {"shown again", [&] { top->SetActive(true); }, {"top", "base"}, 2},
         {"moved into the other canvas's tree", [&] { top->SetParent(holder); }, {"base", "top"}, 1},
         {"moved out to the scene's roots", [&] { top->SetParent(nullptr); }, {"top", "base"}, 2},
+        {"moved under a plain object", [&] { top->SetParent(plain); }, {"top", "base"}, 2},
+        {"that object given a rectangle", [&] { plain->AddComponent<RectTransform>(); }, {"base"}, 1},
+        {"its rectangle destroyed", [&] { Component::Destroy(plain->GetComponent<RectTransform>()); },
+         {"top", "base"}, 2},
+        {"the same sort order as the other", [&] { top->GetComponent<Canvas>()->SetSortingOrder(0); },
+         {"base", "top"}, 2},
+        {"its root moved before the other's", [&] { plain->SetAsFirstSibling(); }, {"top", "base"}, 2},
+        {"its object destroyed, then its canvas's tree rescued", [&] {
+             GameObject::Destroy(plain);
+             top->SetParent(nullptr);
+         },
+         {"base", "top"}, 2},
         {"destroyed", [&] { GameObject::Destroy(top); }, {"base"}, 1},
     };
     for (const Step& step : steps)

@@ -1,11 +1,15 @@
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"
 
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/video/Mp4Header.h"
 #include "engine/video/ffmpeg/FfmpegLibraries.h"
 
 namespace engine::video
@@ -240,6 +244,19 @@ private:
 
 std::optional<VideoClipInfo> FfmpegVideoSource::Open(const std::string& url, std::string& error)
 {
+    // A run that shows no pictures needs only the clip's length and size: a plain clip's
+    // header gives them, and the libraries stay unloaded.
+    if (!_decodeFrames && !url.empty())
+    {
+        std::error_code missing;
+        if (!std::filesystem::exists(url, missing))
+        {
+            error = "Cannot read file " + url + ": " + std::strerror(ENOENT);
+            return std::nullopt;
+        }
+        if (std::optional<VideoClipInfo> info = ReadMp4Header(url))
+            return info;
+    }
     if (FfmpegLibraries::Get(error) == nullptr)
         return std::nullopt;
     Demuxer demuxer;

@@ -14,7 +14,8 @@ namespace engine::video
 /// container's header: the clip's length and picture size, or the error that keeps it from
 /// playing (no file, no video stream, no decoder, no length). With `decodeFrames` the
 /// pictures are decoded and converted to RGBA for a renderer that shows them; without it
-/// (headless runs) nothing is decoded and the clip is timed by its length alone.
+/// (headless runs) nothing is decoded and the clip is timed by its length alone, which a
+/// plain .mp4 gives from its header (ReadMp4Header) without loading the libraries.
 class FfmpegVideoSource final : public VideoSource
 {
 public:

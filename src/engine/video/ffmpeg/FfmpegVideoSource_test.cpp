@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -123,14 +124,42 @@ TEST_F(FfmpegVideoSourceTest, APlayerIsTimedByTheDemuxedLength)
     EXPECT_FALSE(player->IsPlaying());
 }
 
-TEST_F(FfmpegVideoSourceTest, TheLibrariesAreLoadedWhenTheFirstClipOpens)
+TEST_F(FfmpegVideoSourceTest, TheLibrariesAreLoadedWhenTheFirstClipOpensForPictures)
 {
     EXPECT_FALSE(MappedAtStart) << "nothing links FFmpeg";
-    FfmpegVideoSource source(false);
+    FfmpegVideoSource source(true);
     std::string error;
     ASSERT_TRUE(source.Open(Clip, error).has_value()) << error;
     EXPECT_TRUE(Mapped("libavformat"));
     EXPECT_TRUE(Mapped("libavcodec"));
+}
+
+// A headless run learns a plain clip's length from its header: the same facts as the
+// demuxer's, and the libraries never loaded (checked in a fresh process, as another test of
+// this program may have loaded them).
+TEST_F(FfmpegVideoSourceTest, AHeadlessRunTimesAPlainClipByItsHeader)
+{
+    std::string error;
+    const auto demuxed = FfmpegVideoSource(true).Open(Clip, error);
+    ASSERT_TRUE(demuxed) << error;
+    const auto read = FfmpegVideoSource(false).Open(Clip, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_NEAR(read->length, demuxed->length, 0.001f);
+    EXPECT_EQ(read->width, demuxed->width);
+    EXPECT_EQ(read->height, demuxed->height);
+}
+
+TEST_F(FfmpegVideoSourceTest, AHeadlessRunOfAPlainClipLeavesTheLibrariesUnloaded)
+{
+    // The fresh process runs this test alone, up to the statement: nothing before it loads them.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string childError;
+            const bool opened = FfmpegVideoSource(false).Open(Clip, childError).has_value();
+            std::exit(opened && !Mapped("libavformat") && !Mapped("libavcodec") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
