@@ -256,7 +256,8 @@ TEST_F(AccountRewardTest, ThePopupTakesTheTapsMeantForTheUserInfoWindowUnderIt)
 
     engine::GameObject* popup = engine::Templates::Instantiate("UI/UIAccountReward", windows);
     ASSERT_NE(popup, nullptr);
-    RunFrames(1);
+    // Past its opening animation.
+    RunFrames(30, 0.05);
     for (const engine::Vector2 at : {closeCentre, engine::Vector2{100, 360}})
     {
         const engine::GameObject* hit = engine::Input::Raycast(at);
