@@ -223,8 +223,9 @@
 #               panel shows its goods on a checked screen
 #   bingo-effects
 #               scripts/ui/bingo-effects.txt on a board laid all open but a bomb at box 0:
-#               the chosen bomb's blast, its open neighbours' failed openings and then the
-#               all-open board show on checked screens (one chosen-box call)
+#               the chosen bomb's blast, its open neighbours' failed openings, the all-open
+#               board and its claim's reward dialog, drawn over the effects still playing, show
+#               on checked screens (one chosen-box call, then the claim)
 #   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
 #               and raid tries of the day are spent: the raid ready screen's start opens the
 #               raid cost popup and the request stages' start the guild coin popup, each closed
@@ -1733,10 +1734,10 @@ bingo-effects)
   ' "$work/state/state.json" || fail "the bingo board was not laid over the state"
   walk_through bingo-effects --standin-state "$work/state" -- UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Bomb \
     UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Fail
-  expect_shots bingo-effects-bomb bingo-effects-neighbours bingo-effects-all-open
+  expect_shots bingo-effects-bomb bingo-effects-neighbours bingo-effects-all-open bingo-effects-reward
   paths="$(posted_paths "$work/record.json" /bingo/)"
-  [ "$paths" = "/bingo/select-user" ] ||
-    fail "the stand-in recorded the bingo calls '$paths', not one chosen box"
+  [ "$paths" = "/bingo/select-user /bingo/complete" ] ||
+    fail "the stand-in recorded the bingo calls '$paths', not one chosen box and the claim"
   ;;
 guild-costs)
   # A guest at level 15 with the day's three free request stages played and guild coins to

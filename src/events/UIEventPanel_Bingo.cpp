@@ -586,9 +586,18 @@ void UIEventPanel_Bingo_BoxList::BombEffectActive(const Msg_Canvas_Bingo& msg)
                                                                    : nullptr;
     if (effect == nullptr || effect->empty())
         return;
-    engine::GameObject* copy = engine::Templates::Instantiate(*effect, &msg.canvas->GameObject());
+    engine::GameObject& canvas = msg.canvas->GameObject();
+    engine::GameObject* copy = engine::Templates::Instantiate(*effect, &canvas);
     if (copy == nullptr)
         return;
+    // The copy is drawn right above the window layer that holds the board, not over what the
+    // canvas draws after it: the reward dialog the opening ends on, and the curtains.
+    for (const engine::GameObject* layer = &GameObject(); layer != nullptr; layer = layer->Parent())
+        if (layer->Parent() == &canvas)
+        {
+            copy->SetSiblingIndex(layer->SiblingIndex() + 1);
+            break;
+        }
     copy->Transform().SetPosition(box->Transform().Position());
     copy->Transform().SetRotation(0);
     auto* fx = copy->GetComponent<UIEventPanel_Bingo_Effect>();
