@@ -227,8 +227,9 @@
 #               board and its claim's reward dialog, drawn over the effects still playing, show
 #               on checked screens (one chosen-box call, then the claim)
 #   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
-#               and raid tries of the day are spent: the raid ready screen's start opens the
-#               raid cost popup and the request stages' start the guild coin popup, each closed
+#               and raid tries of the day are spent: the raid ready screen's start shows its
+#               guild coins, not "Free", and opens the raid cost popup; the request stages'
+#               start shows its guild coins and opens the guild coin popup; each popup closed
 #               by the back key with no battle started
 #   mission-popups
 #               scripts/ui/mission-popups.txt: the profile's reward-level button opens the
@@ -1753,7 +1754,7 @@ guild-costs)
     fs.writeFileSync(process.argv[1], JSON.stringify(state));
   ' "$work/state/state.json" || fail "the spent plays were not laid over the state"
   walk_through guild-costs --standin-state "$work/state" -- UI/UIPop_UseRaidCoin UI/UIUseGuildCoin
-  expect_shots guild-costs-raid guild-costs-request
+  expect_shots guild-costs-raid-ready guild-costs-raid guild-costs-request-ready guild-costs-request
   # Closing the popups starts nothing.
   paths="$(posted_paths "$work/record.json" /)"
   [[ " $paths " != *" /stage/v1/"* && " $paths " != *" /guild-raid/stages/"* ]] ||
