@@ -231,6 +231,11 @@
 #               guild coins, not "Free", and opens the raid cost popup; the request stages'
 #               start shows its guild coins and opens the guild coin popup; each popup closed
 #               by the back key with no battle started
+#   raid-maintenance
+#               scripts/ui/raid-maintenance.txt on a guest at level 15, the stand-in's clock
+#               past the last raid season: the raid lobby opens under the season checker's
+#               maintenance dialog, which the back key leaves and whose button leads to the
+#               lobby
 #   mission-popups
 #               scripts/ui/mission-popups.txt: the profile's reward-level button opens the
 #               account level reward popup and the season pass's Weekly tab its missions, each
@@ -1759,6 +1764,14 @@ guild-costs)
   paths="$(posted_paths "$work/record.json" /)"
   [[ " $paths " != *" /stage/v1/"* && " $paths " != *" /guild-raid/stages/"* ]] ||
     fail "a closed cost popup started a battle: $paths"
+  ;;
+raid-maintenance)
+  # A guest at level 15; the script moves the stand-in's clock past the last raid season and
+  # seats her as a raid member of no season.
+  sign_in_once
+  raise_to_guild_level
+  walk_through raid-maintenance --standin-state "$work/state" -- UI/UIGuild_Cooperative UI/SubUI/UIPopDialog
+  expect_shots raid-maintenance
   ;;
 mission-popups)
   # The profile's level reward popup and the season pass's weekly tab, each on a checked screen.
