@@ -308,7 +308,8 @@
 #               draws five times (/gacha/point, count 5), ending on one reward dialog of five
 #               entries with the points held lowered from 600 to 100
 #   event-shops-all scripts/ui/event-shops-all.txt (seed 7): the Halloween exchange and the
-#               100-days shop buy through the trade popup, the roulette draws once, the seasonal
+#               100-days shop buy through the trade popup, the roulette draws once (its reel
+#               checked on screen while it runs), the seasonal
 #               panel opens the moon shop popup, and the pumpkin shop buys two goods and claims
 #               the first two mileage steps in order, the second a wallpaper whose effect popup
 #               shows
@@ -2301,6 +2302,9 @@ event-shops-all)
   steps="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/shop/event-shop-point").map(c => (c.reply.rewards || []).map(r => r.type).join("+")).join(","))' "$work/record.json" 2>/dev/null || echo -)"
   [ "$steps" = "2,16" ] || fail "the claims granted the reward types '$steps', not gold then a wallpaper"
   grep -q "fx_reward_wallpaper" "$work/data/event-shops-wallpaper.txt" 2>/dev/null || fail "no wallpaper effect popup showed"
+  # The reel's picture is taken while it runs: its animation is still playing.
+  grep -qE '^ *Reel \[.*\[Animator\] \[UIEVentPanel_Roulette_Production\]' "$work/data/event-shops-reel.txt" 2>/dev/null ||
+    fail "the reel's picture was not taken while the roulette ran"
   grep -q "UIShop_popup" "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the seasonal shop popup did not open"
   grep -qF 'Text: "Harvest Moon Shop"' "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the shop popup is not on the moon list"
   expect_shots event-shops-halloween event-shops-days100 event-shops-reel event-shops-seasonal event-shops-points event-shops-wallpaper
