@@ -193,7 +193,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"wait", Step::Kind::Wait},     {"expect", Step::Kind::Expect}, {"frames", Step::Kind::Frames},
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
             {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
-            {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},
+            {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},   {"clock", Step::Kind::Clock},
             {"swipe", Step::Kind::Drag},
             {"choose", Step::Kind::Choose},
             {"drag", Step::Kind::Drag},
@@ -283,6 +283,10 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             step.text = std::string(rest);
             if (step.path.empty() || (step.kind != Step::Kind::Expect && step.text.empty()))
                 return bad(std::string(verb) + " takes a path and a text");
+            break;
+        case Step::Kind::Clock:
+            if (!Number(Word(rest), step.count) || !rest.empty())
+                return bad("clock takes a number of seconds");
             break;
         case Step::Kind::Frames:
             if (!Number(Word(rest), step.count) || step.count < 0 || !rest.empty())
@@ -479,6 +483,12 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case Kind::Pace:
         _paced = step.path == "on";
         return Progress::Done;
+    case Kind::Clock:
+    {
+        const std::chrono::seconds offset(step.count);
+        engine::Time::SetUtcClock([offset] { return std::chrono::system_clock::now() + offset; });
+        return Progress::Done;
+    }
     case Kind::Back:
         // The key goes down in one frame and up in the next, as a finger presses it.
         if (_phase == 0)

@@ -69,6 +69,9 @@ class UiScriptLedger;
 ///                         next step runs once it is answered with 2xx
 ///   ledger ...            the prices and rewards a screen shows against the stand-in's record
 ///                         of the account (UiScriptLedger.h)
+///   clock SECONDS         the device's clock set SECONDS from the wall clock (negative: back),
+///                         for the screens that read the date on the device, such as the guild
+///                         raid's seasons; "standin clock" moves the stand-in's to agree
 ///   pace on|off           whether a headless run keeps to the frame rate on the wall clock
 ///                         (on at the start). Off, frames run as fast as they can while no
 ///                         HTTP transfer is under way: for stretches, such as a battle played to
@@ -117,6 +120,7 @@ public:
             Pinch,
             Lint,
             Ledger,
+            Clock,
         };
         Kind kind = Kind::Wait;
         int line = 0;

@@ -21,6 +21,7 @@
 #include "app/StandinControl.h"
 #include "core/LogManager.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -509,6 +510,27 @@ TEST_F(UiScriptTest, PaceStepsTurnTheWallClockOffAndOn)
     EXPECT_FALSE(paced.front());
     EXPECT_TRUE(paced.back());
     for (const std::string bad : {"pace", "pace fast", "pace off now"})
+    {
+        error.clear();
+        EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;
+    }
+}
+
+// The device's clock moves by the step's seconds from the wall clock, forward or back.
+TEST_F(UiScriptTest, AClockStepSetsTheDevicesClockFromTheWallClock)
+{
+    using namespace std::chrono;
+    for (const int64_t offset : {int64_t{86400}, int64_t{-3600}})
+    {
+        const auto before = system_clock::now();
+        EXPECT_EQ(Play("clock " + std::to_string(offset) + "\nframes 1\n"), UiScript::Status::Done);
+        const auto shown = engine::Time::UtcNow() - seconds(offset);
+        EXPECT_GE(shown, before - seconds(1)) << offset;
+        EXPECT_LE(shown, system_clock::now() + seconds(1)) << offset;
+    }
+    engine::Time::ResetWallClocks();
+    std::string error;
+    for (const std::string bad : {"clock", "clock soon", "clock 5 6"})
     {
         error.clear();
         EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;

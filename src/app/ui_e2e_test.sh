@@ -223,12 +223,19 @@
 #               panel shows its goods on a checked screen
 #   bingo-effects
 #               scripts/ui/bingo-effects.txt on a board laid all open but a bomb at box 0:
-#               the chosen bomb's blast, its open neighbours' failed openings and then the
-#               all-open board show on checked screens (one chosen-box call)
+#               the chosen bomb's blast, its open neighbours' failed openings, the all-open
+#               board and its claim's reward dialog, drawn over the effects still playing, show
+#               on checked screens (one chosen-box call, then the claim)
 #   guild-costs scripts/ui/guild-costs.txt on a guest at level 15 whose free request stages
-#               and raid tries of the day are spent: the raid ready screen's start opens the
-#               raid cost popup and the request stages' start the guild coin popup, each closed
+#               and raid tries of the day are spent: the raid ready screen's start shows its
+#               guild coins, not "Free", and opens the raid cost popup; the request stages'
+#               start shows its guild coins and opens the guild coin popup; each popup closed
 #               by the back key with no battle started
+#   raid-maintenance
+#               scripts/ui/raid-maintenance.txt on a guest at level 15, the stand-in's clock
+#               past the last raid season: the raid lobby opens under the season checker's
+#               maintenance dialog, which the back key leaves and whose button leads to the
+#               lobby
 #   mission-popups
 #               scripts/ui/mission-popups.txt: the profile's reward-level button opens the
 #               account level reward popup and the season pass's Weekly tab its missions, each
@@ -301,7 +308,8 @@
 #               draws five times (/gacha/point, count 5), ending on one reward dialog of five
 #               entries with the points held lowered from 600 to 100
 #   event-shops-all scripts/ui/event-shops-all.txt (seed 7): the Halloween exchange and the
-#               100-days shop buy through the trade popup, the roulette draws once, the seasonal
+#               100-days shop buy through the trade popup, the roulette draws once (its reel
+#               checked on screen while it runs), the seasonal
 #               panel opens the moon shop popup, and the pumpkin shop buys two goods and claims
 #               the first two mileage steps in order, the second a wallpaper whose effect popup
 #               shows
@@ -1733,10 +1741,10 @@ bingo-effects)
   ' "$work/state/state.json" || fail "the bingo board was not laid over the state"
   walk_through bingo-effects --standin-state "$work/state" -- UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Bomb \
     UI/SubUI/EventUI/UIEventPanel_Bingo_Effect_Fail
-  expect_shots bingo-effects-bomb bingo-effects-neighbours bingo-effects-all-open
+  expect_shots bingo-effects-bomb bingo-effects-neighbours bingo-effects-all-open bingo-effects-reward
   paths="$(posted_paths "$work/record.json" /bingo/)"
-  [ "$paths" = "/bingo/select-user" ] ||
-    fail "the stand-in recorded the bingo calls '$paths', not one chosen box"
+  [ "$paths" = "/bingo/select-user /bingo/complete" ] ||
+    fail "the stand-in recorded the bingo calls '$paths', not one chosen box and the claim"
   ;;
 guild-costs)
   # A guest at level 15 with the day's three free request stages played and guild coins to
@@ -1752,11 +1760,19 @@ guild-costs)
     fs.writeFileSync(process.argv[1], JSON.stringify(state));
   ' "$work/state/state.json" || fail "the spent plays were not laid over the state"
   walk_through guild-costs --standin-state "$work/state" -- UI/UIPop_UseRaidCoin UI/UIUseGuildCoin
-  expect_shots guild-costs-raid guild-costs-request
+  expect_shots guild-costs-raid-ready guild-costs-raid guild-costs-request-ready guild-costs-request
   # Closing the popups starts nothing.
   paths="$(posted_paths "$work/record.json" /)"
   [[ " $paths " != *" /stage/v1/"* && " $paths " != *" /guild-raid/stages/"* ]] ||
     fail "a closed cost popup started a battle: $paths"
+  ;;
+raid-maintenance)
+  # A guest at level 15; the script moves the stand-in's clock past the last raid season and
+  # seats her as a raid member of no season.
+  sign_in_once
+  raise_to_guild_level
+  walk_through raid-maintenance --standin-state "$work/state" -- UI/UIGuild_Cooperative UI/SubUI/UIPopDialog
+  expect_shots raid-maintenance
   ;;
 mission-popups)
   # The profile's level reward popup and the season pass's weekly tab, each on a checked screen.
@@ -2286,6 +2302,9 @@ event-shops-all)
   steps="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/shop/event-shop-point").map(c => (c.reply.rewards || []).map(r => r.type).join("+")).join(","))' "$work/record.json" 2>/dev/null || echo -)"
   [ "$steps" = "2,16" ] || fail "the claims granted the reward types '$steps', not gold then a wallpaper"
   grep -q "fx_reward_wallpaper" "$work/data/event-shops-wallpaper.txt" 2>/dev/null || fail "no wallpaper effect popup showed"
+  # The reel's picture is taken while it runs: its animation is still playing.
+  grep -qE '^ *Reel \[.*\[Animator\] \[UIEVentPanel_Roulette_Production\]' "$work/data/event-shops-reel.txt" 2>/dev/null ||
+    fail "the reel's picture was not taken while the roulette ran"
   grep -q "UIShop_popup" "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the seasonal shop popup did not open"
   grep -qF 'Text: "Harvest Moon Shop"' "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the shop popup is not on the moon list"
   expect_shots event-shops-halloween event-shops-days100 event-shops-reel event-shops-seasonal event-shops-points event-shops-wallpaper

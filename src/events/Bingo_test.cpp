@@ -530,4 +530,25 @@ TEST_F(BingoTest, EffectsGoOnTheCanvasThatAnswers)
     EXPECT_EQ(canvasObject->ChildCount(), before);
 }
 
+// The canvas draws its windows first and the dialogs after them: an effect copy goes right
+// above the window layer that holds the board, so the reward dialog the opening ends on is
+// drawn over it.
+TEST_F(BingoTest, EffectsAreDrawnUnderTheDialogsThatTheCanvasDrawsAfterTheWindows)
+{
+    engine::GameObject* windows = engine::GameObject::Create("UILoader", canvasObject);
+    engine::GameObject* dialogs = engine::GameObject::Create("PopupController", canvasObject);
+    Make(windows);
+    Load(Board());
+    auto answer = std::make_shared<Msg_Canvas_Bingo>();
+    answer->canvas = canvasObject->GetComponent<engine::ui::Canvas>();
+    answer->SelectIndex = 0;
+    answer->effect_Type = Effect::BOMB;
+    Send(M::Response_Get_Canvas, answer, 1);
+    ASSERT_EQ(dialogs->SiblingIndex(), windows->SiblingIndex() + 2);
+    const engine::GameObject* copy = canvasObject->GetChild(static_cast<size_t>(windows->SiblingIndex() + 1));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetComponent<UIEventPanel_Bingo_Effect>(), nullptr);
+    EXPECT_NEAR(copy->Transform().Position().x, Box(0)->Transform().Position().x, 0.01);
+}
+
 } // namespace

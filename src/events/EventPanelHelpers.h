@@ -23,6 +23,13 @@
 namespace event_detail
 {
 
+/// Shows or hides `o` when it is set.
+inline void Toggle(const engine::Ref<engine::GameObject>& o, bool show)
+{
+    if (o)
+        o->SetActive(show);
+}
+
 /// The reward dialog of a claim reply of type P (every entry of its `rewards`), or none for any
 /// other packet.
 template <class P> std::shared_ptr<Msg_Popup_Reward> ClaimDialog(const engine::Payload& data)

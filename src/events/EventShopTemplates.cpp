@@ -16,6 +16,7 @@
 #include "events/EventTemplateParts.h"
 #include "events/UIEventPanel_CommonTrade.h"
 #include "events/UIEventPanel_PumpkinShop.h"
+#include "events/UIEVentPanel_Roulette_Production.h"
 #include "events/UIEventPanel_Roulette.h"
 #include "events/UIEventPanel_RudolfRace.h"
 #include "ui/UICommonRewardSlot.h"

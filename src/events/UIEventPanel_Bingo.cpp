@@ -107,114 +107,6 @@ std::string BingoNumberText(const char* key, int32_t number)
     }
 }
 
-// Effect --------------------------------------------------------------------------------------
-
-void UIEventPanel_Bingo_Effect::DestroyEffect(float time)
-{
-    StartRoutine(DestroyAfter(time));
-}
-
-engine::Routine UIEventPanel_Bingo_Effect::DestroyAfter(float time)
-{
-    co_await engine::WaitSeconds(time);
-    GameObject().Destroy();
-}
-
-// Box -----------------------------------------------------------------------------------------
-
-void UIEventPanel_Bingo_BoxList_Item::SetBox(const BingoBoxInfo& info)
-{
-    ItemInfo = info;
-    kit::Show(BasicButton, true);
-    kit::Show(OpenButton, false);
-    kit::Show(ClearButton, false);
-    kit::Show(BombButton, false);
-    state = info.state;
-    if (info.state < 0)
-        return;
-    kit::Show(BasicButton, false);
-    if (info.state > 0)
-    {
-        kit::Show(OpenButton, true);
-        if (!info.hasReward)
-            kit::Show(ClearButton, true);
-        if (OpenImage)
-            OpenImage->SetColor(info.hasReward ? OpenColor : ClearColor);
-        const auto row = Table_Manager::Instance().GetData<Table_Bingo>(info.state);
-        if (RewardImg)
-            RewardImg->GameObject().SetActive(row != nullptr);
-        if (!row)
-        {
-            engine::Log::Warning("UIEventPanel_Bingo_BoxList_Item: box " + std::to_string(ButtonIndex) +
-                                 " names Bingo row " + std::to_string(info.state) +
-                                 ", which does not exist; drawn open without a reward");
-            return;
-        }
-        if (RewardImg)
-            RewardImg->Set(row->goods_type, row->goods_id, row->goods_count, false, true);
-        return;
-    }
-    kit::Show(BombButton, true);
-    if (info.isBombClear)
-        kit::Show(ClearButton, true);
-}
-
-void UIEventPanel_Bingo_BoxList_Item::ClearData()
-{
-    ItemInfo = BingoBoxInfo{};
-}
-
-void UIEventPanel_Bingo_BoxList_Item::SetBingoButtonEnable(bool isEnable)
-{
-    const bool on = isEnable && state < 0;
-    SetButtonEnable(on);
-    kit::Show(SelectAbleImage, on);
-}
-
-void UIEventPanel_Bingo_BoxList_Item::RandomAnimation(bool isActive)
-{
-    kit::Show(RandomSelectImage, isActive);
-}
-
-void UIEventPanel_Bingo_BoxList_Item::InitTween()
-{
-    if (_flip)
-        _flip.Complete();
-    if (FlipFace)
-        FlipFace->Transform().SetLocalScale({1, 1, 1});
-}
-
-void UIEventPanel_Bingo_BoxList_Item::PlayResetAnimation()
-{
-    if (!FlipFace)
-        return;
-    if (_flip)
-        _flip.Kill();
-    engine::Transform& face = FlipFace->Transform();
-    face.SetLocalScale({0, 1, 1});
-    engine::Ref<engine::GameObject> target = FlipFace;
-    _flip = engine::tween::To([target] { return target ? target->Transform().LocalScale().x : 1.0f; },
-                              [target](float x)
-                              {
-                                  if (target)
-                                      target->Transform().SetLocalScale({x, 1, 1});
-                              },
-                              1.0f, FlipTime);
-}
-
-void UIEventPanel_Bingo_BoxList_Item::OnClickImpl()
-{
-    UIListItemBase::OnClickImpl();
-    SendMessage(MessageID::Evnet_Bingo_OnClick_SelectBox, ButtonIndex);
-}
-
-void UIEventPanel_Bingo_BoxList_Item::OnDestroyImpl()
-{
-    if (_flip)
-        _flip.Kill();
-    UIListItemBase::OnDestroyImpl();
-}
-
 // Board ---------------------------------------------------------------------------------------
 
 float UIEventPanel_Bingo_BoxList::easeTest(float curCount, float startTime, float endTime, float totalCount)
@@ -586,9 +478,18 @@ void UIEventPanel_Bingo_BoxList::BombEffectActive(const Msg_Canvas_Bingo& msg)
                                                                    : nullptr;
     if (effect == nullptr || effect->empty())
         return;
-    engine::GameObject* copy = engine::Templates::Instantiate(*effect, &msg.canvas->GameObject());
+    engine::GameObject& canvas = msg.canvas->GameObject();
+    engine::GameObject* copy = engine::Templates::Instantiate(*effect, &canvas);
     if (copy == nullptr)
         return;
+    // The copy is drawn right above the window layer that holds the board, not over what the
+    // canvas draws after it: the reward dialog the opening ends on, and the curtains.
+    for (const engine::GameObject* layer = &GameObject(); layer != nullptr; layer = layer->Parent())
+        if (layer->Parent() == &canvas)
+        {
+            copy->SetSiblingIndex(layer->SiblingIndex() + 1);
+            break;
+        }
     copy->Transform().SetPosition(box->Transform().Position());
     copy->Transform().SetRotation(0);
     auto* fx = copy->GetComponent<UIEventPanel_Bingo_Effect>();

@@ -14,6 +14,8 @@
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "events/UIEventPanelBase.h"
+#include "events/UIEventPanel_Bingo_BoxList_Item.h"
+#include "events/UIEventPanel_Bingo_Effect.h"
 #include "ui/UIListItemBase.h"
 
 class UICommonRewardSlot;
@@ -49,61 +51,6 @@ std::vector<int32_t> BombNeighbours(int32_t slot);
 bool IsWholeBoard(const Network::BingoInfo* board);
 
 } // namespace bingo
-
-/// The component on an effect copy: it removes its object after a while.
-class UIEventPanel_Bingo_Effect : public engine::Component
-{
-public:
-    /// Destroys the object `time` game seconds from now.
-    void DestroyEffect(float time);
-
-private:
-    engine::Routine DestroyAfter(float time);
-};
-
-/// One box of the board: closed, open with its reward, cleared, or a bomb.
-class UIEventPanel_Bingo_BoxList_Item : public UIListItemBase
-{
-public:
-    struct BingoBoxInfo
-    {
-        bool hasReward = true;
-        int32_t state = -1;
-        bool isBombClear = false;
-    };
-
-    int32_t ButtonIndex = 0;
-    engine::Color OpenColor = engine::Color::White();
-    engine::Color ClearColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
-    engine::Ref<engine::GameObject> BasicButton;
-    engine::Ref<engine::GameObject> OpenButton;
-    engine::Ref<engine::GameObject> ClearButton;
-    engine::Ref<engine::GameObject> BombButton;
-    engine::Ref<engine::GameObject> RandomSelectImage;
-    engine::Ref<engine::GameObject> SelectAbleImage;
-    engine::Ref<UICommonRewardSlot> RewardImg;
-    /// The open face's picture, tinted open or cleared.
-    engine::Ref<engine::ui::Image> OpenImage;
-    /// What the flip tween turns, and how long a flip takes.
-    engine::Ref<engine::GameObject> FlipFace;
-    float FlipTime = 0.25f;
-    BingoBoxInfo ItemInfo;
-    int32_t state = -1;
-
-    void SetBox(const BingoBoxInfo& info);
-    void ClearData();
-    void SetBingoButtonEnable(bool isEnable);
-    void RandomAnimation(bool isActive);
-    void InitTween();
-    void PlayResetAnimation();
-
-protected:
-    void OnClickImpl() override;
-    void OnDestroyImpl() override;
-
-private:
-    engine::tween::Tween _flip;
-};
 
 /// The board: draws the server's board, finds complete lines and animates every reply.
 class UIEventPanel_Bingo_BoxList : public UIListItemBase

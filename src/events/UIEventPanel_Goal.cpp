@@ -30,31 +30,11 @@
 namespace
 {
 
-constexpr engine::Color TakenGrey = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
-
-void Toggle(const engine::Ref<engine::GameObject>& o, bool show)
-{
-    if (o)
-        o->SetActive(show);
-}
+using event_detail::Toggle;
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-/// The text "ui_days" with the day; the text itself when it takes no argument.
-std::string DayText(int32_t day)
-{
-    const std::string format = TextManager::Instance().GetText("ui_days");
-    try
-    {
-        return fmt::format(fmt::runtime(format), day);
-    }
-    catch (const std::exception&)
-    {
-        return format;
-    }
 }
 
 /// The navigation target a goal row names, when its text is a whole number navigation knows.
@@ -71,53 +51,6 @@ std::optional<int32_t> NavigationTarget(const std::string& text)
 }
 
 } // namespace
-
-// Day tab -------------------------------------------------------------------------------------
-
-void UIEventPanel_Goal_DayTab::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_Event_Goal_Day);
-    AddListener(MessageID::Event_Event_Goal_Tab_Change);
-}
-
-void UIEventPanel_Goal_DayTab::DrawDayTexts()
-{
-    const std::string text = DayText(Day);
-    for (const auto& label : TMPs_Days)
-        if (label)
-            label->SetText(text);
-}
-
-void UIEventPanel_Goal_DayTab::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    const auto* day = data.As<int32_t>();
-    if (day == nullptr)
-        return;
-    if (msgID == MessageID::Event_Event_Goal_Day)
-    {
-        Toggle(On, false);
-        Toggle(Off, false);
-        Toggle(Dim, false);
-        Toggle(*day < Day ? Dim : Off, true);
-    }
-    else if (msgID == MessageID::Event_Event_Goal_Tab_Change)
-    {
-        if (Dim && Dim->ActiveSelf())
-            return;
-        Toggle(On, Day == *day);
-        Toggle(Off, Day != *day);
-    }
-}
-
-void UIEventPanel_Goal_DayTab::OnClickImpl()
-{
-    UIButtonBase::OnClickImpl();
-    if (Dim && Dim->ActiveSelf())
-        return;
-    SendMessage(MessageID::Event_Event_Goal_Tab_Change, Day);
-}
 
 // Mission item --------------------------------------------------------------------------------
 
@@ -183,41 +116,6 @@ void UIEventPanel_Goal_List_ItemMission::OnClickNavigation()
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
     if (const auto target = NavigationTarget(_info->MissionTable->navigation))
         SendMessage(MessageID::Call_Navigation_Goto, static_cast<Type_Navigation>(*target));
-}
-
-// Point reward --------------------------------------------------------------------------------
-
-void UIEventPanel_Goal_PointReward::Set(RewardInfo info)
-{
-    _info = std::move(info);
-    if (!_info.Table)
-        return;
-    const Table_Goal_event_reward& row = *_info.Table;
-    if (RewardSlot)
-        RewardSlot->Set(row.reward_type, row.reward_id, row.reward_count, false, false);
-    if (TMP_Point)
-        TMP_Point->SetText(std::to_string(row.point) + "P");
-    const bool reached = _info.CurPoint >= row.point;
-    Toggle(Check, _info.IsGet);
-    Toggle(On, _info.IsGet || reached);
-    Toggle(Off, !_info.IsGet && !reached);
-    Toggle(Fx_Reward, !_info.IsGet && reached);
-    SetButtonEnable(!_info.IsGet && reached);
-    if (Image_Reward)
-        Image_Reward->SetColor(_info.IsGet ? TakenGrey : engine::Color::White());
-    if (TMP_Count)
-        TMP_Count->SetColor(_info.IsGet ? TakenGrey : engine::Color::White());
-}
-
-void UIEventPanel_Goal_PointReward::OnClickImpl()
-{
-    UIButtonBase::OnClickImpl();
-    if (!_info.Table || _info.IsGet || _info.CurPoint < _info.Table->point)
-        return;
-    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-    SendMessage(MessageID::Request_Net_Packet,
-                engine::Payload(std::shared_ptr<Network::Packet_Base>(
-                    std::make_shared<Network::Packet_GoalPoint>(_info.Table->point))));
 }
 
 // Panel ---------------------------------------------------------------------------------------

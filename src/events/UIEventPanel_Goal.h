@@ -7,7 +7,8 @@
 
 #include "engine/Ref.h"
 #include "events/UIEventPanelBase.h"
-#include "ui/UIButtonBase.h"
+#include "events/UIEventPanel_Goal_DayTab.h"
+#include "events/UIEventPanel_Goal_PointReward.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
 
@@ -28,26 +29,6 @@ class Image;
 class Text;
 } // namespace ui
 } // namespace engine
-
-/// A day tab; its day is set in the template. A day not yet open is dimmed and stays so.
-class UIEventPanel_Goal_DayTab : public UIButtonBase
-{
-public:
-    int32_t Day = 0;
-    std::vector<engine::Ref<engine::ui::Text>> TMPs_Days;
-    engine::Ref<engine::GameObject> On;
-    engine::Ref<engine::GameObject> Off;
-    engine::Ref<engine::GameObject> Dim;
-
-    /// Writes the day into every text; the template calls it once its parts are set.
-    void DrawDayTexts();
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    /// Posts its day. A dimmed tab (a day not yet open) does nothing.
-    void OnClickImpl() override;
-};
 
 /// One goal mission of the selected day, with its claim and shortcut buttons.
 class UIEventPanel_Goal_List_ItemMission : public UIListItemBase
@@ -92,37 +73,6 @@ public:
 
 private:
     std::shared_ptr<MissionInfo> _info;
-};
-
-/// One point threshold's reward.
-class UIEventPanel_Goal_PointReward : public UIButtonBase
-{
-public:
-    struct RewardInfo
-    {
-        std::shared_ptr<const Table_Goal_event_reward> Table;
-        bool IsGet = false;
-        int32_t CurPoint = 0;
-    };
-
-    engine::Ref<UICommonRewardSlot> RewardSlot;
-    engine::Ref<engine::ui::Text> TMP_Point;
-    engine::Ref<engine::ui::Text> TMP_Count;
-    engine::Ref<engine::ui::Image> Image_Reward;
-    engine::Ref<engine::GameObject> On;
-    engine::Ref<engine::GameObject> Off;
-    engine::Ref<engine::GameObject> Check;
-    engine::Ref<engine::GameObject> Fx_Reward;
-
-    void Set(RewardInfo info);
-    const RewardInfo& Info() const { return _info; }
-
-protected:
-    void OnClickAudio() override {}
-    void OnClickImpl() override;
-
-private:
-    RewardInfo _info;
 };
 
 /// The panel: the goal state is its tab's data, refreshed through the event hub after every

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "events/UIEventPanelBase.h"
+#include "events/UIEventPanel_Roulette_Slot.h"
 #include "net/RewardInfo.h"
 #include "core/MessageListener.h"
 
@@ -28,21 +29,6 @@ class Button;
 class Text;
 } // namespace ui
 } // namespace engine
-
-/// One cell of the reel.
-class UIEventPanel_Roulette_Slot : public MessageListener
-{
-public:
-    engine::Ref<UICommonRewardSlot> Slot;
-    engine::Ref<engine::GameObject> Background;
-    int32_t index = 0;
-
-    /// Shows the goods, the count also when it is 1, and the cell's background.
-    void SetSlot(int32_t curType, int32_t id, int32_t count);
-    void SetIndex(int32_t i) { index = i; }
-    /// Moves the cell's local x to count × duration over 0.25 s.
-    void MoveSlot(float duration, int32_t count);
-};
 
 class UIEventPanel_Roulette : public UIEventPanelBase
 {
@@ -109,23 +95,4 @@ private:
     float deltaTime = 0.0f;
     std::vector<std::shared_ptr<const Table_Random_box>> tableRandom;
     bool _subscribed = false;
-};
-
-/// On the animated reel: takes the reel clip's three events by a fixed table and hands them
-/// to the panel; while the reel runs it walks the highlight along the slots to the stop slot.
-class UIEVentPanel_Roulette_Production : public engine::Component
-{
-public:
-    engine::Ref<UIEventPanel_Roulette> Roulette;
-    /// The highlight that runs along the reel.
-    engine::Ref<engine::GameObject> Highlight;
-
-    void SetSlotItem();
-    void BeginAnimation();
-    void SelectedItem();
-    /// Binds the events of `animator` to this component.
-    void Bind(engine::skeleton::Animator& animator);
-
-protected:
-    void Update() override;
 };

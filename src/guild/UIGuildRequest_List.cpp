@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/GameAnalyticsManager.h"
+#include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "game/Audio.h"
 #include "game/GameDefine.h"
@@ -159,8 +160,16 @@ std::shared_ptr<UIGuildRequest_List_Item::RequestInfo> UIGuildRequest_List::Sele
 void UIGuildRequest_List::ShowSelected()
 {
     const auto entry = SelectedEntry();
-    if (ReadyBattle && entry)
-        ReadyBattle->SetStageInfo(entry->DataStage, nullptr, true);
+    if (!ReadyBattle || !entry)
+        return;
+    // The start is free while the day's free plays last; then it shows the guild coins the
+    // coin popup will ask.
+    const int32_t cost = _userData && FreePlaysLeft(*_userData) == 0 && entry->Table_Request
+                             ? entry->Table_Request->cost_guild_coin
+                             : 0;
+    ReadyBattle->SetActivePoint(cost, cost);
+    ReadyBattle->SetCostCurrency(ID_Currency::GuildCoin, 0);
+    ReadyBattle->SetStageInfo(entry->DataStage, nullptr, true);
 }
 
 void UIGuildRequest_List::Select(int32_t index)

@@ -8,6 +8,7 @@
 #include "analytics/GameAnalyticsManager.h"
 #include "game/GameDefine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildFixture.h"
 #include "model/Data_Stage.h"
@@ -15,6 +16,7 @@
 #include "net/Packet_StageStart.h"
 #include "stage/StageTemplates.h"
 #include "stage/UICommonSDReadyBattle.h"
+#include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "tables/Table_Guild_request_info.h"
 #include "tables/Table_Stage.h"
 
@@ -139,6 +141,15 @@ TEST_F(GuildRequestTest, FreePlaysThenCoinsAndTheCountNeverBelowZero)
                 EXPECT_EQ(item->Free->ActiveSelf(), c.free);
                 EXPECT_EQ(item->Cost->ActiveSelf(), !c.free);
             }
+        // The ready panel's start: free, or the selected stage's guild coins, not stamina.
+        const UICommonSDReadyBattle& panel = *list->ReadyBattle;
+        EXPECT_EQ(panel.Free->ActiveSelf(), c.free) << c.plays;
+        EXPECT_EQ(panel.StartButton->NormalButton->ActiveSelf(), !c.free) << c.plays;
+        if (!c.free)
+        {
+            EXPECT_EQ(panel.StartButton->Normal_DefaultCost->GetText(), "50");
+            EXPECT_NE(panel.StartButton->Normal_CostIcon->Sprite(), UICommonSDReadyBattle_Start_Button::StaminaIcon);
+        }
         recorder->Clear();
         Post(M::Event_ReadyBattle_StartBattle);
         EXPECT_EQ(Starts().size(), c.free ? 1u : 0u) << c.plays << " plays, " << c.coins << " coins";

@@ -153,8 +153,3 @@ void UIGuild_JoinedWIndow::OnMessage(MessageID msgID, MessageListener* sender, c
         break;
     }
 }
-
-void UIGuild_Button_GuildShop::OnClickImpl()
-{
-    SendMessage(MessageID::Call_Guild_Shop);
-}

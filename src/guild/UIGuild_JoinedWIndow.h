@@ -6,6 +6,7 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "guild/UIGuild_Button_GuildShop.h"
 #include "ui/UIButtonBase.h"
 
 class Data_Guild;
@@ -62,9 +63,3 @@ private:
     std::shared_ptr<Data_Guild> _dataGuild;
 };
 
-/// The guild shop button: asks the joined window to open the guild exchange shop.
-class UIGuild_Button_GuildShop : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};

@@ -216,6 +216,10 @@ void BuildAccountRewardPanel(GameObject& root)
 void BuildAccountRewardPopup(GameObject& root)
 {
     GameObject* frame = TitledDialog(root, "ui_account_reward", {1000, 640});
+    // The user info window that pushes the popup is the larger of the two: a dimmed backdrop
+    // over it takes the taps meant for it (its close button beside the popup's own) and sets
+    // the popup apart.
+    Fill(&root, Theme::Dim, true);
     AccountRewardTrack(frame, {20, -80}, 960);
     AccountRewardGoods(frame, {20, -452}, {960, 164});
     DialogClose(frame);

@@ -10,6 +10,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"
 #include "missions/UIAccountReward.h"
+#include "missions/UIUserInfo.h"
 #include "model/testing/PlayerBuilder.h"
 #include "net/Packet_LevelReward.h"
 #include "net/UserActivityInfo.h"
@@ -236,6 +238,32 @@ TEST_F(AccountRewardTest, ATrackWithoutRowsHasAnEmptyBar)
     RunFrames(1);
     EXPECT_TRUE(panel->ProgressBar->Nodes().empty());
     EXPECT_FLOAT_EQ(panel->ProgressBar->ProgressbarFront->SizeDelta().x, 0.0f);
+}
+
+// The profile's reward-level button pushes the popup over the user info window, which is the
+// larger: a tap on that window's close button, or anywhere else around the popup's frame,
+// stays on the popup.
+TEST_F(AccountRewardTest, ThePopupTakesTheTapsMeantForTheUserInfoWindowUnderIt)
+{
+    engine::GameObject* info = engine::Templates::Instantiate(std::string("UI/") + UIUserInfoTab::WindowName, windows);
+    ASSERT_NE(info, nullptr);
+    RunFrames(1);
+    engine::GameObject* close = info->Find("Frame/CloseButton");
+    ASSERT_NE(close, nullptr);
+    const engine::Vector2 closeCentre = engine::ui::RectTransform::Of(*close).CachedScreenRect().Center();
+    const engine::GameObject* before = engine::Input::Raycast(closeCentre);
+    ASSERT_TRUE(before != nullptr && (before == close || before->IsChildOf(close)));
+
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UIAccountReward", windows);
+    ASSERT_NE(popup, nullptr);
+    // Past its opening animation.
+    RunFrames(30, 0.05);
+    for (const engine::Vector2 at : {closeCentre, engine::Vector2{100, 360}})
+    {
+        const engine::GameObject* hit = engine::Input::Raycast(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == popup || hit->IsChildOf(popup)) << hit->Name();
+    }
 }
 
 } // namespace

@@ -410,12 +410,14 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     GameObject* normal = Placed("NormalButton", &start->GameObject(), {1, 0}, {-6, 2}, {70, 24});
     Fill(normal, Theme::Dim);
     start->NormalButton = normal;
-    Picture(Placed("StaminaIcon", normal, {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_stamina");
+    start->Normal_CostIcon = Picture(Placed("StaminaIcon", normal, {0, 0.5f}, {0, 0}, {22, 22}),
+                                     UICommonSDReadyBattle_Start_Button::StaminaIcon);
     start->Normal_DefaultCost = TextAt("Cost", normal, {1, 0.5f}, {0, 0}, {46, 24}, 18, TextAnchor::MiddleRight);
     GameObject* event = Placed("EventButton", &start->GameObject(), {1, 0}, {-6, 2}, {120, 24});
     Fill(event, Theme::Dim);
     start->EventButton = event;
-    Picture(Placed("StaminaIcon", event, {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_stamina");
+    start->Event_CostIcon = Picture(Placed("StaminaIcon", event, {0, 0.5f}, {0, 0}, {22, 22}),
+                                    UICommonSDReadyBattle_Start_Button::StaminaIcon);
     start->Event_DefaultCost = TextAt("Event_DefaultCost", event, {0, 0.5f}, {26, 0}, {40, 24}, 18, TextAnchor::MiddleLeft);
     Fill(Placed("Strike", &start->Event_DefaultCost->GameObject(), {0, 0.5f}, {0, 0}, {28, 2}), Theme::Muted);
     start->Event_EventCost = TextAt("Event_EventCost", event, {1, 0.5f}, {0, 0}, {50, 24}, 18, TextAnchor::MiddleRight);

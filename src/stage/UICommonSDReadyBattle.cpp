@@ -158,6 +158,12 @@ void UICommonSDReadyBattle::SetActivePoint(int32_t curActivePoint, int32_t defal
     _defaltActivePoint = defaltActivePoint;
 }
 
+void UICommonSDReadyBattle::SetCostCurrency(int32_t type, int32_t itemID)
+{
+    _costType = type;
+    _costItemID = itemID;
+}
+
 bool UICommonSDReadyBattle::CheckSweepAttackOrder() const
 {
     if (!_userData)
@@ -342,6 +348,7 @@ void UICommonSDReadyBattle::ShowCostAndPower()
         else
             StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
         StartButton->SetFreePlay(_curActivePoint == 0);
+        StartButton->SetCostCurrency(_costType, _costItemID);
     }
     kit::Show(Free, _curActivePoint == 0);
     ShowPower();
@@ -395,9 +402,23 @@ void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_Guild
         return;
     const Data_Stage_GuildRaid& stage = *stageData;
     _curStageData = std::move(stageData);
+    const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
+    const int32_t freeTries = setting.guild_raid_stage_free_try;
+    // Free while the day's free tries last; then the start shows the price of the next try,
+    // in guild coins or one entry ticket, as the cost popup will ask it.
+    const bool free = playcount < freeTries;
     if (StartButton)
-        StartButton->SetFreePlay(true);
-    kit::Show(Free, true);
+    {
+        if (!free)
+        {
+            const bool coins = stage.NeedEnergy != 0;
+            StartButton->SetCost(coins ? stage.NeedEnergy : 1, 0, false);
+            StartButton->SetCostCurrency(coins ? ID_Currency::GuildCoin : ID_Currency::Item,
+                                         coins ? 0 : stage.Enter_item_id);
+        }
+        StartButton->SetFreePlay(free);
+    }
+    kit::Show(Free, free);
     ShowPower();
     SetRewardList();
     SetMonsterList();
@@ -405,8 +426,6 @@ void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_Guild
         ButtonStartBattle->SetInteractable(true);
 
     // The start button stays pressable; the cover alone tells that no try is left.
-    const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
-    const int32_t freeTries = setting.guild_raid_stage_free_try;
     bool dim = false;
     if (playcount >= freeTries && _userData)
     {

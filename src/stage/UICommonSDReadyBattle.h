@@ -82,6 +82,9 @@ public:
     std::string MonsterSlot, RewardSlot, TowerRewardSlot;
 
     void SetActivePoint(int32_t curActivePoint, int32_t defaltActivePoint);
+    /// What the costs of SetActivePoint are paid in on this panel: a reward type and item id
+    /// (the guild request stages' guild coins); stamina, type 0, unless set.
+    void SetCostCurrency(int32_t type, int32_t itemID);
     void SetStageInfo(std::shared_ptr<Data_Stage> stageData, std::shared_ptr<Data_User> user, bool enterAble);
     /// A tower floor: entry only on the tower's current floor while it is not all cleared.
     void SetPhantomTowerStageInfo(std::shared_ptr<Data_Stage_Tower> stageData, std::shared_ptr<Data_User> userData);
@@ -144,6 +147,8 @@ private:
     int32_t _curTeamIndex = 0;
     int32_t _curActivePoint = 0;
     int32_t _defaltActivePoint = 0;
+    int32_t _costType = 0;
+    int32_t _costItemID = 0;
     std::shared_ptr<Data_Stage> _curStageData;
     std::optional<Game_events> _eventInfo;
     std::optional<Game_events> _eventTowerInfo;

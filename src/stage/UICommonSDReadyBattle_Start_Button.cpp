@@ -4,8 +4,11 @@
 
 #include "game/GameUtil.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "resources/ResourceLoad.h"
 #include "stage/StageWidgets.h"
+#include "ui/UISprite.h"
 #include "ui/kit/Helpers.h"
 
 void UICommonSDReadyBattle_Start_Button::SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent)
@@ -35,6 +38,27 @@ void UICommonSDReadyBattle_Start_Button::SetFreePlay(bool isFree)
 {
     kit::Show(EventButton, !isFree && IsEvent);
     kit::Show(NormalButton, !isFree && !IsEvent);
+}
+
+void UICommonSDReadyBattle_Start_Button::SetCostCurrency(int32_t type, int32_t itemID)
+{
+    ResourceLoad::SpritePtr sprite;
+    if (type != 0)
+        if (const auto reward = GameUtil::GetRewardSprite(type, itemID);
+            reward && reward->kind != GameUtil::RewardSprite::Kind::Portrait)
+            sprite = ResourceLoad::GetIcon(reward->name);
+    for (const auto& icon : {Normal_CostIcon, Event_CostIcon})
+    {
+        if (!icon)
+            continue;
+        if (type == 0)
+        {
+            icon->SetSprite(StaminaIcon);
+            kit::Show(icon, true);
+        }
+        else // a currency without a picture of its own shows its price alone, never as stamina
+            kit::Show(icon, ui_sprite::Apply(*icon, sprite));
+    }
 }
 
 void UICommonSDReadyBattle_Start_Button::OnClickImpl()

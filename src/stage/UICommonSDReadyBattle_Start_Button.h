@@ -15,6 +15,7 @@ namespace engine
 class GameObject;
 namespace ui
 {
+class Image;
 class Text;
 }
 } // namespace engine
@@ -27,10 +28,17 @@ public:
     engine::Color EventColor = engine::Color::FromBytes(255, 196, 80);
     engine::Ref<engine::GameObject> NormalButton, EventButton;
     engine::Ref<engine::ui::Text> Normal_DefaultCost, Event_DefaultCost, Event_EventCost;
+    /// The icons before the costs: stamina, unless a cost is paid in another currency.
+    engine::Ref<engine::ui::Image> Normal_CostIcon, Event_CostIcon;
     bool IsEvent = false;
+
+    static constexpr const char* StaminaIcon = "Sprites/icon_stamina";
 
     void SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent);
     void SetFreePlay(bool isFree);
+    /// What the cost is paid in: a reward type and item id (a guild coin, an entry ticket), or
+    /// stamina for type 0.
+    void SetCostCurrency(int32_t type, int32_t itemID);
 
 protected:
     void OnClickImpl() override;

@@ -7,6 +7,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Monster.h"
 #include "game/GameDefine.h"
@@ -475,15 +476,18 @@ TEST_F(ReadyBattleTest, AGuildRaidStageCountsFreeTriesThenCoinsTheLimitOrTheEntr
         int32_t items;
         bool dim;
         const char* counter; // empty: hidden
+        const char* price;   // on the start button; empty: free
     };
     const Case cases[] = {
-        {1, 1, 0, 9, 0, false, "1/2"},
-        {1, 2, 50, 4, 0, false, ""},
-        {1, 2, 49, 4, 0, true, ""},
-        {1, 2, 50, 5, 0, true, ""},
-        {2, 2, 0, 9, 1, false, ""},
-        {2, 3, 99, 0, 0, true, ""},
+        {1, 1, 0, 9, 0, false, "1/2", ""},
+        {1, 2, 50, 4, 0, false, "", "50"},
+        {1, 2, 49, 4, 0, true, "", "50"},
+        {1, 2, 50, 5, 0, true, "", "50"},
+        {2, 2, 0, 9, 1, false, "", "1"},
+        {2, 3, 99, 0, 0, true, "", "1"},
+        {2, 0, 0, 0, 0, false, "2/2", ""},
     };
+    const UICommonSDReadyBattle_Start_Button& start = *panel->StartButton;
     for (const Case& c : cases)
     {
         player->SetGuildCoin(c.coins);
@@ -494,7 +498,17 @@ TEST_F(ReadyBattleTest, AGuildRaidStageCountsFreeTriesThenCoinsTheLimitOrTheEntr
         const std::string what = std::to_string(c.raid) + " after " + std::to_string(c.plays);
         EXPECT_EQ(Shown(panel->Dim), c.dim) << what;
         EXPECT_TRUE(panel->ButtonStartBattle->IsInteractable()) << "only the cover tells: " << what;
-        EXPECT_TRUE(Shown(panel->Free)) << what;
+        // Free only while free tries are left; then the price of the next try, in guild
+        // coins or one entry ticket, not stamina.
+        const bool free = std::string(c.price).empty();
+        EXPECT_EQ(Shown(panel->Free), free) << what;
+        EXPECT_EQ(Shown(start.NormalButton), !free) << what;
+        EXPECT_FALSE(Shown(start.EventButton)) << what;
+        if (!free)
+        {
+            EXPECT_EQ(start.Normal_DefaultCost->GetText(), c.price) << what;
+            EXPECT_NE(start.Normal_CostIcon->Sprite(), UICommonSDReadyBattle_Start_Button::StaminaIcon) << what;
+        }
         EXPECT_EQ(Shown(panel->DailyCount), std::string(c.counter) != "") << what;
         if (Shown(panel->DailyCount))
             EXPECT_EQ(panel->TMP_DailyCount->GetText(), c.counter) << what;

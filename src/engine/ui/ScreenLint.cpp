@@ -367,7 +367,11 @@ LintReport ScreenLint::Check(const LintOptions& options)
                     add(node, "raw-key", "shows the key " + Quote(shown));
                 if (!options.koreanAllowed && HasHangul(shown))
                     add(node, "hangul", "Korean text " + Quote(shown));
-                texts.push_back(shownText);
+                // A passing note fading in or out over its faded backdrop is not read with
+                // what it passes over.
+                const bool fading = text->Alpha() * node.alpha < 1.0f && UnderLayer(o, options.transientLayers);
+                if (!fading)
+                    texts.push_back(shownText);
             }
         }
 

@@ -46,6 +46,11 @@ struct LintOptions
     /// and lets each step take its one tap, and the screen and scene curtains, which hold
     /// the input while they play.
     std::vector<std::string> tapLayers = {"UITutorial", "UIChangeAction", "UISceneChangeAction"};
+    /// The names of the layers that show a passing note over any screen and take no taps: a
+    /// label below one of them that is drawn below full opacity is fading in or out, and is not
+    /// read with the labels under it (text-overlap, text-over-button). By default the client's
+    /// toast, which fades its text and backdrop together.
+    std::vector<std::string> transientLayers = {"UIPopToast"};
 };
 
 struct LintReport

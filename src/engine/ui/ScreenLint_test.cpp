@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -188,6 +189,36 @@ TEST_F(ScreenLintTest, OnlyWhatIsOnScreenCounts)
     Box("Popup", nullptr, {500, 50, 500, 300})->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
     Label("Key", nullptr, {100, 600, 300, 30}, "ui_inactive")->GameObject().SetActive(false);
     EXPECT_EQ(Kinds({}), std::vector<std::string>{});
+}
+
+// A toast fades its text and backdrop together as it passes: fading, it is not read with the
+// label it passes over; shown whole without a backdrop, or as a label of the screen itself
+// fading, it still is.
+TEST_F(ScreenLintTest, AToastFadingOverALabelIsNotReadWithIt)
+{
+    struct Case
+    {
+        const char* layer;
+        float textAlpha;
+        float backdropAlpha;
+        bool overlap;
+    };
+    for (const Case c : {Case{"UIPopToast", 0.3f, 0.2f, false}, Case{"UIPopToast", 1.0f, 0.0f, true},
+                         Case{"Banner", 0.3f, 0.2f, true}})
+    {
+        Label("Condition", nullptr, {100, 400, 300, 30}, "Unlocks at 1,000");
+        GameObject* layer = Box(c.layer, nullptr, {0, 0, 1280, 720});
+        GameObject* move = Box("MoveTransform", layer, {100, 400, 300, 30});
+        move->AddComponent<Image>()->SetColor({0, 0, 0, c.backdropAlpha});
+        Label("Text", move, {0, 0, 300, 30}, "+500 points")->SetAlpha(c.textAlpha);
+        const std::vector<std::string> kinds = Kinds({});
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "text-overlap"), c.overlap ? 1 : 0)
+            << c.layer << " at " << c.textAlpha;
+        canvasObject->Destroy();
+        RunFrames(1);
+        canvasObject = GameObject::Create("Canvas");
+        canvas = canvasObject->AddComponent<Canvas>();
+    }
 }
 
 // Screens a player reads and taps without fault, though a naive check would flag them.

@@ -1,4 +1,4 @@
-#include "events/UIAttendanceDayPanels.h"
+#include "events/UIEventPanel_7Attendance.h"
 
 #include <algorithm>
 
@@ -27,102 +27,6 @@ namespace
 using event_detail::WarnSurplus;
 
 } // namespace
-
-// Day buttons ---------------------------------------------------------------------------------
-
-void UIAttendanceDayButton::Draw(int32_t type, int32_t id, int32_t count, int32_t day, int32_t taken,
-                                 bool waiting, const std::string& countText)
-{
-    _offered = waiting && day == taken + 1;
-    if (RewardSlot)
-    {
-        RewardSlot->Set(type, id, count, false, false);
-        RewardSlot->EnableRewardFX(_offered);
-    }
-    if (TMP_Count)
-        TMP_Count->SetText(countText);
-    if (Complete)
-        Complete->SetActive(taken >= day);
-    ShowOffer(_offered);
-}
-
-void UIAttendanceDayButton::OnClickImpl()
-{
-    UIButtonBase::OnClickImpl();
-    if (!_offered)
-        return;
-    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-    SendMessage(MessageID::Request_Net_Packet, engine::Payload(ClaimPacket()));
-}
-
-void UIEventPanel_Newbie_Reward::ShowOffer(bool offered)
-{
-    SetButtonEnable(offered);
-}
-
-std::shared_ptr<Network::Packet_Base> UIEventPanel_Newbie_Reward::ClaimPacket() const
-{
-    return std::make_shared<Network::Packet_UserAttendancesNewbie>();
-}
-
-void UIEventPanel_7Attendance_Reward::ShowOffer(bool offered)
-{
-    if (Offer)
-        Offer->SetActive(offered);
-}
-
-std::shared_ptr<Network::Packet_Base> UIEventPanel_7Attendance_Reward::ClaimPacket() const
-{
-    return std::make_shared<Network::Packet_UserAttendancesPeriod>();
-}
-
-// Newcomer panel ------------------------------------------------------------------------------
-
-void UIEventPanel_Newbie::AddMessageListener()
-{
-    UIEventPanelBase::AddMessageListener();
-    AddListener(MessageID::Response_Net_Packet);
-}
-
-void UIEventPanel_Newbie::SetEventData(std::shared_ptr<Data_EventBase> data)
-{
-    UIEventPanelBase::SetEventData(std::move(data));
-    Draw();
-}
-
-void UIEventPanel_Newbie::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIEventPanelBase::UpdateUserData(userData);
-    Draw();
-}
-
-void UIEventPanel_Newbie::Draw()
-{
-    const int32_t taken = _userData ? _userData->NewbieAttendanceDay() : 0;
-    const bool waiting = _userData && _userData->IsNewbieAttendanceAvail();
-    const auto rows = Table_Manager::Instance().GetDataList<Table_Newbie_attandance>();
-    WarnSurplus("UIEventPanel_Newbie", rows.size(), Rewards.size());
-    for (size_t i = 0; i < rows.size() && i < Rewards.size(); ++i)
-    {
-        UIEventPanel_Newbie_Reward* button = Rewards[i].Get();
-        if (button == nullptr)
-            continue;
-        const auto& row = *rows[i];
-        const std::string text = GameUtil::GetRewardName(row.odd_reward_type, row.odd_reward_id) + " x" +
-                                 GameUtil::ToNumberText(row.odd_reward_count);
-        button->Draw(row.odd_reward_type, row.odd_reward_id, row.odd_reward_count, button->index, taken,
-                     waiting, text);
-    }
-}
-
-void UIEventPanel_Newbie::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIEventPanelBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Response_Net_Packet)
-        return;
-    event_detail::ShowClaimResult<Network::Packet_UserAttendancesNewbie>(
-        *this, data, "UIEventPanel_Newbie claim", std::make_shared<Network::Packet_UserAttendances>());
-}
 
 // Period panel --------------------------------------------------------------------------------
 
