@@ -2434,8 +2434,8 @@ exploration)
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
   paths="$(posted_paths "$work/record.json" /game/worlds/) | $(posted_paths "$work/record.json" /buildings/)"
-  [ "$paths" = "/game/worlds/1 /game/worlds/1/complete /game/worlds/1/reward | /buildings/0" ] ||
-    fail "the stand-in recorded '$paths', not one start, one completion and chest 1 of world 1, then the mine"
+  [ "$paths" = "/game/worlds/1 /game/worlds/1/complete /game/worlds/1/reward | /buildings/0 /buildings/1" ] ||
+    fail "the stand-in recorded '$paths', not one start, one completion and chest 1 of world 1, then the mine and the key building"
   detail="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST");
     const start = calls.find(c => c.path === "/game/worlds/1");
@@ -2444,7 +2444,13 @@ exploration)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$detail" = "true,true" ] || fail "the start sent no party or the completion was not paid for ($detail)"
   expect_shots exploration-idle exploration-party exploration-running exploration-box exploration-result \
-    exploration-chest exploration-lobby exploration-lobby-claimed
+    exploration-chest exploration-lobby exploration-lobby-claimed exploration-status exploration-status-claimed
+  expect_templates exploration UI/UISearch_Status UI/SubUI/UISearchStatus
+  # The status window lists every world of the table, and the key building's claim leaves it taken.
+  rows="$(grep -cF '[UISearchStatus_List_WorldItem]' "$work/data/status.txt" 2>/dev/null || true)"
+  [ "$rows" = "$(grep -c . "$source_dir/content/tables/World.csv")" ] || fail "the status window lists $rows worlds"
+  [ "$(grep -A40 -E '^ +UISearchStatus_Building_1 ' "$work/data/status-claimed.txt" 2>/dev/null | grep -A1 -E '^ +ButtonText ' | grep -oE 'Text: "[^"]*"' | head -n 1)" = 'Text: "Claimed"' ] ||
+    fail "the key building's panel does not read claimed after its claim"
   if [ -f "$work/data/back.txt" ]; then
     grep -q 'UISearchRewardLobby_' "$work/data/back.txt" && fail "the reward lobby stayed open"
     grep -qE '^ +SearchGroup \[' "$work/data/back.txt" || fail "closing the lobby did not reopen the exploration tab"
