@@ -2476,7 +2476,10 @@ maze)
   for runs in 01~02 03~04 05~07; do
     grep -qF "Text: \"$runs\"" "$work/data/maze-floors.txt" 2>/dev/null || fail "the floor reward popup shows no run $runs"
   done
-  expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
+  expect_shots maze-lobby maze-survivors maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
+  # The survivor popup shows the lobby's heroine slots, the eight of the automatic placement.
+  slots="$(grep -cF '[UIMazeMode_CharacterList_Slot]' "$work/data/maze-survivors.txt" 2>/dev/null || true)"
+  [ "$slots" = "8" ] || fail "the survivor popup shows $slots heroine slots, not the team's eight"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 maze-trades)

@@ -74,10 +74,23 @@ void UIMazeMode_CharacterList_Slot::SetItemInfo(const SlotInfo& info)
     kit::Show(Selected, _info->ListSelected);
 }
 
+void UIMazeMode_CharacterList_Slot::ShowTeamSlot(int32_t index, bool dead,
+                                                 std::shared_ptr<Data_Character_Valkyrie> valkyrie)
+{
+    SlotInfo info;
+    info.valkyrie = std::make_shared<UIMazeMode::MazeValkyrieInfo>();
+    info.valkyrie->Index = index;
+    info.valkyrie->Dead = dead;
+    info.valkyrie->Valkrire = std::move(valkyrie);
+    SetItemInfo(info);
+}
+
 void UIMazeMode_CharacterList_Slot::SetEmpty(int32_t index)
 {
     _info.reset();
     kit::Show(Panel, false);
+    kit::Show(Dim, false);
+    kit::Show(DetailButton, false);
     kit::Show(SlotNumber, true);
     SetText(SlotNumber, GameUtil::NumberToText(index + 1));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/view/panels/UIBattleModePanels.h"
 #include "core/EnumName.h"
 #include "engine/Ref.h"
 #include "model/Data_Maze.h"
@@ -25,7 +26,7 @@ class UIMazeMode_PlacementList_Item;
 /// One heroine of the maze list: portrait, level, power, name, grade, faction, awakening,
 /// rebirth stars, the team number of a living placed heroine, and the dim cover of the dead.
 /// The maze battle's survivor panel shows the team with the same slot.
-class UIMazeMode_CharacterList_Slot : public UIListItemBase
+class UIMazeMode_CharacterList_Slot : public UIListItemBase, public UIBattleMazeSurvivalSlot
 {
 public:
     struct SlotInfo
@@ -43,6 +44,8 @@ public:
     void SetItemInfo(const SlotInfo& info);
     /// Only the slot number `index` + 1.
     void SetEmpty(int32_t index);
+    void ShowTeamSlot(int32_t index, bool dead, std::shared_ptr<Data_Character_Valkyrie> valkyrie) override;
+    void ShowEmptyTeamSlot(int32_t index) override { SetEmpty(index); }
     void ShowDetailButton(bool show);
     const std::shared_ptr<UIMazeMode::MazeValkyrieInfo>& Info() const { return _info; }
 
