@@ -320,7 +320,8 @@
 #               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open,
 #               and a chosen heroine's info button opens her info window
 #   maze-defeat scripts/ui/maze-defeat.txt (seed 7) as "maze", on floor 07 with every heroine but
-#               one fallen in the run: she falls on the auto toggle, a revival potion is taken
+#               one fallen in the run: the lobby's revival offer is declined, she falls on the
+#               auto toggle, a revival potion is taken
 #               (/dungeon/reset) and the battle comes back at the phase where she fell, twice,
 #               the second time at phase 2; she falls again, the dialog is declined and the
 #               failure screen reports the floor lost (/dungeon/complete without a star) before
@@ -2497,7 +2498,7 @@ maze-defeat)
     d.user.dungeon.level = 6; d.user.dungeon.dead_hero_ids = [1002, 1003, 1004, 1012];
     fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
   play_script maze-defeat --seed 7 --standin-content "$work/server"
-  expect_shots maze-revival maze-revived maze-failure maze-defeat-return
+  expect_shots maze-lobby-revival maze-revival maze-revived maze-failure maze-defeat-return
   expect_templates maze-defeat UI/UIMazeMode_Failure
   paths="$(posted_paths "$work/record.json" /dungeon/)"
   [ "$paths" = "/dungeon/start /dungeon/reset /dungeon/reset /dungeon/complete" ] ||
