@@ -18,6 +18,7 @@
 #include "modes/UIPhantomTower_LobbyPopup.h"
 #include "modes/UIPhantom_Lobby_List.h"
 #include "modes/UIPhantom_Lobby_ListItem.h"
+#include "modes/Msg_TowerOpenPopUp.h"
 #include "net/Packet_TowerOpen.h"
 #include "ui/UIMaterialString.h"
 #include "ui/testing/GameLogRecorder.h"

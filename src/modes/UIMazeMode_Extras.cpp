@@ -1,4 +1,5 @@
 #include "modes/UIMazeMode_Extras.h"
+#include "modes/UIMazeBuff_Item.h"
 
 #include <algorithm>
 
@@ -118,35 +119,6 @@ void UIMazeBuff::Redraw(const Data_Maze& maze)
 }
 
 // Revival -------------------------------------------------------------------------------------
-
-void UIMazeMode_RecoveryButton::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::SetUserData(std::move(userData));
-    Redraw();
-}
-
-void UIMazeMode_RecoveryButton::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::UpdateUserData(std::move(userData));
-    Redraw();
-}
-
-void UIMazeMode_RecoveryButton::Redraw()
-{
-    if (!_userData)
-        return;
-    if (auto* count = PotionCount.Get())
-        count->Set(_userData->GetItemCount(ID_Item::MazeRevivalPotion));
-    const bool dead = _userData->MazeData() && !_userData->MazeData()->DeadValkyrieIDs.empty();
-    kit::Show(Dim, !dead);
-    SetButtonEnable(dead);
-}
-
-void UIMazeMode_RecoveryButton::OnClickImpl()
-{
-    if (_userData)
-        maze_revival::Start(*this, *_userData);
-}
 
 // Floor rewards -------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "ui/UIButtonBase.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
+#include "modes/UIMazeBuff_Item.h"
 
 namespace engine::ui
 {
@@ -33,26 +34,6 @@ public:
 
 protected:
     void OnClickImpl() override;
-};
-
-class UIMazeMode_BuffButton : public UIMazeMode_PopupButton
-{
-public:
-    UIMazeMode_BuffButton() { Popup = "UIMazeBuff"; }
-};
-
-class UIMazeMode_RewardButton : public UIMazeMode_PopupButton
-{
-public:
-    UIMazeMode_RewardButton() { Popup = "UIMaze_Info"; }
-};
-
-/// One buff of the run: its icon and its explanation with the value.
-class UIMazeBuff_Item : public engine::Component
-{
-public:
-    engine::Ref<engine::ui::Image> Icon;
-    engine::Ref<engine::ui::Text> Text;
 };
 
 /// The popup "UIMazeBuff": an item per buff kind of the maze model, the player's or the one
@@ -80,23 +61,6 @@ protected:
 
 private:
     std::vector<engine::Ref<UIMazeBuff_Item>> _items;
-};
-
-/// The revival button: the potions held, enabled only while a heroine of the run is dead.
-class UIMazeMode_RecoveryButton : public UIButtonBase
-{
-public:
-    engine::Ref<UIMaterialString> PotionCount;
-    engine::Ref<engine::GameObject> Dim;
-
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    void Redraw();
 };
 
 /// One run of floors sharing a reward: "01~02", its rewards, and the mark of the run the

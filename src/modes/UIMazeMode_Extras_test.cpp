@@ -27,6 +27,7 @@
 #include "model/testing/PlayerBuilder.h"
 #include "modes/ModesTemplates.h"
 #include "modes/UIMazeMode_Extras.h"
+#include "modes/UIMazeMode_RecoveryButton.h"
 #include "net/Packet_DungeonReset.h"
 #include "net/Packet_DungeonRewards.h"
 #include "tables/Table_Maze_random_buff.h"

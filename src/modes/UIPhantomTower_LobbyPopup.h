@@ -6,6 +6,7 @@
 
 #include "engine/Ref.h"
 #include "modes/UIPhantom_Lobby_ListItem.h"
+#include "modes/Msg_TowerOpenPopUp.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 

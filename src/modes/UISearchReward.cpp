@@ -1,4 +1,5 @@
 #include "modes/UISearchReward.h"
+#include "modes/UISearchReward_Building.h"
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
@@ -22,6 +23,7 @@
 #include "model/Data_World.h"
 #include "modes/SearchUi.h"
 #include "modes/UISearch.h"
+#include "modes/UISearch_SearchInfo.h"
 #include "modes/UIWorld_SearchSite.h"
 #include "net/Packet_WorldReward.h"
 #include "net/Packet_WorldSearchComplete.h"

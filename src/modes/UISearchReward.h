@@ -13,6 +13,8 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIBase.h"
+#include "modes/UISearchReward_Building.h"
+#include "modes/UISearchReward_SDCharacter.h"
 
 namespace engine
 {
@@ -37,23 +39,6 @@ class Table_World;
 class UICommonRewardSlot;
 class UICommonSDImage;
 struct Msg_Popup_Reward;
-
-/// The count under a building cell.
-class UISearchReward_Building : public engine::Component
-{
-public:
-    engine::Ref<engine::ui::Text> Count;
-    engine::Ref<engine::GameObject> Dim;
-};
-
-/// One heroine that went: her figure cheering, her name and level.
-class UISearchReward_SDCharacter : public MessageListener
-{
-public:
-    engine::Ref<engine::ui::Text> TMP_Name, TMP_Level;
-    engine::Ref<UICommonSDImage> SDChar;
-    engine::Ref<engine::GameObject> ActiveObj;
-};
 
 /// Shows what a completed search brought; opened by the site card or status row whose
 /// world's completion reply arrived.

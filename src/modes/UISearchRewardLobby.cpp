@@ -229,21 +229,3 @@ void UISearchStatus_Building::OnMessage(MessageID msgID, MessageListener* sender
 }
 
 // The box panel ----------------------------------------------------------------------------------
-
-void UISearchReward_ListBox::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIBase::SetUserData(userData);
-    Draw();
-}
-
-void UISearchReward_ListBox::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIBase::UpdateUserData(userData);
-    Draw();
-}
-
-void UISearchReward_ListBox::Draw()
-{
-    if (_userData)
-        SetText(TMP_KeyValue, GameUtil::ToKeyText(_userData->Key()));
-}

@@ -280,27 +280,6 @@ void UIWorld_Site::OnClickLock()
         SendMessage(MessageID::Call_Popup_ShowToast, kit::Text(_world->limit_string));
 }
 
-void UIWorld_Button_Site::OnClickImpl()
-{
-    if (Site)
-        Site->EnterStage();
-}
-
-void UIWorld_Button_Adventure::OnClickImpl()
-{
-    SendMessage(MessageID::Event_World_Tab_Change, true);
-}
-
-void UIWorld_Button_SearchStatus::OnClickImpl()
-{
-    SendMessage(MessageID::Event_World_Tab_Change, false);
-}
-
-void UIWorld_Button_Reward::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Push, std::string(RewardLobby));
-}
-
 // The event world ------------------------------------------------------------------------------
 
 void UIWorld_Button_EventDungeon::AwakeImpl()
@@ -451,19 +430,4 @@ void UIWorld_Button_Season::OnAnswer(bool maintenance, int32_t minutesToNext)
     else
         SendMessage(MessageID::Call_Navigation_Goto, static_cast<Type_Navigation>(_mode.Target));
     _buttonClick = false;
-}
-
-UIWorld_Button_Maze::UIWorld_Button_Maze()
-    : UIWorld_Button_Season({MessageID::Request_MazeSeason_DateInfo, MessageID::Response_MazeSeason_DateInfo,
-                             MessageID::Event_MazeSeason_UpdateRemainingMin, "maze_ui_season_start",
-                             static_cast<int32_t>(Type_Navigation::Maze), Type_Contents::Maze})
-{
-}
-
-UIWorld_Button_Tower::UIWorld_Button_Tower()
-    : UIWorld_Button_Season({MessageID::Request_TowerSeason_DateInfo,
-                             MessageID::Response_TowerSeason_DateInfo,
-                             MessageID::Event_TowerSeason_UpdateRemainingMin, "areaoftower_ui_season_start",
-                             static_cast<int32_t>(Type_Navigation::World_Tower_Lobby), Type_Contents::New_Tower})
-{
 }

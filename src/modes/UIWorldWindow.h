@@ -120,37 +120,6 @@ private:
     bool _locked = true;
 };
 
-/// The site's enter button.
-class UIWorld_Button_Site : public UIButtonBase
-{
-public:
-    engine::Ref<UIWorld_Site> Site;
-
-protected:
-    void OnClickImpl() override;
-};
-
-class UIWorld_Button_Adventure : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};
-
-class UIWorld_Button_SearchStatus : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};
-
-class UIWorld_Button_Reward : public UIButtonBase
-{
-public:
-    static constexpr const char* RewardLobby = "UISearchRewardLobby";
-
-protected:
-    void OnClickImpl() override;
-};
-
 /// The event world's button: shown only within the event period of the game contents, read
 /// against the estimated server time; a tap inside it opens the stage list of world 100,
 /// outside it toasts the closing time.
@@ -215,16 +184,4 @@ private:
     bool _asked = false;
     bool _maintenance = false;
     bool _notOpen = false;
-};
-
-class UIWorld_Button_Maze : public UIWorld_Button_Season
-{
-public:
-    UIWorld_Button_Maze();
-};
-
-class UIWorld_Button_Tower : public UIWorld_Button_Season
-{
-public:
-    UIWorld_Button_Tower();
 };

@@ -21,6 +21,7 @@
 #include "model/Data_User.h"
 #include "modes/ModesTemplates.h"
 #include "modes/UIMazeMode_CharacterList.h"
+#include "modes/UIMazeMode_CharacterList_Slot.h"
 #include "net/HeroInfo.h"
 #include "net/UserInfo.h"
 #include "stage/screenshot/StagePackScreens.h"

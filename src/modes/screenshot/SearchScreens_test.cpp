@@ -21,6 +21,8 @@
 #include "model/testing/PlayerBuilder.h"
 #include "modes/ModesTemplates.h"
 #include "modes/UISearch.h"
+#include "modes/UISearch_Button_AutoForming.h"
+#include "modes/UISearch_SearchInfo.h"
 #include "modes/UISearchReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/UserActivityInfo.h"

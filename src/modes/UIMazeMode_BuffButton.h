@@ -1,0 +1,9 @@
+#pragma once
+
+#include "modes/UIMazeMode_Extras.h"
+
+class UIMazeMode_BuffButton : public UIMazeMode_PopupButton
+{
+public:
+    UIMazeMode_BuffButton() { Popup = "UIMazeBuff"; }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "modes/UIWorldWindow.h"
+
+/// The site's enter button.
+class UIWorld_Button_Site : public UIButtonBase
+{
+public:
+    engine::Ref<UIWorld_Site> Site;
+
+protected:
+    void OnClickImpl() override;
+};
