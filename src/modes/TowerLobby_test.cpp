@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "modes/TowerFixture.h"
 #include "modes/UIPhantomTower_LobbyPopup.h"
+#include "modes/UIPhantom_Popup_YesButton.h"
 #include "modes/UIPhantom_Lobby_List.h"
 #include "modes/UIPhantom_Lobby_ListItem.h"
 #include "modes/Msg_TowerOpenPopUp.h"

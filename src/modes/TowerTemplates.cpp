@@ -18,6 +18,8 @@
 #include "modes/UIPhantomTower_List.h"
 #include "modes/UIPhantomTower_scroll.h"
 #include "modes/UIPhantomTower_LobbyPopup.h"
+#include "modes/UIPhantom_Popup_NoButton.h"
+#include "modes/UIPhantom_Popup_YesButton.h"
 #include "modes/UIPhantomTower_Stage.h"
 #include "modes/UIPhantomTower_Sector.h"
 #include "modes/UIPhantomTower_TowerBody.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/UIMazeMode_Extras.h"
+#include "modes/UIMazeBuff.h"
 
 class UIMazeMode_BuffButton : public UIMazeMode_PopupButton
 {

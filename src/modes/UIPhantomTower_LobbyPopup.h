@@ -55,32 +55,3 @@ private:
     int32_t _freeUnLockNum = 0;
     std::vector<std::pair<int32_t, int32_t>> _shownRewards;
 };
-
-/// The popup's confirm button, for the tower of its popup; the tutorial presses it.
-class UIPhantom_Popup_YesButton : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    int32_t TowerInfoDataID() const { return _towerInfoDataID; }
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    int32_t _towerInfoDataID = 0;
-};
-
-/// The popup's cancel button, for the tower of its popup.
-class UIPhantom_Popup_NoButton : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    int32_t _towerInfoDataID = 0;
-};

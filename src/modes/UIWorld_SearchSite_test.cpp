@@ -31,6 +31,7 @@
 #include "modes/UISearchReward.h"
 #include "modes/UISearchStatus_List_World.h"
 #include "modes/UIWorldWindow.h"
+#include "modes/UIWorld_TabControl.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/UserActivityInfo.h"
 #include "tables/Table_Stage.h"

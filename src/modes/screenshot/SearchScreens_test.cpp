@@ -24,6 +24,7 @@
 #include "modes/UISearch_Button_AutoForming.h"
 #include "modes/UISearch_SearchInfo.h"
 #include "modes/UISearchReward.h"
+#include "modes/UISearchReward_AttainmentReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/UserActivityInfo.h"
 #include "stage/screenshot/StagePackScreens.h"
