@@ -327,6 +327,13 @@
 #               and the maze result's close button comes back to the lobby on floor 02; its
 #               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open,
 #               and a chosen heroine's info button opens her info window
+#   maze-defeat scripts/ui/maze-defeat.txt (seed 7) as "maze", on floor 07 with every heroine but
+#               one fallen in the run: the lobby's revival offer is declined, she falls on the
+#               auto toggle, a revival potion is taken
+#               (/dungeon/reset) and the battle comes back at the phase where she fell, twice,
+#               the second time at phase 2; she falls again, the dialog is declined and the
+#               failure screen reports the floor lost (/dungeon/complete without a star) before
+#               coming back to the lobby
 #   raid-rewards scripts/ui/raid-rewards.txt (seed 7) on a guest raised to level 15 and seated in
 #               "Silver Lantern" as a raid member: raid stage 1 won from the raid lobby, the first
 #               personal box claimed from the point bar (/guild-raid/point-rewards/100), three
@@ -2453,8 +2460,8 @@ exploration)
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
   paths="$(posted_paths "$work/record.json" /game/worlds/) | $(posted_paths "$work/record.json" /buildings/)"
-  [ "$paths" = "/game/worlds/1 /game/worlds/1/complete /game/worlds/1/reward | /buildings/0" ] ||
-    fail "the stand-in recorded '$paths', not one start, one completion and chest 1 of world 1, then the mine"
+  [ "$paths" = "/game/worlds/1 /game/worlds/1/complete /game/worlds/1/reward | /buildings/0 /buildings/1" ] ||
+    fail "the stand-in recorded '$paths', not one start, one completion and chest 1 of world 1, then the mine and the key building"
   detail="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST");
     const start = calls.find(c => c.path === "/game/worlds/1");
@@ -2463,7 +2470,13 @@ exploration)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$detail" = "true,true" ] || fail "the start sent no party or the completion was not paid for ($detail)"
   expect_shots exploration-idle exploration-party exploration-running exploration-box exploration-result \
-    exploration-chest exploration-lobby exploration-lobby-claimed
+    exploration-chest exploration-lobby exploration-lobby-claimed exploration-status exploration-status-claimed
+  expect_templates exploration UI/UISearch_Status UI/SubUI/UISearchStatus
+  # The status window lists every world of the table, and the key building's claim leaves it taken.
+  rows="$(grep -cF '[UISearchStatus_List_WorldItem]' "$work/data/status.txt" 2>/dev/null || true)"
+  [ "$rows" = "$(grep -c . "$source_dir/content/tables/World.csv")" ] || fail "the status window lists $rows worlds"
+  [ "$(grep -A40 -E '^ +UISearchStatus_Building_1 ' "$work/data/status-claimed.txt" 2>/dev/null | grep -A1 -E '^ +ButtonText ' | grep -oE 'Text: "[^"]*"' | head -n 1)" = 'Text: "Claimed"' ] ||
+    fail "the key building's panel does not read claimed after its claim"
   if [ -f "$work/data/back.txt" ]; then
     grep -q 'UISearchRewardLobby_' "$work/data/back.txt" && fail "the reward lobby stayed open"
     grep -qE '^ +SearchGroup \[' "$work/data/back.txt" || fail "closing the lobby did not reopen the exploration tab"
@@ -2489,7 +2502,32 @@ maze)
   for runs in 01~02 03~04 05~07; do
     grep -qF "Text: \"$runs\"" "$work/data/maze-floors.txt" 2>/dev/null || fail "the floor reward popup shows no run $runs"
   done
-  expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
+  expect_shots maze-lobby maze-survivors maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
+  # The survivor popup shows the lobby's heroine slots, the eight of the automatic placement.
+  slots="$(grep -cF '[UIMazeMode_CharacterList_Slot]' "$work/data/maze-survivors.txt" 2>/dev/null || true)"
+  [ "$slots" = "8" ] || fail "the survivor popup shows $slots heroine slots, not the team's eight"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+maze-defeat)
+  # The maze open and its tutorial seen, as in "maze", on floor 07 with every owned heroine but
+  # Lumi (1001) fallen in the run; the demo account holds two revival potions.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.level = 30; d.demo_account.user.tutorials.push(13);
+    d.user.dungeon.level = 6; d.user.dungeon.dead_hero_ids = [1002, 1003, 1004, 1012];
+    fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  play_script maze-defeat --seed 7 --standin-content "$work/server"
+  expect_shots maze-lobby-revival maze-revival maze-revived maze-failure maze-defeat-return
+  expect_templates maze-defeat UI/UIMazeMode_Failure
+  paths="$(posted_paths "$work/record.json" /dungeon/)"
+  [ "$paths" = "/dungeon/start /dungeon/reset /dungeon/reset /dungeon/complete" ] ||
+    fail "the stand-in recorded '$paths', not a start, two revivals and the lost floor's completion"
+  grep -F '[REQ] [Post][DungeonComplete]' -A1 "$work/client.log" | grep -qF '"star":0' || fail "the completion did not report a lost floor"
+  # The second fall is past phase 1, and the battle comes back at that phase.
+  phase() { grep -A3 -E '^ +UIBattlePhaseInfo ' "$1" 2>/dev/null | grep -oE 'Text: "Phase [0-9]/6"' | head -n 1; }
+  [ "$(phase "$work/data/maze-revival.txt")" = 'Text: "Phase 2/6"' ] && [ "$(phase "$work/data/maze-revival.txt")" = "$(phase "$work/data/maze-revived.txt")" ] ||
+    fail "the revived battle shows '$(phase "$work/data/maze-revived.txt")', not the phase where the team fell ('$(phase "$work/data/maze-revival.txt")')"
+  grep -qE '^ +LoseText ' "$work/data/maze-failure.txt" 2>/dev/null || fail "the failure screen shows no defeat title"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 maze-trades)

@@ -33,6 +33,8 @@
 #include "lobby/UIMegaMenu_Button.h"
 #include "ui/kit/UIUserCurrency.h"
 #include "modes/ModeSeasonChecker.h"
+#include "modes/MazeSeasonChecker.h"
+#include "modes/TowerSeasonChecker.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Button_OwnWindow.h"

@@ -48,44 +48,4 @@ void ModeSeasonChecker::UpdateSeasonDate()
 
 // The maze ---------------------------------------------------------------------------------
 
-MazeSeasonChecker::MazeSeasonChecker()
-    : ModeSeasonChecker(MazeRule,
-                        {MessageID::Call_MazeSeason_EnableAutoMaintenanceCheck, MessageID::Request_MazeSeason_DateInfo,
-                         MessageID::Response_MazeSeason_DateInfo, MessageID::Request_MazeSeason_RemainingMinute,
-                         MessageID::Response_MazeSeason_RemainingMinute, MessageID::Request_MazeSeason_CheckMaintenance,
-                         MessageID::Response_MazeSeason_CheckMaintenance, MessageID::Event_MazeSeason_UpdateRemainingMin},
-                        "maze_repairing")
-{
-}
-
-engine::Payload MazeSeasonChecker::DateAnswer() const
-{
-    return engine::Payload(FillDateAnswer<Msg_MazeSeasonDateInfo>());
-}
-
-void MazeSeasonChecker::BeforeLeave()
-{
-    UIStateInfoManager& store = UIStateInfoManager::Instance();
-    store.Remove(UIStateInfoManager::Key::Battle_MazeRevival_Phase);
-    store.Remove(UIStateInfoManager::Key::Battle_MazeRevival_MonsterInfo);
-}
-
 // The tower --------------------------------------------------------------------------------
-
-TowerSeasonChecker::TowerSeasonChecker()
-    : ModeSeasonChecker(Data_TowerSeasonInfo::TowerRule,
-                        {MessageID::Call_TowerSeason_EnableAutoMaintenanceCheck,
-                         MessageID::Request_TowerSeason_DateInfo, MessageID::Response_TowerSeason_DateInfo,
-                         MessageID::Request_TowerSeason_RemainingMinute,
-                         MessageID::Response_TowerSeason_RemainingMinute,
-                         MessageID::Request_TowerSeason_CheckMaintenance,
-                         MessageID::Response_TowerSeason_CheckMaintenance,
-                         MessageID::Event_TowerSeason_UpdateRemainingMin},
-                        "areaoftower_repairing")
-{
-}
-
-engine::Payload TowerSeasonChecker::DateAnswer() const
-{
-    return engine::Payload(FillDateAnswer<Msg_TowerSeasonDateInfo>());
-}

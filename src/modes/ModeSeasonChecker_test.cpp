@@ -3,6 +3,8 @@
 // after each computation, and the closing dialog.
 
 #include "modes/ModeSeasonChecker.h"
+#include "modes/MazeSeasonChecker.h"
+#include "modes/TowerSeasonChecker.h"
 
 #include "records/Msg_BattleStageReady.h"
 #include "model/Data_Stage.h"

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "model/Data_Stage.h"
 #include "modes/ModeSeasonChecker.h"
+#include "modes/MazeSeasonChecker.h"
+#include "modes/TowerSeasonChecker.h"
 
 void TowerBattleSeasonHook::AddMessageListener()
 {

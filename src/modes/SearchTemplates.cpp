@@ -12,8 +12,21 @@
 #include "ui/kit/WidgetParts.h"
 #include "modes/SearchParty.h"
 #include "modes/UISearch.h"
+#include "modes/UISearch_Button_AutoForming.h"
+#include "modes/UISearch_Button_Exit.h"
+#include "modes/UISearch_Button_SearchMember.h"
+#include "modes/UISearch_Portrait_List.h"
+#include "modes/UISearch_Portrait_ListItem.h"
+#include "modes/UISearch_SearchInfo.h"
+#include "modes/UISearch_SearchMember.h"
 #include "modes/UISearchReward.h"
+#include "modes/UISearchReward_AttainmentReward.h"
+#include "modes/UISearchReward_Building.h"
+#include "modes/UISearchReward_SDCharacter.h"
 #include "modes/UISearchRewardLobby.h"
+#include "modes/UISearchReward_Lobby_Building.h"
+#include "modes/UISearchStatus_Building.h"
+#include "modes/UISearchReward_ListBox.h"
 #include "modes/UISearchStatus_List_World.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -41,6 +54,7 @@ using namespace kit;
 
 constexpr const char* PortraitTemplate = "UI/CommonUI/UISearch_Portrait_ListItem";
 constexpr const char* StatusRowTemplate = "UI/CommonUI/UISearchStatus_List_WorldItem";
+constexpr const char* StatusTemplate = "UI/SubUI/UISearchStatus";
 constexpr engine::Color GaugeColor = engine::Color::FromBytes(226, 178, 70);
 constexpr int PartySlots = search_party::FigureSlots;
 
@@ -294,8 +308,8 @@ void BuildStatusBuilding(GameObject* parent, int index)
     panel->ExpRatio = TextAt("ExpRatio", o, {0, 1}, {370, -40}, {120, 30}, 17);
     panel->Explain = TextAt("Explain", o, {0, 0}, {120, 8}, {360, 50}, 16, TextAnchor::UpperLeft);
     GameObject* gain = Placed("ButtonGain", o, {1, 0.5f}, {-12, 0}, {130, 60});
-    panel->ButtonBack = Picture(gain, "UIResource/stage_node_current", true);
-    panel->Buttonsprite = {"UIResource/stage_node_locked", "UIResource/stage_node_current"};
+    panel->ButtonBack = Picture(gain, "Sprites/button_blue", true);
+    panel->Buttonsprite = {"Sprites/button_gray", "Sprites/button_blue"};
     panel->ButtonText = TextAt("ButtonText", gain, {0.5f, 0.5f}, {0, 0}, {126, 56}, 18, TextAnchor::MiddleCenter);
     engine::Ref<UISearchStatus_Building> ref(panel);
     auto* button = gain->AddComponent<engine::ui::Button>();
@@ -317,6 +331,22 @@ void BuildStatus(GameObject& root)
                                                              {560, 560}, StatusRowTemplate, 3);
     for (int i = 0; i < 4; ++i)
         BuildStatusBuilding(&root, i);
+}
+
+/// The search status window: under its title, every world's row and the buildings' panels;
+/// the back button closes it.
+void BuildStatusWindow(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Picture(Stretched("Background", &root), "UIResource/stage_lobby_bg_world_02", true);
+    TextAt("Title", &root, {0.5f, 1}, {0, -10}, {600, 44}, 30, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_search_status"));
+    GameObject* body = Stretched("Body", &root);
+    RectTransform::Of(*body).SetSizeDelta({0, -60});
+    RectTransform::Of(*body).SetAnchoredPosition({0, -30});
+    engine::Templates::Instantiate(StatusTemplate, body);
+    BackButton(root);
 }
 
 /// A chest of the result: its frame, the chest that rocks, and its tap.
@@ -437,7 +467,8 @@ void RegisterSearchTemplates()
     engine::Templates::Register("UI/" + std::string(UISearchReward::WindowName), BuildSearchReward);
     engine::Templates::Register("UI/UISearchRewardLobby", BuildRewardLobby);
     engine::Templates::Register(StatusRowTemplate, BuildStatusRow);
-    engine::Templates::Register("UI/SubUI/UISearchStatus", BuildStatus);
+    engine::Templates::Register(StatusTemplate, BuildStatus);
+    engine::Templates::Register("UI/" + std::string(UISearchStatus_List_World::WindowName), BuildStatusWindow);
     engine::Templates::Register(PortraitTemplate, BuildPortrait);
     engine::Templates::Register("UI/UISearch", BuildSearch);
 }

@@ -1,4 +1,5 @@
 #include "modes/UIMazeMode_CharacterList.h"
+#include "modes/UIMazeMode_CharacterList_Slot.h"
 
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "model/Data_User.h"
 #include "modes/MazeRevival.h"
 #include "modes/UIMazeMode_PlacementList.h"
+#include "modes/UIMazeMode_PlacementList_Item.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
 
@@ -27,76 +29,6 @@ using kit::SetText;
 } // namespace
 
 // The slot ------------------------------------------------------------------------------------
-
-void UIMazeMode_CharacterList_Slot::AwakeImpl()
-{
-    UIListItemBase::AwakeImpl();
-    kit::Show(Dim, false);
-}
-
-void UIMazeMode_CharacterList_Slot::UpdateInfo()
-{
-    if (const auto info = _data.As<SlotInfo>())
-        SetItemInfo(*info);
-}
-
-void UIMazeMode_CharacterList_Slot::ResetImpl() { _info.reset(); }
-
-void UIMazeMode_CharacterList_Slot::SetItemInfo(const SlotInfo& info)
-{
-    _info = info.valkyrie;
-    kit::Show(Panel, true);
-    kit::Show(Awaken, false);
-    kit::Show(TeamNumber, false);
-    kit::Show(DetailButton, false);
-    kit::Show(SlotNumber, false);
-    if (!_info || !_info->Valkrire)
-        return;
-    const Data_Character_Valkyrie& v = *_info->Valkrire;
-    const std::string& owner = GameObject().Name();
-    SetText(Level, std::to_string(v.Level));
-    SetText(Power, GameUtil::ToPowerText(v.Power));
-    SetText(Name, v.Name());
-    const int grade = static_cast<int>(v.Grade());
-    kit::SetSpriteEntry(GradeMark, GradeMarks, grade - 1, "grade mark", owner);
-    kit::SetSpriteEntry(GradeFrame, GradeFrames, grade - 1, "grade frame", owner);
-    if (auto* portrait = Portrait.Get())
-        ui_sprite::Apply(*portrait, ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
-    if (auto* faction = Affiliation.Get())
-        ui_sprite::Apply(*faction, ResourceLoad::GetIcon(v.Icon_Faction().value_or("")));
-    kit::Show(Dim, _info->Dead);
-    heroine_view::SetRebirthAndAwaken(Rebirth, Awaken, AwakenMarks, v, owner);
-    if (_info->Index >= 0 && !_info->Dead)
-    {
-        kit::Show(TeamNumber, true);
-        SetText(TeamNumberText, std::to_string(_info->Index + 1));
-    }
-    kit::Show(Selected, _info->ListSelected);
-}
-
-void UIMazeMode_CharacterList_Slot::SetEmpty(int32_t index)
-{
-    _info.reset();
-    kit::Show(Panel, false);
-    kit::Show(SlotNumber, true);
-    SetText(SlotNumber, GameUtil::NumberToText(index + 1));
-}
-
-void UIMazeMode_CharacterList_Slot::ShowDetailButton(bool show) { kit::Show(DetailButton, show); }
-
-void UIMazeMode_CharacterList_Slot::OnClickImpl()
-{
-    if (!_info || !_info->Valkrire)
-        return;
-    if (_info->Dead)
-    {
-        if (auto* list = GameObject().GetComponentInParent<UIMazeMode_CharacterList>())
-            list->OfferRevival();
-        return;
-    }
-    ShowDetailButton(true);
-    SendMessage(ID::Event_Maze_SelectCharacter, std::make_shared<engine::Ref<UIMazeMode_CharacterList_Slot>>(this));
-}
 
 // The list ------------------------------------------------------------------------------------
 

@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "battle/view/panels/UIBattleModePanels.h"
 #include "core/EnumName.h"
 #include "engine/Ref.h"
 #include "model/Data_Maze.h"
 #include "modes/UIMazeMode.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
+#include "modes/UIMazeMode_CharacterList_Slot.h"
 
 namespace engine::ui
 {
@@ -21,40 +23,6 @@ class Text;
 class UIMazeMode_PlacementList_Item;
 
 #define GC_LIST_UIMazeMode_CharacterList_Type_Sort(X) X(Grade, 0) X(Level, 1) X(Power, 2) X(Rebirth, 3) X(Max, 4)
-
-/// One heroine of the maze list: portrait, level, power, name, grade, faction, awakening,
-/// rebirth stars, the team number of a living placed heroine, and the dim cover of the dead.
-/// The maze battle's survivor panel shows the team with the same slot.
-class UIMazeMode_CharacterList_Slot : public UIListItemBase
-{
-public:
-    struct SlotInfo
-    {
-        std::shared_ptr<UIMazeMode::MazeValkyrieInfo> valkyrie;
-        std::shared_ptr<Data_Maze::Valkyrie> _valkrie; // the maze state record; not read by the lobby
-    };
-
-    engine::Ref<engine::GameObject> Panel, Dim, TeamNumber, Selected, DetailButton, Rebirth;
-    engine::Ref<engine::ui::Image> Portrait, GradeMark, GradeFrame, Affiliation, Awaken;
-    engine::Ref<engine::ui::Text> Level, Power, Name, TeamNumberText, SlotNumber;
-    std::vector<std::string> GradeMarks, GradeFrames, AwakenMarks;
-
-    /// Shows a heroine as the list has her.
-    void SetItemInfo(const SlotInfo& info);
-    /// Only the slot number `index` + 1.
-    void SetEmpty(int32_t index);
-    void ShowDetailButton(bool show);
-    const std::shared_ptr<UIMazeMode::MazeValkyrieInfo>& Info() const { return _info; }
-
-protected:
-    void AwakeImpl() override;
-    void UpdateInfo() override;
-    void ResetImpl() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<UIMazeMode::MazeValkyrieInfo> _info;
-};
 
 /// Every owned heroine: the placed ones in slot order, then the living, then the dead, the
 /// last two by the sort type (ties by ascending id); with the favourite filter only the

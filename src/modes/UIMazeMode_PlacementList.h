@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListItemBase.h"
+#include "modes/UIMazeMode_PlacementList_Item.h"
 
 namespace engine::ui
 {
@@ -17,31 +18,6 @@ class Text;
 class Data_Character_Valkyrie;
 class Data_Maze;
 class UICommonSDImage;
-
-/// One team slot with the heroine's figure. Its selection button places the chosen heroine
-/// here; its edit button opens the edit menu when the slot holds a heroine.
-class UIMazeMode_PlacementList_Item : public UIListItemBase
-{
-public:
-    int32_t ListIndex = 0;
-    engine::Ref<engine::GameObject> SelectionButton, EditButton, Change, Filled, Empty, LevelRoot;
-    engine::Ref<engine::ui::Text> Level;
-    engine::Ref<UICommonSDImage> SDImage;
-
-    /// The heroine of the slot, or empty with null.
-    void SetValkyrie(std::shared_ptr<Data_Character_Valkyrie> valkyrie);
-    const std::shared_ptr<Data_Character_Valkyrie>& Valkyrie() const { return _valkyrie; }
-    void OnClickSelection();
-    void OnClickEdit();
-    void ShowSelection(bool show);
-
-protected:
-    void AwakeImpl() override;
-
-private:
-    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
-    int32_t _skin = -1;
-};
 
 /// The eight slots, the two dim covers and the edit menu.
 class UIMazeMode_PlacementList : public MessageListener
@@ -64,22 +40,4 @@ private:
     void ShowChangeMarks(bool show);
 
     engine::Ref<UIMazeMode_PlacementList_Item> _editSlot;
-};
-
-/// A button of the edit menu.
-class UIMazeMode_TeamEdit_Button : public UIButtonBase
-{
-public:
-    enum class Kind
-    {
-        End,
-        Release,
-        Detail,
-        Change,
-    };
-    Kind Type = Kind::End;
-    engine::Ref<UIMazeMode_PlacementList> List;
-
-protected:
-    void OnClickImpl() override;
 };

@@ -25,30 +25,6 @@
 
 // Entering -----------------------------------------------------------------------------------
 
-void UIPhantomTower_scroll::AddMessageListener()
-{
-    UIBase::AddMessageListener();
-    AddListener(MessageID::Event_PhantomTower_Enter);
-}
-
-void UIPhantomTower_scroll::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_PhantomTower_Enter)
-        return;
-    const auto info = data.As<UIPhantomTowerInfo>();
-    if (!info || !info->TowerData)
-        return;
-    const int32_t id = info->TowerData->TowerID();
-    for (size_t i = 0; i < Decorations.size(); ++i)
-        tower_ui::Show(Decorations[i], static_cast<int32_t>(i) + 1 == id);
-    if (info->TowerData->Table())
-        tower_ui::SetText(TMP_TowerName, TextManager::Instance().GetText(info->TowerData->Table()->tower_name));
-    SendMessage(MessageID::Event_PhantomTower_Enter_Scroll, info);
-    SendMessage(MessageID::Request_TowerSeason_DateInfo);
-    SendMessage(MessageID::Call_TowerSeason_EnableAutoMaintenanceCheck, true);
-}
-
 // Ladder -------------------------------------------------------------------------------------
 
 void UIPhantomTower_List::AddMessageListener()

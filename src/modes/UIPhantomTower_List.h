@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "modes/UIPhantomTower_Stage.h"
+#include "modes/UIPhantomTower_Sector.h"
 #include "net/Packet_GameEvents.h"
 #include "ui/NavigationTabs.h"
 #include "ui/UIBase.h"
@@ -24,23 +25,6 @@ class Text;
 } // namespace engine::ui
 class Data_Stage_Tower;
 class UICommonSDReadyBattle;
-
-/// Receives the tower (Event_PhantomTower_Enter), shows the decoration of that tower (the
-/// TowerID-th, counting from 1) and its name, hands the tower on to the ladder and switches
-/// the tower clock's automatic check on.
-class UIPhantomTower_scroll : public UIBase
-{
-public:
-    static constexpr const char* WindowName = "UIPhantomTower";
-
-    std::vector<engine::Ref<engine::GameObject>> Decorations;
-    engine::Ref<engine::ui::Text> TMP_TowerName;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-};
 
 /// The ladder: built once per screen on the current floor, which is chosen and shown in the
 /// ready panel. A chosen floor sets the panel's cost (its hearts, 0 off the current floor of

@@ -20,22 +20,12 @@
 #include "tables/Table_Stage_tower.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialString.h"
+#include "modes/UIPhantomTowerLobbyPopupHelpers.h"
 
 using tower_ui::SetText;
 using tower_ui::Show;
 
-namespace
-{
-
-/// The distance from one reward slot of the free step to the next.
-constexpr float RewardCellSpace = 104.0f;
-
-int32_t TowerIdOf(const std::shared_ptr<Msg_TowerOpenPopUp>& open)
-{
-    return open && open->Tower_Info && open->Tower_Info->TowerData ? open->Tower_Info->TowerData->TowerID() : 0;
-}
-
-} // namespace
+using namespace tower_popup;
 
 void UIPhantomTower_LobbyPopup::AddMessageListener()
 {
@@ -171,46 +161,3 @@ void UIPhantomTower_LobbyPopup::Confirm()
 }
 
 // Buttons ------------------------------------------------------------------------------------
-
-void UIPhantom_Popup_YesButton::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_PhantomTower_EnterPopup);
-    AddListener(MessageID::Call_Tutorial_NewTower_LockTower);
-}
-
-void UIPhantom_Popup_YesButton::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_PhantomTower_EnterPopup)
-    {
-        if (const int32_t id = TowerIdOf(data.As<Msg_TowerOpenPopUp>()); id != 0)
-            _towerInfoDataID = id;
-    }
-    else if (msgID == MessageID::Call_Tutorial_NewTower_LockTower)
-        OnClickImpl();
-}
-
-void UIPhantom_Popup_YesButton::OnClickImpl()
-{
-    SendMessage(MessageID::Event_PhantomTower_Click_LobbyPopup, _towerInfoDataID);
-}
-
-void UIPhantom_Popup_NoButton::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_PhantomTower_EnterPopup);
-}
-
-void UIPhantom_Popup_NoButton::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_PhantomTower_EnterPopup)
-        if (const int32_t id = TowerIdOf(data.As<Msg_TowerOpenPopUp>()); id != 0)
-            _towerInfoDataID = id;
-}
-
-void UIPhantom_Popup_NoButton::OnClickImpl()
-{
-    SendMessage(MessageID::Event_PhantomTower_Cancel_LobbyPopup, _towerInfoDataID);
-}

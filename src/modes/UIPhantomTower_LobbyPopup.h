@@ -6,6 +6,7 @@
 
 #include "engine/Ref.h"
 #include "modes/UIPhantom_Lobby_ListItem.h"
+#include "modes/Msg_TowerOpenPopUp.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 
@@ -53,33 +54,4 @@ private:
     bool _firstOpen = false;
     int32_t _freeUnLockNum = 0;
     std::vector<std::pair<int32_t, int32_t>> _shownRewards;
-};
-
-/// The popup's confirm button, for the tower of its popup; the tutorial presses it.
-class UIPhantom_Popup_YesButton : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    int32_t TowerInfoDataID() const { return _towerInfoDataID; }
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    int32_t _towerInfoDataID = 0;
-};
-
-/// The popup's cancel button, for the tower of its popup.
-class UIPhantom_Popup_NoButton : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    int32_t _towerInfoDataID = 0;
 };

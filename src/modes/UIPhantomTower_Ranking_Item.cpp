@@ -73,8 +73,3 @@ void UIPhantomTower_Ranking_Item::SetMyRankInfo(const std::optional<Info>& info)
     }
     SetText(TMP_Power, "-");
 }
-
-void UIPhantomTower_Button_Ranking::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UITower_Ranking"));
-}

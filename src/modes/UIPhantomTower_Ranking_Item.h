@@ -64,10 +64,3 @@ private:
     void SetPortrait(const std::string& imageKey, int32_t skin);
     static void ShowPlayerText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
 };
-
-/// Opens the tower ranking popup "UITower_Ranking".
-class UIPhantomTower_Button_Ranking : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};

@@ -64,26 +64,3 @@ void UIPhantomTower_Stage::OnMessage(MessageID msgID, MessageListener* sender, c
     if (const auto chosen = data.As<Data_Stage_Tower>())
         Show(Selected, chosen == _info->DataStage);
 }
-
-void UIPhantomTower_TowerBody::SetStages(const std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>& floors)
-{
-    for (size_t i = 0; i < Stages.size(); ++i)
-    {
-        UIPhantomTower_Stage* stage = Stages[i].Get();
-        if (stage == nullptr)
-            continue;
-        stage->GameObject().SetActive(i < floors.size());
-        if (i < floors.size())
-            stage->SetStageInfo(floors[i]);
-    }
-}
-
-void UIPhantomTower_Sector::SetSector(const std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>& floors)
-{
-    if (std::exchange(_set, true) || !Body)
-        return;
-    const size_t from = static_cast<size_t>(std::max(0, TowerIndex));
-    Body->SetStages(from < floors.size()
-                        ? std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>(floors.begin() + from, floors.end())
-                        : std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>{});
-}

@@ -50,27 +50,3 @@ protected:
 private:
     std::shared_ptr<StageInfo> _info;
 };
-
-/// The floor widgets of a section, in floor order; widgets past the last floor hide.
-class UIPhantomTower_TowerBody : public MessageListener
-{
-public:
-    std::vector<engine::Ref<UIPhantomTower_Stage>> Stages;
-
-    void SetStages(const std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>& floors);
-};
-
-/// A section of the ladder: the floors from `TowerIndex` on go to its body, the first time
-/// only.
-class UIPhantomTower_Sector : public MessageListener
-{
-public:
-    int32_t TowerIndex = 0;
-    engine::Ref<UIPhantomTower_TowerBody> Body;
-
-    void SetSector(const std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>& floors);
-    bool IsSet() const { return _set; }
-
-private:
-    bool _set = false;
-};

@@ -1,4 +1,5 @@
 #include "modes/UIPhantom_Lobby_ListItem.h"
+#include "modes/Msg_TowerOpenPopUp.h"
 
 #include "core/Msg_DeliveryData.h"
 #include "game/GameUtil.h"

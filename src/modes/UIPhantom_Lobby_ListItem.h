@@ -18,14 +18,6 @@ class Image;
 class Text;
 } // namespace engine::ui
 
-/// Opens the unlock popup on a tower (Event_PhantomTower_EnterPopup): the popup's first
-/// opening comes from the tower's item, its paid step from the popup itself.
-struct Msg_TowerOpenPopUp
-{
-    std::shared_ptr<UIPhantomTowerInfo> Tower_Info;
-    bool IsFirstOpen = false;
-};
-
 /// A tower of the lobby's row: name, picture "Tower_0" + id, recommended power range, lock
 /// cover and cleared mark. A tap on an open tower opens its floors, on a locked one the
 /// unlock popup; the new-tower tutorial does both on tower 1 without a tap.

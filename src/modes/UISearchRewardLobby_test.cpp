@@ -2,6 +2,8 @@
 // panels, the last level, a taken reward, and one reward dialog per claim.
 
 #include "modes/UISearchRewardLobby.h"
+#include "modes/UISearchReward_Lobby_Building.h"
+#include "modes/UISearchStatus_Building.h"
 
 #include <gtest/gtest.h>
 

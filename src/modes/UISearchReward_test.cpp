@@ -3,6 +3,8 @@
 // attainment chests in turn, the repeat, and the input guard of the box opening.
 
 #include "modes/UISearchReward.h"
+#include "modes/UISearchReward_AttainmentReward.h"
+#include "modes/UISearchReward_Building.h"
 
 #include <gtest/gtest.h>
 

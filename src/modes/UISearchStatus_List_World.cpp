@@ -131,7 +131,9 @@ void UISearchStatus_List_WorldItem::OnMessage(MessageID msgID, MessageListener* 
     UIListItemBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet || !_info)
         return;
-    if (world_search::OpenResultOnReply(*this, data, _info->TableWorld, _info->DataWorld, _searchMember))
+    // Only a row on screen opens the result: the card of a window shown over the list opens it.
+    if (GameObject().ActiveInHierarchy() &&
+        world_search::OpenResultOnReply(*this, data, _info->TableWorld, _info->DataWorld, _searchMember))
         _searchMember.clear();
     else if (IsSearchReply(data))
         Draw();

@@ -59,6 +59,8 @@ private:
 class UISearchStatus_List_World : public UIListVertical
 {
 public:
+    /// The window that shows the list, opened from the world window's exploration tab.
+    static constexpr const char* WindowName = "UISearch_Status";
     static constexpr float SlotStart_X = 110.0f;
     static constexpr float SlotStart_Y = -90.0f;
     static constexpr float SlotSpace_X = 178.0f;

@@ -3,6 +3,10 @@
 // start request and its reply or failure.
 
 #include "modes/UISearch.h"
+#include "modes/UISearch_Button_AutoForming.h"
+#include "modes/UISearch_Portrait_List.h"
+#include "modes/UISearch_SearchInfo.h"
+#include "modes/UISearch_SearchMember.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // maze's banner of the last 30 minutes, and the scrolling with its wrap.
 
 #include "modes/UISeasonFlowText.h"
+#include "modes/UIMazeMode_FlowText.h"
+#include "modes/UIPhantomTower_FlowText.h"
 
 #include <gtest/gtest.h>
 

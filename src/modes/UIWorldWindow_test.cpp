@@ -3,6 +3,9 @@
 // estimate, the stamina discount event handed to the stage list, and the tower and maze buttons.
 
 #include "modes/UIWorldWindow.h"
+#include "modes/UIWorld_Button_EventDungeon.h"
+#include "modes/UIWorld_Site.h"
+#include "modes/UIWorld_TabControl.h"
 
 #include <gtest/gtest.h>
 

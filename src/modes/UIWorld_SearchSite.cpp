@@ -273,7 +273,9 @@ void UIWorld_SearchSite::OnMessage(MessageID msgID, MessageListener* sender, con
     switch (msgID)
     {
     case MessageID::Response_Net_Packet:
-        if (_info &&
+        // Only a card on screen opens the result: under the status window, the row that sent
+        // the completion opens it.
+        if (_info && GameObject().ActiveInHierarchy() &&
             world_search::OpenResultOnReply(*this, data, _info->WorldTable, _info->WorldData, _heroIDList))
             _heroIDList.clear();
         break;

@@ -31,6 +31,7 @@
 #include "modes/UISearchReward.h"
 #include "modes/UISearchStatus_List_World.h"
 #include "modes/UIWorldWindow.h"
+#include "modes/UIWorld_TabControl.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/UserActivityInfo.h"
 #include "tables/Table_Stage.h"
@@ -298,6 +299,48 @@ TEST_F(SearchSiteTest, OnlyTheCardOfTheRepliedWorldOpensTheResult)
     EXPECT_EQ(result->TableWorld->id, 2);
     EXPECT_EQ(result->ListSearchMember, (std::vector<int32_t>{7, 8}));
     EXPECT_EQ(result->packet->WorldId, 2);
+}
+
+TEST_F(SearchSiteTest, TheStatusWindowOverTheTabOpensOneResultPerCompletion)
+{
+    Load(2, 20, {102, 202});
+    OpenWindow();
+    SetSearch(1, 0, {7, 8});
+    auto pushes = Record({M::Call_UI_Push});
+    window->Find("SearchGroup/Button_StatusList")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    RunFrames(1);
+    ASSERT_EQ(pushes->Messages().size(), 1u);
+    EXPECT_EQ(*pushes->Messages()[0].data.As<std::string>(), "UISearch_Status");
+
+    // As the window stack shows it: the world window hidden under the status window.
+    window->SetActive(false);
+    engine::GameObject* status = engine::Templates::Instantiate("UI/UISearch_Status", canvasObject);
+    RunFrames(1);
+    Send(M::Event_Info_UserData, player);
+    RunFrames(1);
+    auto* row = status->Find("Body/UISearchStatus/UISearchStatus_List_World/Content")
+                    ->GetChild(0)
+                    ->GetComponent<UISearchStatus_List_WorldItem>();
+    ASSERT_NE(row, nullptr);
+    row->OnClick();
+    RunFrames(1);
+    ASSERT_EQ(Completions().size(), 1u);
+    recorder->Clear();
+    Reply(1);
+    RunFrames(1);
+    EXPECT_EQ(Pushed(), (std::vector<std::string>{"UISearchReward"})) << "the hidden card opens no second result";
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Result()->ListSearchMember, (std::vector<int32_t>{7, 8}));
+
+    // Back on the tab, the card answers its world's completion alone.
+    engine::GameObject::Destroy(status);
+    window->SetActive(true);
+    RunFrames(1);
+    SetSearch(1, 0, {7, 8});
+    recorder->Clear();
+    Reply(1);
+    RunFrames(1);
+    EXPECT_EQ(Pushed(), (std::vector<std::string>{"UISearchReward"}));
 }
 
 class SearchStatusTest : public SearchSiteTest

@@ -12,7 +12,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
+#include "modes/UISearchStatus_List_World.h"
 #include "modes/UIWorldWindow.h"
+#include "modes/UIWorld_Button_EventDungeon.h"
+#include "modes/UIWorld_Site.h"
+#include "modes/UIWorld_TabControl.h"
+#include "modes/UIWorld_Button_Adventure.h"
+#include "modes/UIWorld_Button_Maze.h"
+#include "modes/UIWorld_Button_Reward.h"
+#include "modes/UIWorld_Button_SearchStatus.h"
+#include "modes/UIWorld_Button_Site.h"
+#include "modes/UIWorld_Button_Tower.h"
 #include "stage/UIFastMission.h"
 #include "ui/UICommonNaviation_Button.h"
 #include "ui/kit/UITemplateParts.h"
@@ -229,6 +239,16 @@ void BuildSearch(UIWorld_TabControl* tabs, GameObject* group)
         tabs->Sites.emplace_back(BuildSearchCard(group, k));
     LabelButton<UIWorld_Button_Reward>("Button_Reward", group, {1, 0}, {-130, 40}, {220, 56}, Theme::PrimaryButton,
                                        Text("ui_search_reward"), 20);
+    // The status window: every world's search and the buildings' rewards on one page.
+    GameObject* status = Placed("Button_StatusList", group, {1, 0}, {-370, 40}, {220, 56});
+    Fill(status, Theme::Slate, true);
+    Label(status, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_search_status"));
+    engine::Ref<GameObject> window = &tabs->GameObject();
+    status->AddComponent<engine::ui::Button>()->OnClick().AddListener([window] {
+        if (window)
+            if (auto* w = window->GetComponent<UIWorldWindow>())
+                w->SendMessage(MessageID::Call_UI_Push, std::string(UISearchStatus_List_World::WindowName));
+    });
 }
 
 void BuildWorld(GameObject& root)

@@ -1,8 +1,8 @@
 // The maze lobby and two of its popups in the content pack's own art and texts, drawn with
 // the SDL2 backend and compared with the stored PNGs under src/modes/testdata (a missing PNG is
 // written and the test says so): the lobby with three heroines placed and one dead, the buff
-// popup with seven buffs, and the season grade popup with one grade claimable and one claimed.
-// No labelled box may remain.
+// popup with seven buffs, the season grade popup with one grade claimable and one claimed, and
+// the maze battle's survivor popup in the lobby's own heroine slots. No labelled box may remain.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/panels/BattlePanelInstaller.h"
+#include "battle/view/panels/UIBattleModePanels.h"
+#include "core/ID_Item.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/Templates.h"
+#include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
 #include "modes/ModesTemplates.h"
+#include "modes/UIMazeMode_CharacterList.h"
+#include "modes/UIMazeMode_CharacterList_Slot.h"
 #include "net/HeroInfo.h"
 #include "net/UserInfo.h"
 #include "stage/screenshot/StagePackScreens.h"
@@ -93,6 +100,30 @@ TEST_F(MazeScreens, TheGradePopup)
     player->MazeData()->RewardIDs = {2};
     ASSERT_TRUE(Open("UIMaze_SeasonInfo"));
     ExpectStoredPicture("maze_grades", "src/modes/testdata/maze_grades.png");
+}
+
+TEST_F(MazeScreens, TheSurvivorPopupWithOneFallenAndAnEmptySlot)
+{
+    BattlePanelInstaller::RegisterTemplates();
+    player->SetItem(ID_Item::MazeRevivalPotion, 2);
+    Data_Maze& maze = *player->MazeData();
+    maze.SetValkyrieTeamSlot(2, 1002);
+    maze.ResetDeadValkyrieIDs({1003});
+    engine::GameObject* popup = Open("UIBattleMazeSurvivalTavrin");
+    ASSERT_TRUE(popup);
+    Send(M::Event_Maze_Data, player->MazeData());
+    RunFrames(4, 0.05);
+    auto* list = popup->GetComponent<UIBattleMazeSurvivalValkyrie>();
+    ASSERT_EQ(list->CharacterSlots.size(), static_cast<size_t>(Data_Maze::TeamSlotCount));
+    const auto slot = [&](size_t i) { return dynamic_cast<UIMazeMode_CharacterList_Slot*>(list->CharacterSlots[i].Get()); };
+    ASSERT_NE(slot(0), nullptr) << "the popup shows the maze lobby's own slots";
+    EXPECT_EQ(slot(0)->Level->GetText(), std::to_string(player->GetValkyrie(1001)->Level));
+    EXPECT_FALSE(slot(0)->Dim->ActiveSelf());
+    EXPECT_TRUE(slot(1)->Dim->ActiveSelf()) << "a heroine fallen in the run is dimmed";
+    EXPECT_FALSE(slot(3)->Panel->ActiveSelf());
+    EXPECT_EQ(slot(3)->SlotNumber->GetText(), "4");
+    EXPECT_EQ(list->ItemCount->GetText(), "2");
+    ExpectStoredPicture("maze_survivors", "src/modes/testdata/maze_survivors.png");
 }
 
 } // namespace

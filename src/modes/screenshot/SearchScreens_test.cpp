@@ -1,8 +1,8 @@
 // The world searches in the content pack's own art and texts, drawn with the SDL2 backend and
 // compared with the stored PNGs under src/modes/testdata (a missing PNG is written and the test
 // says so): the party popup at 150 %, the exploration tab with a running and a finished card,
-// the result popup with its reached chest rocking, and the reward lobby. No labelled box may
-// remain.
+// the result popup with its reached chest rocking, the status window and the reward lobby. No
+// labelled box may remain.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,10 @@
 #include "model/testing/PlayerBuilder.h"
 #include "modes/ModesTemplates.h"
 #include "modes/UISearch.h"
+#include "modes/UISearch_Button_AutoForming.h"
+#include "modes/UISearch_SearchInfo.h"
 #include "modes/UISearchReward.h"
+#include "modes/UISearchReward_AttainmentReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/UserActivityInfo.h"
 #include "stage/screenshot/StagePackScreens.h"
@@ -132,6 +135,16 @@ TEST_F(SearchScreens, TheResultWithItsReachedChestRocking)
     EXPECT_TRUE(chest->IsRocking());
     EXPECT_FALSE(popup->Find("DirectionWindow")->ActiveSelf());
     ExpectStoredPicture("search_result", "src/modes/testdata/search_result.png");
+}
+
+TEST_F(SearchScreens, TheStatusWindowWithARunningAndAFinishedSearch)
+{
+    World(1, 1800, {1001, 1002}, 35, 0);
+    World(2, 0, {1003}, 70, 1);
+    engine::GameObject* window = Open("UI/UISearch_Status");
+    ASSERT_TRUE(window);
+    RunFrames(4, 0.05);
+    ExpectStoredPicture("search_status", "src/modes/testdata/search_status.png");
 }
 
 TEST_F(SearchScreens, TheRewardLobby)

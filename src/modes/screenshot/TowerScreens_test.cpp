@@ -21,6 +21,7 @@
 #include "modes/UIPhantomTower_List.h"
 #include "modes/UIPhantomTower_LobbyPopup.h"
 #include "modes/UIPhantom_Lobby_ListItem.h"
+#include "modes/Msg_TowerOpenPopUp.h"
 #include "modes/screenshot/ModesPackScreens.h"
 
 namespace

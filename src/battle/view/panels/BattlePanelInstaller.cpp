@@ -4,6 +4,13 @@
 
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
 #include "battle/view/panels/UIBattleModePanels.h"
+#include "core/ID_Currency.h"
+#include "core/ID_Item.h"
+#include "game/GameUtil.h"
+#include "resources/ResourceLoad.h"
+#include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
+#include "ui/UIListItemBase.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -138,26 +145,30 @@ void BuildGuildRaidBuff(GameObject& root)
 void BuildSurvival(GameObject& root)
 {
     root.SetActive(false);
-    GameObject* frame = ListFrame(root, {760, 420});
+    GameObject* frame = ListFrame(root, {800, 330});
     auto* popup = root.AddComponent<UIBattleMazeSurvivalValkyrie>();
-    GameObject* potions = Placed("ItemCount", frame, {0.0f, 1.0f}, {24, -24}, {200, 40});
-    popup->ItemCount = Label(potions, "Text", 22, TextAnchor::MiddleLeft);
+    // The revival potions held: the potion's icon, its name and the count.
+    GameObject* potions = Placed("Potions", frame, {0.0f, 1.0f}, {24, -20}, {420, 48});
+    Panel(potions, TitleColor);
+    auto* icon = Placed("Icon", potions, {0.0f, 0.5f}, {6, 0}, {40, 40})->AddComponent<engine::ui::Image>();
+    if (const auto sprite = GameUtil::GetRewardSprite(static_cast<int>(ID_Currency::Item), ID_Item::MazeRevivalPotion))
+        ui_sprite::Apply(*icon, ResourceLoad::GetIcon(sprite->name));
+    Label(Placed("Name", potions, {0.0f, 0.5f}, {54, 0}, {260, 40}), "Text", 20, TextAnchor::MiddleLeft)
+        ->SetText(kit::Text("item_name_3001"));
+    popup->ItemCount = Label(Placed("ItemCount", potions, {1.0f, 0.5f}, {-10, 0}, {96, 40}), "Text", 22,
+                             TextAnchor::MiddleRight);
+    // The team, four to a row, in the maze lobby's own heroine slots.
     for (int32_t i = 0; i < Data_Maze::TeamSlotCount; ++i)
     {
-        const std::string name = "Slot" + std::to_string(i);
-        GameObject* slot =
-            Placed(name.c_str(), frame, {0.0f, 1.0f},
-                   {24.0f + 180.0f * static_cast<float>(i % 4), -90.0f - 150.0f * static_cast<float>(i / 4)},
-                   {168, 136});
-        Panel(slot, TitleColor);
-        UIBattleMazeSurvivalValkyrie::Slot parts;
-        parts.Root = slot;
-        parts.Label = Label(slot, "Label", 18, TextAnchor::MiddleCenter);
-        GameObject* dead = Stretched("Dead", slot);
-        Panel(dead, DimColor);
-        dead->SetActive(false);
-        parts.DeadMark = dead;
-        popup->CharacterSlots.push_back(parts);
+        GameObject* slot = engine::Templates::Instantiate(BattlePanelInstaller::SurvivalSlotTemplate, frame);
+        if (slot == nullptr)
+            continue;
+        slot->SetName("Slot" + std::to_string(i));
+        auto& rect = engine::ui::RectTransform::Of(*slot);
+        rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+        rect.SetPivot({0.0f, 1.0f});
+        rect.SetAnchoredPosition({24.0f + 190.0f * static_cast<float>(i % 4), -84.0f - 116.0f * static_cast<float>(i / 4)});
+        popup->CharacterSlots.emplace_back(slot->GetComponent<UIListItemBase>());
     }
     root.SetActive(true);
 }

@@ -18,6 +18,8 @@ class BattlePanelInstaller
 public:
     static constexpr const char* GuildRaidBuffTemplate = "UI/UIGuildRaidBuff";
     static constexpr const char* SurvivalTemplate = "UI/UIBattleMazeSurvivalTavrin";
+    /// The maze lobby's heroine slot, which the survivor popup shows per team slot.
+    static constexpr const char* SurvivalSlotTemplate = "UI/SubUI/UIMazeMode_CharacterList_Slot";
 
     static void RegisterTemplates();
     static void Install(engine::GameObject* hud, SceneName scene);

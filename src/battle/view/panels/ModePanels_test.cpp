@@ -22,13 +22,17 @@
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "engine/ui/Button.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_Maze.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "net/Packet_DungeonBuffReset.h"
 #include "net/Packet_DungeonReset.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Guild_buff_info.h"
+#include "tables/Table_Manager.h"
 #include "tables/Table_Maze_random_buff.h"
 #include "tables/Table_Stage_enemy_placement.h"
 
@@ -66,6 +70,7 @@ protected:
     ModePanelsTest()
     {
         tables.Set<Table_Stage_enemy_placement>("stage_id,wave,enemy_id,enemy_formation_info\n800,1,3,1.1\n");
+        tables.Set<Table_Character>("id,name\n1,hero_1\n2,hero_2\n");
         tables.Set<Table_Maze_random_buff>(
             "id,list_value,condition_resource,condition_expl,condition_value_type,"
             "condition_value\n"
@@ -438,6 +443,19 @@ TEST_F(ModePanelsTest, SeasonWarningsShowAtThirtyMinutesNotThirtyOneAndStay)
     }
 }
 
+/// A team slot that records what the survivor popup showed in it (the maze lobby's slot, which
+/// the battle does not link, stands behind the same template name in the client).
+class RecordingSurvivalSlot : public UIListItemBase, public UIBattleMazeSurvivalSlot
+{
+public:
+    std::string shown;
+    void ShowTeamSlot(int32_t index, bool dead, std::shared_ptr<Data_Character_Valkyrie> valkyrie) override
+    {
+        shown = std::to_string(index) + (dead ? " dead " : " alive ") + (valkyrie ? std::to_string(valkyrie->ID()) : "-");
+    }
+    void ShowEmptyTeamSlot(int32_t index) override { shown = std::to_string(index) + " empty"; }
+};
+
 TEST_F(ModePanelsTest, TheSurvivorButtonCountsThisBattlesLossesAndThePopupTheRunsDead)
 {
     GameObject* hud = Hud(SceneName::BattleMazeScene);
@@ -446,11 +464,17 @@ TEST_F(ModePanelsTest, TheSurvivorButtonCountsThisBattlesLossesAndThePopupTheRun
     Send(ID::Event_Battle_DeadAlly);
     EXPECT_EQ(TextOf(hud, "Count"), "3/4");
 
+    engine::Templates::Register(BattlePanelInstaller::SurvivalSlotTemplate, [](GameObject& root) {
+        root.AddComponent<RecordingSurvivalSlot>()->Button = root.AddComponent<engine::ui::Button>();
+    });
     SaveManager::SetString(SaveManager::Key::UserID, "1234");
     Data_User user;
     user.SetItem(ID_Item::MazeRevivalPotion, 1234);
     Data_Maze maze(false);
     maze.Set(user);
+    for (int32_t id : {1, 2})
+        maze.Valkyries.push_back(std::make_shared<Data_Maze::Valkyrie>(
+            std::make_shared<Data_Character_Valkyrie>(Table_Manager::Instance().GetData<Table_Character>(id))));
     maze.TeamValkyrieIDs = {1, 2, 0, 0, 0, 0, 0, 0};
     maze.DeadValkyrieIDs = {2};
     GameObject* popup = engine::Templates::Instantiate(BattlePanelInstaller::SurvivalTemplate, nullptr);
@@ -460,10 +484,13 @@ TEST_F(ModePanelsTest, TheSurvivorButtonCountsThisBattlesLossesAndThePopupTheRun
     ASSERT_EQ(list->CharacterSlots.size(), static_cast<size_t>(Data_Maze::TeamSlotCount));
     list->UpdateInfo(maze);
     EXPECT_EQ(list->ItemCount->GetText(), "1,234");
-    EXPECT_FALSE(list->CharacterSlots[0].DeadMark->ActiveSelf());
-    EXPECT_TRUE(list->CharacterSlots[1].DeadMark->ActiveSelf());
-    EXPECT_EQ(list->CharacterSlots[2].Label->GetText(), "3"); // an empty slot shows its number
-    EXPECT_FALSE(list->CharacterSlots[2].DeadMark->ActiveSelf());
+    const auto shown = [&](size_t i) { return dynamic_cast<RecordingSurvivalSlot*>(list->CharacterSlots[i].Get())->shown; };
+    EXPECT_EQ(shown(0), "0 alive 1");
+    EXPECT_EQ(shown(1), "1 dead 2");
+    EXPECT_EQ(shown(2), "2 empty");
+    EXPECT_EQ(shown(7), "7 empty");
+    for (const auto& slot : list->CharacterSlots)
+        EXPECT_FALSE(slot->Button->Interactable()) << "the list is for viewing only";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/GameUtil.h"
 #include "game/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -377,20 +378,24 @@ void UIBattleMazeSurvivalValkyrie::UpdateInfo(const Data_Maze& mazeData)
 {
     for (size_t index = 0; index < CharacterSlots.size(); ++index)
     {
-        const Slot& slot = CharacterSlots[index];
-        const int32_t id = index < mazeData.TeamValkyrieIDs.size() ? mazeData.TeamValkyrieIDs[index] : 0;
-        const auto record = id != 0 ? mazeData.GetValkyrie(id) : nullptr;
-        const bool dead =
-            id != 0 && std::find(mazeData.DeadValkyrieIDs.begin(), mazeData.DeadValkyrieIDs.end(), id) !=
-                           mazeData.DeadValkyrieIDs.end();
-        Show(slot.DeadMark, dead);
-        if (!slot.Label)
+        UIListItemBase* item = CharacterSlots[index].Get();
+        auto* slot = dynamic_cast<UIBattleMazeSurvivalSlot*>(item);
+        if (slot == nullptr)
             continue;
-        if (record && record->ValkyrieData)
-            slot.Label->SetText(GameUtil::ToLevelText(record->ValkyrieData->Level) + " " +
-                                record->ValkyrieData->Name());
+        const auto at = static_cast<int32_t>(index);
+        const int32_t id = index < mazeData.TeamValkyrieIDs.size() ? mazeData.TeamValkyrieIDs[index] : 0;
+        if (id != 0)
+        {
+            const auto record = mazeData.GetValkyrie(id);
+            const bool dead = std::find(mazeData.DeadValkyrieIDs.begin(), mazeData.DeadValkyrieIDs.end(), id) !=
+                              mazeData.DeadValkyrieIDs.end();
+            slot->ShowTeamSlot(at, dead, record ? record->ValkyrieData : nullptr);
+        }
         else
-            slot.Label->SetText(std::to_string(index + 1));
+            slot->ShowEmptyTeamSlot(at);
+        // The list is for viewing only.
+        if (auto* button = item->Button.Get())
+            button->SetInteractable(false);
     }
     const Data_User* user = mazeData.UserData();
     if (ItemCount)

@@ -14,7 +14,9 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "ui/UIListItemBase.h"
 
+class Data_Character_Valkyrie;
 class Data_Maze;
 class Table_Guild_buff_info;
 
@@ -198,21 +200,26 @@ protected:
     int32_t _deadCount = 0;
 };
 
+/// A maze team slot as the survivor popup fills it. The maze lobby's heroine slot is one; the
+/// popup's template builds it by its template name, so the battle does not link the lobby.
+class UIBattleMazeSurvivalSlot
+{
+public:
+    virtual ~UIBattleMazeSurvivalSlot() = default;
+    /// Team slot `index` holds `valkyrie`, dimmed when `dead` in the run.
+    virtual void ShowTeamSlot(int32_t index, bool dead, std::shared_ptr<Data_Character_Valkyrie> valkyrie) = 0;
+    /// Team slot `index` is empty: only its number shows.
+    virtual void ShowEmptyTeamSlot(int32_t index) = 0;
+};
+
 /// The popup "UIBattleMazeSurvivalTavrin": the revival potions held and, per maze team slot,
-/// its heroine (dimmed when dead in the run) or an empty mark, for viewing only.
+/// its heroine (dimmed when dead in the run) or its number when empty, for viewing only.
 class UIBattleMazeSurvivalValkyrie : public UIBase
 {
 public:
-    /// One maze team slot of the list.
-    struct Slot
-    {
-        engine::Ref<engine::GameObject> Root;
-        engine::Ref<engine::ui::Text> Label;
-        engine::Ref<engine::GameObject> DeadMark;
-    };
-
     engine::Ref<engine::ui::Text> ItemCount;
-    std::vector<Slot> CharacterSlots;
+    /// One per maze team slot, each carrying a UIBattleMazeSurvivalSlot.
+    std::vector<engine::Ref<UIListItemBase>> CharacterSlots;
 
     void UpdateInfo(const Data_Maze& mazeData);
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;

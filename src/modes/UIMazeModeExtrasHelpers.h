@@ -1,0 +1,61 @@
+#pragma once
+// Helpers that the files of the maze lobby's buff, floor reward and season grade pieces share.
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "modes/UIMazeBuff_Item.h"
+#include "core/ID_Currency.h"
+#include "core/ID_Item.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_Popup_Reward.h"
+#include "core/Msg_RewardInfo.h"
+#include "game/Audio.h"
+#include "game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "ui/kit/WidgetParts.h"
+#include "ui/kit/Helpers.h"
+#include "model/Data_Maze.h"
+#include "model/Data_User.h"
+#include "modes/MazeRevival.h"
+#include "net/Packet_DungeonRewards.h"
+#include "resources/ResourceLoad.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Maze_random_buff.h"
+#include "tables/Table_Maze_season_reward.h"
+#include "tables/Table_Stage_maze.h"
+#include "tables/Table_Stage_reward.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UIMaterialString.h"
+#include "ui/UISprite.h"
+#include "modes/UIMazeMode_Extras.h"
+
+namespace maze_extras
+{
+
+using ID = MessageID;
+using kit::SetText;
+
+inline const Table_Manager& Tables() { return Table_Manager::Instance(); }
+
+inline void SetIcon(const engine::Ref<engine::ui::Image>& image, const std::string& name)
+{
+    if (auto* i = image.Get())
+        ui_sprite::Apply(*i, ResourceLoad::GetIcon(name));
+}
+
+inline void DestroyChildren(engine::GameObject* parent)
+{
+    if (!parent)
+        return;
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        engine::GameObject::Destroy(parent->GetChild(i));
+}
+
+} // namespace maze_extras

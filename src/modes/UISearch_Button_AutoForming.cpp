@@ -1,0 +1,45 @@
+#include "modes/UISearch_Button_AutoForming.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/Audio.h"
+#include "game/GameDefine.h"
+#include "game/GameUtil.h"
+#include "game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "model/Data_World.h"
+#include "model/TutorialDataManager.h"
+#include "ui/kit/Helpers.h"
+#include "modes/SearchUi.h"
+#include "net/Packet_WorldSearchStart.h"
+#include "resources/ResourceLoad.h"
+#include "stage/UIBattleStistics.h"
+#include "tables/Table_World.h"
+#include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonSDImage.h"
+#include "ui/UISprite.h"
+#include "modes/UISearch.h"
+#include "modes/UISearch_Button_SearchMember.h"
+#include "modes/UISearch_Portrait_List.h"
+#include "modes/UISearch_Portrait_ListItem.h"
+
+using namespace search_ui;
+using Info = UISearch_Portrait_ListItem::Info;
+using MemberState = UISearch_Button_SearchMember::MemberState;
+
+void UISearch_Button_AutoForming::OnClickImpl()
+{
+    auto* list = List.Get();
+    if (!list || !list->World())
+        return;
+    SendMessage(MessageID::Event_Search_ClearMember);
+    for (const auto& info : UISearch_Portrait_List::AutoPick(list->Infos(), list->World()->local_attackpoint))
+        SendMessage(MessageID::Request_Search_Enrollment, info);
+}
