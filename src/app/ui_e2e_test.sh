@@ -35,7 +35,9 @@
 #               (her skills, the stat breakdown, the condition help) and of a monster held (its
 #               skills), the pause popup, and the victory: each a screen the checks look at
 #   summon-walk scripts/ui/summon-walk.txt: the first banner's odds popup and the custom-pick
-#               banner's pick-up picker, each shown and closed
+#               banner's pick-up picker, each shown and closed; the normal banner's free summon
+#               by a rewarded video drawing an R heroine, whose reveal offers the second free
+#               summon for a second video, taken
 #   shop-walk   scripts/ui/shop-walk.txt: the goods that ask for a heroine the account lacks
 #               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
 #               (the lack-of-diamonds popup)
@@ -740,7 +742,10 @@ first-start-walk)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 summon-walk)
-  walk_through summon-walk -- UI/UIGachaPercentage UI/UIGacha_Custom_Popup
+  walk_through summon-walk -- UI/UIGachaPercentage UI/UIGacha_Custom_Popup UI/UIPopDialog_FreeGacha
+  paths="$(posted_paths "$work/record.json" /gacha) $(posted_paths "$work/record.json" /user/advertisement)"
+  [ "$paths" = "/gacha/1/free /gacha/1/free2 /user/advertisement" ] \
+    || fail "the summon calls were $paths, not the free summon, the second free summon and one recorded video"
   ;;
 shop-walk)
   walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup

@@ -283,14 +283,15 @@ void BuildItem(GameObject& root)
     reselect->SetActive(false);
 
     // The bottom row: video, single and ten summons.
+    // The label sits in the upper half, the cool-down's time under it, both readable while
+    // the cover dims the button.
     GameObject* free = Group("Free", frame, {-300, -230}, {220, 90}, Theme::Slate, &button);
-    ui_template::Label(free, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_free"));
+    TextAt("Label", free, {0.5f, 1}, {0, -8}, {210, 34}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_free"));
     item->Free = free;
     item->Button_Ad = button;
     GameObject* adOff = Stretched("AdOff", free);
     Fill(adOff, Theme::Dim, true);
-    item->TMP_AdTime =
-        TextAt("TMP_AdTime", adOff, {0.5f, 0.5f}, {0, 0}, {200, 40}, 22, TextAnchor::MiddleCenter);
+    item->TMP_AdTime = TextAt("TMP_AdTime", adOff, {0.5f, 0}, {0, 8}, {200, 34}, 22, TextAnchor::MiddleCenter);
     item->AdOff = adOff;
     adOff->SetActive(false);
     const auto summon = [&](const char* name, float x, engine::Color color, engine::ui::Text** label,
