@@ -40,7 +40,11 @@
 #               summon for a second video, taken
 #   shop-walk   scripts/ui/shop-walk.txt: the goods that ask for a heroine the account lacks
 #               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
-#               (the lack-of-diamonds popup)
+#               (the lack-of-diamonds popup); the token tab's wallpaper exchanged, its reveal
+#               instead of the reward dialog
+#   collection-walk
+#               scripts/ui/collection-walk.txt: an owned SSR heroine's detail plays her cel clip
+#               full-screen and comes back when it ends
 #   recruit-walk scripts/ui/recruit-walk.txt: the recipe panel's history popup, the
 #               dismantling tab, a production finished by "Complete all", the second slot
 #               unlocked and its production reset by a rewarded video, in that order of calls
@@ -748,7 +752,12 @@ summon-walk)
     || fail "the summon calls were $paths, not the free summon, the second free summon and one recorded video"
   ;;
 shop-walk)
-  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup
+  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup UI/fx_reward_wallpaper
+  paths="$(posted_paths "$work/record.json" /shop/exchange)"
+  [ "$paths" = "/shop/exchange/22" ] || fail "the exchange calls were $paths, not the token wallpaper's"
+  ;;
+collection-walk)
+  walk_through collection-walk -- UI/UICollection_CharacterInfo
   ;;
 recruit-walk)
   walk_through recruit-walk -- UI/UIRecruitLatestList UI/SubUI/UIRecruit_TapWindow02
