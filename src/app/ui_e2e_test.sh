@@ -41,7 +41,8 @@
 #   shop-walk   scripts/ui/shop-walk.txt: the goods that ask for a heroine the account lacks
 #               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
 #               (the lack-of-diamonds popup); the token tab's wallpaper exchanged, its reveal
-#               instead of the reward dialog
+#               instead of the reward dialog; the arena exchange's popup, over which the
+#               currency bar shows the arena set until the popup's X closes it
 #   collection-walk
 #               scripts/ui/collection-walk.txt: an owned SSR heroine's detail plays her cel clip
 #               full-screen and comes back when it ends

@@ -19,6 +19,7 @@
 #include "shop/UIShopRandom.h"
 #include "shop/UIShopTrade.h"
 #include "shop/UIShopTradePopup.h"
+#include "ui/UIButtonExit.h"
 #include "shop/UIShopWidgets.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
@@ -144,7 +145,8 @@ void BuildTradePopup(GameObject& root)
     popup->Button_Trade = trade->AddComponent<engine::ui::Button>();
     popup->Slot_ButtonCost = TradeCell(trade, {0, 0.5f}, {12, 0}, 0.45f, "Slot_ButtonCost");
     popup->TMP_CostValue = TextAt("TMP_CostValue", trade, {0.5f, 0.5f}, {26, 0}, {220, 60}, 26, TextAnchor::MiddleCenter);
-    ui_template::CloseButton(frame);
+    // The X closes the popup as the back key does.
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UIButtonExit>();
 }
 
 // ---- Cells ----
@@ -300,7 +302,7 @@ void BuildShopPopup(GameObject& root)
     GameObject* holder = Placed("List", frame, {0.5f, 0.5f}, {0, -62}, {1120, 450});
     auto* list = TradeListOn<UIShop_Popup_ListCommon>(holder, ExchangeCellTemplate, {0, 0}, {1120, 450}, 5);
     list->TMP_Title = TextAt("TMP_Title", frame, {0, 1}, {200, -40}, {360, 44}, 28);
-    ui_template::CloseButton(frame);
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UIButtonExit>();
 }
 
 } // namespace

@@ -168,6 +168,11 @@ int64_t UIShop_TradePopup::Owned(const Data_User* user, int32_t type, int32_t id
     }
 }
 
+int32_t UIShop_TradePopup::ProductionInfo::ExchangeRowPriceType() const
+{
+    return IsExchangeRow() && TableShop ? TableShop->price_type : 0;
+}
+
 int32_t UIShop_TradePopup::GetMaxPurchasCount() const
 {
     if (!_info)

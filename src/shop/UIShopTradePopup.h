@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "net/RandomShopInfo.h"
 #include "ui/UIBase.h"
+#include "ui/kit/TradePopupGoods.h"
 
 namespace engine::ui
 {
@@ -42,7 +43,7 @@ public:
 
     /// What the popup sells, filled field by field by its opener and delivered with
     /// Event_Shop_TradePopUp_Enter after the push.
-    struct ProductionInfo : engine::PayloadObject
+    struct ProductionInfo : TradePopupGoods
     {
         PopupType Type = PopupType::Random;
         int32_t CostType = 0;
@@ -51,6 +52,9 @@ public:
         std::shared_ptr<const Table_Shop_exchange> TableShop;
         std::shared_ptr<const Table_Shop_select> TablePumpkinShop;
         std::shared_ptr<const Table_Item_exchange> TableItem;
+
+        bool IsExchangeRow() const override { return Type == PopupType::Comomon; }
+        int32_t ExchangeRowPriceType() const override;
     };
 
     engine::Ref<UICommonRewardSlot> Slot_Cost;
