@@ -753,7 +753,7 @@ summon-walk)
     || fail "the summon calls were $paths, not the free summon, the second free summon and one recorded video"
   ;;
 shop-walk)
-  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup UI/fx_reward_wallpaper
+  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup UI/fx_reward_wallpaper_dusk
   paths="$(posted_paths "$work/record.json" /shop/exchange)"
   [ "$paths" = "/shop/exchange/22" ] || fail "the exchange calls were $paths, not the token wallpaper's"
   ;;
