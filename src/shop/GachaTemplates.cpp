@@ -18,9 +18,11 @@
 #include "shop/Gacha.h"
 #include "shop/UIGacha.h"
 #include "shop/UIGachaPercentage.h"
+#include "shop/UIGachaPercentage_Slot.h"
 #include "shop/UIGachaReward.h"
 #include "shop/UIGachaReward_Slot.h"
 #include "shop/UIGacha_CustomPopup.h"
+#include "shop/UIGacha_CustomPopup_Button_Close.h"
 #include "shop/UIGacha_Item.h"
 #include "shop/UIGacha_List.h"
 #include "shop/UIGacha_Production.h"
@@ -34,7 +36,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -434,7 +435,6 @@ void BuildCustomPopup(GameObject& root)
         "Button_Close", frame, {1, 1}, {-40, -40}, {56, 56}, Theme::Slate);
     ui_template::Label(&close->GameObject(), "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
 }
-
 } // namespace
 
 void RegisterGachaTemplates()

@@ -20,16 +20,24 @@
 #include "net/Packet_ShopRandomInfo.h"
 #include "shop/RandomShopEnd.h"
 #include "shop/ShopTradeFixture.h"
-#include "shop/UIShopRandom.h"
+#include "shop/UIShopWindow_Trade_List_Random.h"
 #include "shop/UIShopTrade.h"
-#include "shop/UIShopWidgets.h"
+#include "shop/UIShopWindow_Guild_Tap.h"
+#include "shop/UIShopWindow_SpecialTrade_List.h"
+#include "shop/UIShopWindow_Trade.h"
+#include "shop/UIShopWindow_Trade_List_Item_TradeToken.h"
+#include "shop/UIShopWindow_Trade_List_TradeToken.h"
+#include "shop/UIShopWindow_Trade_ListGradeCommon.h"
+#include "shop/UIShopWindow_Trade_ListCommon.h"
+#include "shop/UIShop_Popup_ListCommon.h"
+#include "shop/UIShop_CommonToken.h"
+#include "shop/UIShop_Button_Commodity.h"
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UIUserCurrency.h"
 
 namespace
 {
-
 using M = MessageID;
 using Kind = UIShop_TradePopup::PopupType;
 using Info = UIShop_TradePopup::ProductionInfo;
@@ -868,5 +876,4 @@ TEST_F(RandomShop, TheStoredEndIsAnInstantThatSurvivesAZoneChange)
     EXPECT_EQ(*UIStateInfoManager::Instance().GetInfo(StateKey::RandomShopCheckNextOpenDate).As<std::string>(), end);
     (void)list;
 }
-
 } // namespace
