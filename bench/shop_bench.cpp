@@ -15,6 +15,7 @@
 #include "model/testing/ModelTables.h"
 #include "net/UserActivityInfo.h"
 #include "shop/UIShopGoodsList.h"
+#include "shop/UIReshopWindow_Shop_CommonList.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
 

@@ -37,7 +37,6 @@ set(GC_UNITY_SOLO_SOURCES
   src/boot/download/UIContentsDownload_test.cpp
   src/core/LogManager_test.cpp
   src/core/SharedKinds_test.cpp
-  src/game/RewardVideoController.cpp
   src/engine/Input.cpp
   src/engine/Log.cpp
   src/engine/Preferences_test.cpp
@@ -48,6 +47,7 @@ set(GC_UNITY_SOLO_SOURCES
   src/engine/skeleton/Animator.cpp
   src/engine/skeleton/SkeletonAnimation_test.cpp
   src/engine/tween/Tween_test.cpp
+  src/game/RewardVideoController.cpp
   src/model/Data_PvPSeasonInfo_test.cpp
   src/model/Data_User_test.cpp
   src/model/Data_World_test.cpp
@@ -65,7 +65,6 @@ set(GC_UNITY_SOLO_SOURCES
   src/net/ResearchCalls_test.cpp
   src/net/SettingsAccountCalls_test.cpp
   src/net/ShopCalls_test.cpp
-  src/session/StandinRoundTrip_test.cpp
   src/platform/Haptics.cpp
   src/platform/HttpRequest.cpp
   src/platform/LocalNotifications.cpp
@@ -83,6 +82,17 @@ set(GC_UNITY_SOLO_SOURCES
   src/pvp/UIReadyPvP3vs3.cpp
   src/pvp/screenshot/PvP3vs3MatchScreens_test.cpp
   src/pvp/screenshot/PvP3vs3Screens_test.cpp
+  src/session/StandinRoundTrip_test.cpp
+  src/shop/UIReShopWindow_Lobby_ListItemPackage.cpp
+  src/shop/UIShopTrade_List_HasPiece.cpp
+  src/shop/UIShopTrade_List_ItemHasPiece.cpp
+  src/shop/UIShopWindow_Lobby_ListItem.cpp
+  src/shop/UIShopWindow_Trade.cpp
+  src/shop/UIShopWindow_Trade_List_ItemCommon.cpp
+  src/shop/UIShopWindow_Trade_List_Item_TradeToken.cpp
+  src/shop/UIShopWindow_Trade_List_Random.cpp
+  src/shop/UIShopWindow_Trade_Tab.cpp
+  src/shop/UIShop_Tokens.cpp
   src/stage/AutoNextPlay.cpp
   src/stage/AutoNextPlayTemplates.cpp
   src/stage/UIBattleResultAutoNextResult.cpp
@@ -97,6 +107,16 @@ set(GC_UNITY_SOLO_SOURCES
   src/user/UserController_Replies_test.cpp
   src/user/UserController_ValkyrieManagement.cpp
   src/user/UserController_Workshop.cpp
+  src/workshop/UIRecruitMaterialInfo_Material.cpp
+  src/workshop/UIRecruitSlot_Button_Free.cpp
+  src/workshop/UIRecruit_AffiliationSlot.cpp
+  src/workshop/UIRecruit_Button_Production.cpp
+  src/workshop/UIRecruit_MaterialSlot.cpp
+  src/workshop/UIRecruit_ProductionMode.cpp
+  src/workshop/UIRecruit_ResetCount.cpp
+  src/workshop/UIRecruit_SlotMode.cpp
+  src/workshop/UIRecruit_SlotMode_Button_BatchComplete.cpp
+  src/workshop/UIWorkshopGrinder_Button_Reset.cpp
   tools/standin-server/RoutesProgress.cpp
   tools/standin-server/StandinLobby.cpp
 )

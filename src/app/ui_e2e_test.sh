@@ -35,10 +35,17 @@
 #               (her skills, the stat breakdown, the condition help) and of a monster held (its
 #               skills), the pause popup, and the victory: each a screen the checks look at
 #   summon-walk scripts/ui/summon-walk.txt: the first banner's odds popup and the custom-pick
-#               banner's pick-up picker, each shown and closed
+#               banner's pick-up picker, each shown and closed; the normal banner's free summon
+#               by a rewarded video drawing an R heroine, whose reveal offers the second free
+#               summon for a second video, taken
 #   shop-walk   scripts/ui/shop-walk.txt: the goods that ask for a heroine the account lacks
 #               (the shortfall popup), and the gold chest with the stand-in's diamonds spent
-#               (the lack-of-diamonds popup)
+#               (the lack-of-diamonds popup); the token tab's wallpaper exchanged, its reveal
+#               instead of the reward dialog; the arena exchange's popup, over which the
+#               currency bar shows the arena set until the popup's X closes it
+#   collection-walk
+#               scripts/ui/collection-walk.txt: an owned SSR heroine's detail plays her cel clip
+#               full-screen and comes back when it ends
 #   recruit-walk scripts/ui/recruit-walk.txt: the recipe panel's history popup, the
 #               dismantling tab, a production finished by "Complete all", the second slot
 #               unlocked and its production reset by a rewarded video, in that order of calls
@@ -755,10 +762,18 @@ first-start-walk)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 summon-walk)
-  walk_through summon-walk -- UI/UIGachaPercentage UI/UIGacha_Custom_Popup
+  walk_through summon-walk -- UI/UIGachaPercentage UI/UIGacha_Custom_Popup UI/UIPopDialog_FreeGacha
+  paths="$(posted_paths "$work/record.json" /gacha) $(posted_paths "$work/record.json" /user/advertisement)"
+  [ "$paths" = "/gacha/1/free /gacha/1/free2 /user/advertisement" ] \
+    || fail "the summon calls were $paths, not the free summon, the second free summon and one recorded video"
   ;;
 shop-walk)
-  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup
+  walk_through shop-walk -- UI/UIShop_Lack_Character_Popup UI/UIShop_Lack_Dia_Popup UI/fx_reward_wallpaper_dusk
+  paths="$(posted_paths "$work/record.json" /shop/exchange)"
+  [ "$paths" = "/shop/exchange/22" ] || fail "the exchange calls were $paths, not the token wallpaper's"
+  ;;
+collection-walk)
+  walk_through collection-walk -- UI/UICollection_CharacterInfo
   ;;
 recruit-walk)
   walk_through recruit-walk -- UI/UIRecruitLatestList UI/SubUI/UIRecruit_TapWindow02

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "shop/UIShopTradePopup.h"
+#include "shop/UIShop_TradePopup.h"
 #include "ui/UIListItemBase.h"
 
 class UICommonRewardSlot;

@@ -18,7 +18,7 @@
 #include "events/UIEventPanel_CommonTrade.h"
 #include "events/UIEventPanel_PumpkinShop.h"
 #include "net/Packet_ShopEventPoint.h"
-#include "shop/UIShopTradePopup.h"
+#include "shop/UIShop_TradePopup.h"
 #include "ui/UIProgressBarBase.h"
 
 namespace event_shops_test

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventPanelHelpers.h"
 #include "model/Data_User.h"
-#include "shop/UIShopTradePopup.h"
+#include "shop/UIShop_TradePopup.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop_exchange.h"
 #include "ui/UICommonRewardSlot.h"

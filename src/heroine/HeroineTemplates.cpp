@@ -21,6 +21,9 @@
 #include "heroine/UICharacterInfoTapHost.h"
 #include "heroine/UICharacterInfo_Button_Favorite.h"
 #include "heroine/UICharacterInfo_Button_NextPrev.h"
+#include "heroine/UICharacterInfo_Button_Prev.h"
+#include "heroine/UICharacterInfo_Button_Next.h"
+#include "heroine/UICharacterInfo_Button_IllustMode.h"
 #include "heroine/UICharacterInfo_Button_Skin.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "heroine/UICharacterInfo_Button_SkinPurchase.h"
@@ -32,7 +35,9 @@
 #include "heroine/UICharacterInfo_SkinList.h"
 #include "heroine/UICharacterInfo_Stat.h"
 #include "heroine/UICharacterInfo_Stat_Slot.h"
-#include "heroine/UICharacterManagement_Buttons.h"
+#include "heroine/UICharacterManagement_Button_SortType.h"
+#include "heroine/UICharacterManagement_Button_Order.h"
+#include "heroine/UICharacterManagement_Button_Favorite.h"
 #include "heroine/UICharacterManagement_List.h"
 #include "heroine/UICharacterManagement_ListItem.h"
 #include "heroine/UI_CharacterInfo_Skin_NewNotice.h"
@@ -49,7 +54,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -62,17 +66,13 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace kit;
 
-
 constexpr const char* ListItemTemplate = "UI/CommonUI/UICharacterManagement_ListItem";
 constexpr const char* PotionItemTemplate = "UI/CommonUI/UICharacterInfo_Level_ListItem";
 constexpr const char* SkinItemTemplate = "UI/CommonUI/UICharacterInfo_Button_SkinList_item";
-
 } // namespace
-
 
 namespace
 {
-
 /// A glow of `color` that the effect pools hand out.
 ObjectSpawnPool::Template Glow(engine::Color color)
 {
@@ -434,7 +434,6 @@ void BuildSkinPopup(GameObject& root)
     auto* close = ButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-8, -8}, {48, 48});
     Look("Look", &close->GameObject(), Theme::Slate, "X", 22);
 }
-
 } // namespace
 
 void RegisterHeroineTemplates()

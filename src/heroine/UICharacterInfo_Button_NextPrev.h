@@ -24,29 +24,3 @@ private:
     MessageID _ask;
     std::shared_ptr<Data_Character_Valkyrie> _valkyrieData;
 };
-
-class UICharacterInfo_Button_Next : public UICharacterInfo_Button_Walk
-{
-public:
-    UICharacterInfo_Button_Next() : UICharacterInfo_Button_Walk(MessageID::Event_CharacterInfo_NextCharacter) {}
-};
-
-class UICharacterInfo_Button_Prev : public UICharacterInfo_Button_Walk
-{
-public:
-    UICharacterInfo_Button_Prev() : UICharacterInfo_Button_Walk(MessageID::Event_CharacterInfo_PrevCharacter) {}
-};
-
-/// Keeps the heroine; what an illustration mode would show is not settled, so a click does
-/// nothing.
-class UICharacterInfo_Button_IllustMode : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
-};

@@ -1,6 +1,7 @@
 #include "lobby/LobbyChangeListTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -193,7 +194,9 @@ void BuildMusicWindow(GameObject& root)
 
 /// The popup that presents a wallpaper just received; its use button opens the customisation
 /// screen so that it can be put on at once.
-void BuildRewardWallpaper(GameObject& root)
+// The reveal of one wallpaper: each wallpaper has its own popup, whose thumbnail is the
+// wallpaper's (the content's reward_effect_name names it).
+void BuildRewardWallpaper(GameObject& root, const char* thumbnail)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
@@ -203,8 +206,7 @@ void BuildRewardWallpaper(GameObject& root)
         ->SetText(kit::Text("ui_reward_wallpaper_title"));
     GameObject* thumb = Placed("Thumbnail", &root, {0.5f, 0.5f}, {0, 30}, {400, 224});
     thumb->AddComponent<engine::ui::Image>();
-    // The wallpaper the exchange hands out.
-    thumb->AddComponent<UILobbyBackgroundThumbnail>()->IconName = "thumb_wallpaper_starlight";
+    thumb->AddComponent<UILobbyBackgroundThumbnail>()->IconName = thumbnail;
     auto* use = kit::ButtonAt<UILobbyBackgroundRewardPopup_Button_Use>(
         "Button_Use", &root, {0.5f, 0.5f}, {-110, -150}, {200, 56}, Theme::Gold);
     kit::TextAt("Text", &use->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
@@ -227,5 +229,15 @@ void RegisterLobbyChangeListTemplates()
     engine::Templates::Register("UI/SubUI/UILobby_Change_Tab window01", BuildValkyrieWindow);
     engine::Templates::Register("UI/SubUI/UILobby_Change_Tab window02", BuildBackGroundWindow);
     engine::Templates::Register("UI/SubUI/UILobby_Change_Tab window03", BuildMusicWindow);
-    engine::Templates::Register("UI/fx_reward_wallpaper", BuildRewardWallpaper);
+    // The starlight wallpaper's reveal keeps the plain name.
+    const std::pair<const char*, const char*> reveals[] = {
+        {"UI/fx_reward_wallpaper", "thumb_wallpaper_starlight"},
+        {"UI/fx_reward_wallpaper_sunrise", "thumb_wallpaper_sunrise"},
+        {"UI/fx_reward_wallpaper_festival", "thumb_wallpaper_festival"},
+        {"UI/fx_reward_wallpaper_harbour", "thumb_wallpaper_harbour"},
+        {"UI/fx_reward_wallpaper_dusk", "thumb_wallpaper_dusk"},
+    };
+    for (const auto& reveal : reveals)
+        engine::Templates::Register(reveal.first, [thumbnail = reveal.second](GameObject& root)
+                                    { BuildRewardWallpaper(root, thumbnail); });
 }

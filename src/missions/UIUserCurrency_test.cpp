@@ -1,4 +1,4 @@
-// The currency bar: the entries of each screen's set, the exchange popup's sets, the stamina
+// The currency bar: the entries of each screen's set, the exchange popups' sets, the stamina
 // entry and its timer, and the developer shortcut.
 
 #include "ui/kit/UIUserCurrency.h"
@@ -13,6 +13,7 @@
 #include "missions/UICurrencyTrade.h"
 #include "model/ReminingTimeChecker.h"
 #include "session/NetworkController.h"
+#include "ui/kit/TradePopupGoods.h"
 
 namespace
 {
@@ -111,6 +112,58 @@ TEST_F(UserCurrencyTest, TheExchangePopupAndHiddenScreensChangeTheSet)
         Send(M::Event_CurrencyTrade_Enter, static_cast<UICurrencyTrade::Type_Trade>(kind));
         EXPECT_EQ(bar->CurrentType(), kind == 6 ? Type::Maze : Type::Normal) << kind;
         EXPECT_EQ(Groups(*bar).substr(0, 8), kind == 6 ? "11110010" : "11110000") << kind;
+    }
+}
+
+// Goods of the exchange popup as the bar reads them.
+struct Goods : TradePopupGoods
+{
+    Goods(bool row, int32_t price) : row(row), price(price) {}
+    bool IsExchangeRow() const override { return row; }
+    int32_t ExchangeRowPriceType() const override { return price; }
+    bool row;
+    int32_t price;
+};
+
+TEST_F(UserCurrencyTest, TheGoodsExchangePopupShowsTheArenaSetsOfItsCoinsUntilItIsHidden)
+{
+    struct Case
+    {
+        const char* screen; // the screen the popup opens over
+        bool row;
+        int32_t price;
+        Type set;
+        const char* groups; // the first eight of Groups
+    };
+    const Case cases[] = {
+        {"UIShop_01", true, 13, Type::PvP, "11101000"},
+        {"UIShop_01", true, 15, Type::PvP3vs3, "11100100"},
+        {"UIShop_01", true, 6, Type::Normal, "11110000"},
+        {"UIPvP_01", true, 12, Type::Normal, "11110000"},
+        {"UIPvP_01", true, 13, Type::PvP, "11101000"},
+        // Random-shop goods and other kinds leave the set as it is.
+        {"UIPvP_01", false, 13, Type::PvP, "11101000"},
+        {"UIShop_01", false, 15, Type::Normal, "11110000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.screen) + " " + std::to_string(c.price));
+        UIUserCurrency* bar = Make();
+        Send(M::Event_UI_Showed, std::string(c.screen));
+        const Type before = bar->CurrentType();
+        Send(M::Event_Shop_TradePopUp_Enter, engine::Payload(std::make_shared<Goods>(c.row, c.price)));
+        EXPECT_EQ(bar->CurrentType(), c.set);
+        EXPECT_EQ(Groups(*bar).substr(0, 8), c.groups);
+        // Another popup hiding changes nothing; the trade popup's hiding gives back the screen's
+        // set, drawn when the screen shows again.
+        Send(M::Event_UI_Hide, std::string("UINumberPad"));
+        EXPECT_EQ(bar->CurrentType(), c.set);
+        Send(M::Event_UI_Hide, std::string("UIShop_TradePopup"));
+        EXPECT_EQ(bar->CurrentType(), before);
+        Send(M::Event_UI_Showed, std::string(c.screen));
+        EXPECT_EQ(Groups(*bar).substr(0, 8), before == Type::PvP ? "11101000" : "11110000");
+        engine::GameObject::Destroy(&bar->GameObject());
+        RunFrames(1);
     }
 }
 

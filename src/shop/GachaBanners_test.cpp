@@ -583,6 +583,10 @@ TEST_F(GachaPanelTest, TheVideoCoolDownRunsOnRealTimeToMidnight)
     // Ending the cool-down at once: two seconds left, real seconds counted with the game paused.
     const int32_t left = panel->AdLeftTime();
     EXPECT_GT(left, 0);
+    // The time left reads as a clock: hours, then minutes and seconds in two digits.
+    const auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    EXPECT_EQ(panel->TMP_AdTime->GetText(),
+              std::to_string(left / 3600) + ":" + twoDigits(left % 3600 / 60) + ":" + twoDigits(left % 60));
     engine::Time::SetTimeScale(0.0f);
     RunFrames(61, 1.0 / 60.0);
     EXPECT_EQ(panel->AdLeftTime(), left - 1);

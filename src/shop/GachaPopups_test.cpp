@@ -12,11 +12,11 @@
 #include "net/Packet_GachaCustomGroup.h"
 #include "shop/GachaFixture.h"
 #include "shop/UIGachaPercentage.h"
+#include "shop/UIGachaPercentage_Slot.h"
 #include "shop/UIGacha_CustomPopup.h"
 
 namespace
 {
-
 using M = MessageID;
 
 class GachaOddsTest : public gacha_testing::GachaTest
@@ -220,5 +220,4 @@ TEST_F(GachaPickerTest, APickWithoutAGroupClosesBoth)
     EXPECT_EQ(Packets().size(), 0u);
     EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 2u);
 }
-
 } // namespace

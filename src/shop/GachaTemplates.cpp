@@ -18,9 +18,11 @@
 #include "shop/Gacha.h"
 #include "shop/UIGacha.h"
 #include "shop/UIGachaPercentage.h"
+#include "shop/UIGachaPercentage_Slot.h"
 #include "shop/UIGachaReward.h"
 #include "shop/UIGachaReward_Slot.h"
 #include "shop/UIGacha_CustomPopup.h"
+#include "shop/UIGacha_CustomPopup_Button_Close.h"
 #include "shop/UIGacha_Item.h"
 #include "shop/UIGacha_List.h"
 #include "shop/UIGacha_Production.h"
@@ -34,7 +36,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -283,14 +284,15 @@ void BuildItem(GameObject& root)
     reselect->SetActive(false);
 
     // The bottom row: video, single and ten summons.
+    // The label sits in the upper half, the cool-down's time under it, both readable while
+    // the cover dims the button.
     GameObject* free = Group("Free", frame, {-300, -230}, {220, 90}, Theme::Slate, &button);
-    ui_template::Label(free, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_free"));
+    TextAt("Label", free, {0.5f, 1}, {0, -8}, {210, 34}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_free"));
     item->Free = free;
     item->Button_Ad = button;
     GameObject* adOff = Stretched("AdOff", free);
     Fill(adOff, Theme::Dim, true);
-    item->TMP_AdTime =
-        TextAt("TMP_AdTime", adOff, {0.5f, 0.5f}, {0, 0}, {200, 40}, 22, TextAnchor::MiddleCenter);
+    item->TMP_AdTime = TextAt("TMP_AdTime", adOff, {0.5f, 0}, {0, 8}, {200, 34}, 22, TextAnchor::MiddleCenter);
     item->AdOff = adOff;
     adOff->SetActive(false);
     const auto summon = [&](const char* name, float x, engine::Color color, engine::ui::Text** label,
@@ -433,7 +435,6 @@ void BuildCustomPopup(GameObject& root)
         "Button_Close", frame, {1, 1}, {-40, -40}, {56, 56}, Theme::Slate);
     ui_template::Label(&close->GameObject(), "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
 }
-
 } // namespace
 
 void RegisterGachaTemplates()

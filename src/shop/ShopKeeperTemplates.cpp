@@ -10,14 +10,17 @@
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
 #include "shop/ShopTemplates.h"
-#include "shop/UIShopLobbyLists.h"
+#include "shop/UIShopWindow_Lobby_ListItem.h"
+#include "shop/UIShopWindow_Lobby_List.h"
+#include "shop/UIReShopWindow_Lobby_ListItemPackage.h"
+#include "shop/UIReShopWindow_Lobby_List.h"
 #include "shop/UIShopWindow.h"
+#include "shop/UIShopWindow_Lobby.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -147,7 +150,6 @@ template <class L> L* CardList(const char* name, GameObject* parent, Vector2 pos
     list->ScrollableMaxItemCount = 4;
     return list;
 }
-
 } // namespace
 
 namespace shop_templates

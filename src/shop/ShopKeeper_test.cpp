@@ -15,13 +15,16 @@
 #include "net/VaultInfo.h"
 #include "platform/SecureStorage.h"
 #include "shop/ShopOfferFixture.h"
-#include "shop/UIShopLobbyLists.h"
+#include "shop/UIReShopWindow_Lobby_List.h"
+#include "shop/UIShopWindow_Lobby_List.h"
+#include "shop/UIShopWindow_Lobby_ListItem.h"
+#include "shop/UIReShopWindow_Lobby_ListItemPackage.h"
 #include "shop/UIShopWindow.h"
+#include "shop/UIShopWindow_Lobby.h"
 #include "ui/UICommonRewardSlot.h"
 
 namespace
 {
-
 using M = MessageID;
 using Tab = UIShopWindowTap;
 using namespace shop_testing;
@@ -194,7 +197,6 @@ TEST_F(ShopKeeper, TheStripOrdersByOrderNumWithNoLimitCountedSoldOutAndGoesToThe
             EXPECT_EQ(shop_tab::SubTabOf(m.data), 3);
     }
 }
-
 } // namespace
 
 // The keeper's lists end inside the screen and show the four cards they hold without a

@@ -15,6 +15,10 @@
 #include "shop/ShopTemplates.h"
 #include "shop/UIFirstPurchase.h"
 #include "shop/UIShopTradeToken.h"
+#include "shop/UIShopTrade_List_ItemHasPiece.h"
+#include "shop/UIShopTrade_List_ItemAddPiece.h"
+#include "shop/UIShopTrade_List_HasPiece.h"
+#include "shop/UIShopTrade_List_AddPiece.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonRewardSlot.h"
@@ -25,7 +29,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
@@ -234,7 +237,6 @@ void BuildTradeToken(GameObject& root)
     Label(off, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_shop_trade_sell"));
     chosen->OffButton = off;
 }
-
 } // namespace
 
 namespace shop_templates

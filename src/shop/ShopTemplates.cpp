@@ -11,12 +11,26 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "shop/UIShopDetail.h"
+#include "shop/UIShopDetail_List_Item.h"
+#include "shop/UIShopDetail_List.h"
 #include "shop/UIShopGoodsList.h"
-#include "shop/UIShopLocker.h"
-#include "shop/UIShopResult.h"
+#include "shop/UIReshopWindow_Shop_CommonList.h"
+#include "shop/UIReShopWindow_Shop_ListGeneric.h"
+#include "shop/UIReShopWIndow_GenericListItem.h"
+#include "shop/UIShopWindow_List_Locker.h"
+#include "shop/UIShopWindow_List_ItemLocker.h"
+#include "shop/UIShop_Result_List_Item.h"
+#include "shop/UIShop_Result_List.h"
 #include "shop/UIShopWindow.h"
-#include "shop/UIShopWidgets.h"
+#include "shop/UIReShopWindow_Shop_Tap.h"
+#include "shop/UIReShopWindow_Shop.h"
+#include "shop/UIShopWindow_Locker.h"
+#include "shop/UIReShopWindow_Common.h"
+#include "shop/UIShopWindow_Lobby.h"
+#include "shop/UIReShopTapOff.h"
+#include "shop/UIReShop_Button_Tap.h"
+#include "shop/UIShop_Lack_Popup_Character.h"
+#include "shop/UIShop_Lack_Popup_Button.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonIllustImage.h"
@@ -28,7 +42,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -387,7 +400,6 @@ void BuildLackPopup(GameObject& root, const char* key, bool character)
     engine::ui::Button* close = ui_template::CloseButton(frame);
     close->GameObject().AddComponent<UIShop_Lack_Popup_Button>()->Button = close;
 }
-
 } // namespace
 
 void RegisterShopTemplates()

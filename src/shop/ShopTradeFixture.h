@@ -11,7 +11,7 @@
 #include "model/Data_GuildUser.h"
 #include "model/UIStateInfoManager.h"
 #include "shop/ShopFixture.h"
-#include "shop/UIShopTradePopup.h"
+#include "shop/UIShop_TradePopup.h"
 #include "tables/Table_Background_img_info.h"
 #include "tables/Table_Guild_exp.h"
 #include "tables/Table_Item_exchange.h"

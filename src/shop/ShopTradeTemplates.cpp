@@ -16,10 +16,29 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "shop/UIShopRandom.h"
+#include "shop/UIShopWindow_Trade_List_Random.h"
+#include "shop/UIShopWindow_Trade_List_ItemRandom.h"
+#include "shop/UIShopWindow_Random.h"
 #include "shop/UIShopTrade.h"
-#include "shop/UIShopTradePopup.h"
-#include "shop/UIShopWidgets.h"
+#include "shop/UIShopWindow_Trade_GuildTapCreate.h"
+#include "shop/UIShopWindow_Guild_Tap.h"
+#include "shop/UIShopWindow_Guild_Tap_Condition.h"
+#include "shop/UIShopWindow_SpecialTrade.h"
+#include "shop/UIShopWindow_SpecialTrade_List.h"
+#include "shop/UIShopWindow_Token.h"
+#include "shop/UIShopWindow_Trade_Sort.h"
+#include "shop/UIShopWindow_Trade_Tab.h"
+#include "shop/UIShopWindow_Trade.h"
+#include "shop/UIShopWindow_Trade_List_Item_TradeToken.h"
+#include "shop/UIShopWindow_Trade_List_TradeToken.h"
+#include "shop/UIShopWindow_Trade_List_ItemCommon.h"
+#include "shop/UIShopWindow_Trade_ListGradeCommon.h"
+#include "shop/UIShopWindow_Trade_ListCommon.h"
+#include "shop/UIShop_TradePopup.h"
+#include "ui/UIButtonExit.h"
+#include "shop/UIShop_Tokens.h"
+#include "shop/UIShop_Popup_ListCommon.h"
+#include "shop/UIShop_CommonToken.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
@@ -27,7 +46,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -144,7 +162,8 @@ void BuildTradePopup(GameObject& root)
     popup->Button_Trade = trade->AddComponent<engine::ui::Button>();
     popup->Slot_ButtonCost = TradeCell(trade, {0, 0.5f}, {12, 0}, 0.45f, "Slot_ButtonCost");
     popup->TMP_CostValue = TextAt("TMP_CostValue", trade, {0.5f, 0.5f}, {26, 0}, {220, 60}, 26, TextAnchor::MiddleCenter);
-    ui_template::CloseButton(frame);
+    // The X closes the popup as the back key does.
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UIButtonExit>();
 }
 
 // ---- Cells ----
@@ -300,9 +319,8 @@ void BuildShopPopup(GameObject& root)
     GameObject* holder = Placed("List", frame, {0.5f, 0.5f}, {0, -62}, {1120, 450});
     auto* list = TradeListOn<UIShop_Popup_ListCommon>(holder, ExchangeCellTemplate, {0, 0}, {1120, 450}, 5);
     list->TMP_Title = TextAt("TMP_Title", frame, {0, 1}, {200, -40}, {360, 44}, 28);
-    ui_template::CloseButton(frame);
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UIButtonExit>();
 }
-
 } // namespace
 
 namespace shop_templates

@@ -18,12 +18,16 @@
 #include "platform/SecureStorage.h"
 #include "shop/ShopOfferFixture.h"
 #include "shop/UIShopTradeToken.h"
+#include "shop/UIShopTrade_List_ItemHasPiece.h"
+#include "shop/UIShopTrade_List_ItemAddPiece.h"
+#include "shop/UIShopTrade_List_HasPiece.h"
+#include "shop/UIShopTrade_List_AddPiece.h"
+#include "shop/UIShopTrade_Button_AllAdd.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Decomposition.h"
 
 namespace
 {
-
 using M = MessageID;
 using namespace shop_testing;
 using Piece = UIShopTrade_List_HasPiece::PieceInfo;
@@ -239,7 +243,6 @@ TEST_F(AvatarSale, AnNHeroineShowsTheFirstGradePictureWithOneWarning)
     engine::Log::RemoveSink(sink);
     EXPECT_EQ(warnings, 2) << "one for the frame, one for the mark";
 }
-
 } // namespace
 
 namespace

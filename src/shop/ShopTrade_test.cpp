@@ -20,14 +20,24 @@
 #include "net/Packet_ShopRandomInfo.h"
 #include "shop/RandomShopEnd.h"
 #include "shop/ShopTradeFixture.h"
-#include "shop/UIShopRandom.h"
+#include "shop/UIShopWindow_Trade_List_Random.h"
 #include "shop/UIShopTrade.h"
-#include "shop/UIShopWidgets.h"
+#include "shop/UIShopWindow_Guild_Tap.h"
+#include "shop/UIShopWindow_SpecialTrade_List.h"
+#include "shop/UIShopWindow_Trade.h"
+#include "shop/UIShopWindow_Trade_List_Item_TradeToken.h"
+#include "shop/UIShopWindow_Trade_List_TradeToken.h"
+#include "shop/UIShopWindow_Trade_ListGradeCommon.h"
+#include "shop/UIShopWindow_Trade_ListCommon.h"
+#include "shop/UIShop_Popup_ListCommon.h"
+#include "shop/UIShop_CommonToken.h"
+#include "shop/UIShop_Button_Commodity.h"
+#include "ui/UIButtonExit.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/UIUserCurrency.h"
 
 namespace
 {
-
 using M = MessageID;
 using Kind = UIShop_TradePopup::PopupType;
 using Info = UIShop_TradePopup::ProductionInfo;
@@ -488,6 +498,61 @@ TEST_F(TradeLists, ACellOpensTheExchangePopup)
     EXPECT_EQ(info->CostID, 5001);
 }
 
+// The X of the exchange popup and of the shop popup closes the window it sits on.
+TEST_F(TradeLists, TheExchangeAndShopPopupsCloseByTheirX)
+{
+    Trader();
+    for (const char* name : {"UI/UIShop_TradePopup", "UI/UIShop_popup"})
+    {
+        SCOPED_TRACE(name);
+        engine::GameObject* popup = Open(name);
+        ASSERT_NE(popup, nullptr);
+        engine::GameObject* x = Find(popup, "CloseButton");
+        ASSERT_NE(x, nullptr);
+        auto* exit = x->GetComponent<UIButtonExit>();
+        ASSERT_NE(exit, nullptr) << "the X takes no tap";
+        recorder->Clear();
+        exit->OnClick();
+        RunFrames(1);
+        EXPECT_EQ(Count(M::Call_UI_Pop), 1);
+        engine::GameObject::Destroy(popup);
+        RunFrames(1);
+    }
+}
+
+// The arena coin exchange's record, as its cell delivers it, switches the shop's currency bar
+// to the arena set while the exchange popup is up; the shop's own set comes back after it.
+TEST_F(TradeLists, TheArenaCoinExchangeShowsTheArenaSetOnTheShopsBarUntilThePopupLeaves)
+{
+    Trader();
+    engine::GameObject* shop = Open("UI/UIShop_01");
+    auto* bar = Find(shop, "UserCurrency")->GetComponent<UIUserCurrency>();
+    ASSERT_NE(bar, nullptr);
+    Send(M::Event_UI_Showed, std::string("UIShop_01"));
+    Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Luck);
+    Send(M::Event_Shop_Click_TradeTap, static_cast<int32_t>(UIShopWindow_Trade::TradeTab::Arena));
+    auto* arena = ListIn<UIShopWindow_Trade_ListCommon>(Find(shop, "Trade_Arena"));
+    ASSERT_NE(arena, nullptr);
+    recorder->Clear();
+    Cells(*arena).front()->OnClick();
+    RunFrames(2);
+    engine::Payload delivered;
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Call_UI_MessageAfterPush)
+            if (auto delivery = m.data.As<Msg_DeliveryData>())
+                delivered = delivery->SendMessageData;
+    ASSERT_TRUE(delivered.As<Info>());
+    Send(M::Event_Shop_TradePopUp_Enter, delivered);
+    EXPECT_EQ(bar->CurrentType(), UIUserCurrency::Type::PvP);
+    EXPECT_TRUE(bar->PvPTicketWindow->ActiveSelf());
+    EXPECT_FALSE(bar->ActivePointWindow->ActiveSelf());
+    Send(M::Event_UI_Hide, std::string("UIShop_TradePopup"));
+    Send(M::Event_UI_Showed, std::string("UIShop_01"));
+    EXPECT_EQ(bar->CurrentType(), UIUserCurrency::Type::Normal);
+    EXPECT_FALSE(bar->PvPTicketWindow->ActiveSelf());
+    EXPECT_TRUE(bar->ActivePointWindow->ActiveSelf());
+}
+
 // Five token tiles; a grade without an item row shows no name; a tile opens the piece sale of
 // its grade.
 TEST_F(TradeLists, FiveTokenTilesOpenThePieceSale)
@@ -811,5 +876,4 @@ TEST_F(RandomShop, TheStoredEndIsAnInstantThatSurvivesAZoneChange)
     EXPECT_EQ(*UIStateInfoManager::Instance().GetInfo(StateKey::RandomShopCheckNextOpenDate).As<std::string>(), end);
     (void)list;
 }
-
 } // namespace

@@ -15,17 +15,21 @@
 #include "shop/ShopFixture.h"
 #include "shop/ShopGoods.h"
 #include "engine/ui/RectTransform.h"
-#include "shop/UIShopDetail.h"
+#include "shop/UIShopDetail_List.h"
 #include "shop/UIShopGoodsList.h"
-#include "shop/UIShopLocker.h"
-#include "shop/UIShopResult.h"
+#include "shop/UIReshopWindow_Shop_CommonList.h"
+#include "shop/UIReShopWIndow_GenericListItem.h"
+#include "shop/UIShopWindow_List_Locker.h"
+#include "shop/UIShop_Result_List_Item.h"
+#include "shop/UIShop_Result_List.h"
 #include "shop/UIShopWindow.h"
+#include "shop/UIReShopWindow_Shop_Tap.h"
+#include "shop/UIReShop_Button_Tap.h"
 #include "tables/Table_Manager.h"
 #include "ui/kit/UIUserCurrency.h"
 
 namespace
 {
-
 using M = MessageID;
 using Tab = UIShopWindowTap;
 using namespace shop_testing;
@@ -613,5 +617,4 @@ TEST_F(ShopVault, ListsCollectsAndFetchesEachTime)
     EXPECT_EQ(dialog->Rewards.size(), 2u);
     EXPECT_TRUE(locker->Pending().empty());
 }
-
 } // namespace

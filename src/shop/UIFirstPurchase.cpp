@@ -24,12 +24,6 @@ using M = MessageID;
 constexpr int32_t Contents = 8;
 } // namespace
 
-void UIFirstPurchase_Item::Set(int32_t type, int32_t id, int32_t count)
-{
-    if (Slot)
-        Slot->Set(type, id, count, false, true);
-}
-
 void UIFirstPurchase::AwakeImpl()
 {
     UIBase::AwakeImpl();

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UIBase.h"
+#include "shop/UIFirstPurchase_Item.h"
 
 namespace engine
 {
@@ -26,15 +27,6 @@ class Text;
 class InducementPurchaseChecker;
 class UICommonRewardSlot;
 class UIString;
-
-/// One content cell of the offer.
-class UIFirstPurchase_Item : public MessageListener
-{
-public:
-    engine::Ref<UICommonRewardSlot> Slot;
-
-    void Set(int32_t type, int32_t id, int32_t count);
-};
 
 /// Told its checker by Event_Shop_FirstPurchase after the push. Its opening clip raises
 /// "ShowItems" (the contents, the price and the countdown) and "ShowDialog"; a clip that

@@ -1,4 +1,5 @@
 #include "shop/UIGachaPercentage.h"
+#include "shop/UIGachaPercentage_Slot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,7 @@
 
 namespace
 {
-
 constexpr const char* GradePrefix[] = {"N ", "R ", "SR ", "SSR ", "UR "};
-
 } // namespace
 
 std::string UIGachaPercentage::PercentText(float value)
@@ -28,27 +27,6 @@ std::string UIGachaPercentage::PercentText(float value)
     // Four places first (halves to even), then two shown.
     const double rounded = std::nearbyint(static_cast<double>(percent) * 10000.0) / 10000.0;
     return fmt::format("{:.2f}%", rounded);
-}
-
-void UIGachaPercentage_Grade::SetGradePercent(const std::string& grade, float value)
-{
-    if (auto* t = TMP_Grade.Get())
-        t->SetText(grade);
-    if (auto* t = TMP_Percent.Get())
-        t->SetText(UIGachaPercentage::PercentText(value));
-}
-
-void UIGachaPercentage_Slot::SetInfo(const std::string& key, float value, bool pickup)
-{
-    for (const auto& name : Names)
-        if (auto* t = name.Get())
-            t->SetText(key);
-    const std::string percent = UIGachaPercentage::PercentText(value);
-    for (const auto& label : Percents)
-        if (auto* t = label.Get())
-            t->SetText(percent);
-    if (auto* o = Pickup.Get())
-        o->SetActive(pickup);
 }
 
 void UIGachaPercentage::AddMessageListener()

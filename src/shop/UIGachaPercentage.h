@@ -8,6 +8,7 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "shop/UIGachaPercentage_Grade.h"
 
 namespace engine
 {
@@ -19,27 +20,6 @@ class Text;
 } // namespace engine
 class Table_Character;
 class Table_Gacha_custom_group;
-
-/// One grade row of the odds: the grade's label and its share.
-class UIGachaPercentage_Grade : public MessageListener
-{
-public:
-    engine::Ref<engine::ui::Text> TMP_Grade;
-    engine::Ref<engine::ui::Text> TMP_Percent;
-
-    void SetGradePercent(const std::string& grade, float value);
-};
-
-/// One heroine line of the odds: her name, her share and the pick-up mark.
-class UIGachaPercentage_Slot : public MessageListener
-{
-public:
-    std::vector<engine::Ref<engine::ui::Text>> Names;
-    std::vector<engine::Ref<engine::ui::Text>> Percents;
-    engine::Ref<engine::GameObject> Pickup;
-
-    void SetInfo(const std::string& key, float value, bool pickup);
-};
 
 /// Lists the odds of a banner (or of a custom banner's chosen group) from the rate table:
 /// one row per grade UR to R with the share of the grade, and one line per heroine, highest

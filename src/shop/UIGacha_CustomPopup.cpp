@@ -16,44 +16,13 @@
 
 namespace
 {
-
 using M = MessageID;
 
 std::shared_ptr<const Table_Character> HeroRow(const Table_Gacha_custom_group& group)
 {
     return Table_Manager::Instance().GetData<Table_Character>(group.tavrin1_id);
 }
-
 } // namespace
-
-void UIGacha_CustomPopup_Button_Slot::Set(int32_t groupID, std::shared_ptr<const Table_Character> character,
-                                          bool disable)
-{
-    GroupID = groupID;
-    auto* slot = GameObject().GetComponent<UIGachaReward_Slot>();
-    if (slot == nullptr || !character)
-        return;
-    const int32_t grade = character->grade;
-    slot->Set(std::move(character), false);
-    kit::Show(Disable, disable);
-    kit::Show(Window, true);
-    for (size_t i = 0; i < GradeFx.size(); ++i)
-        kit::Show(GradeFx[i], false);
-    const int fx = grade > 4 ? 2 : grade > 3 ? 1 : grade > 2 ? 0 : -1;
-    if (fx >= 0 && static_cast<size_t>(fx) < GradeFx.size())
-        kit::Show(GradeFx[static_cast<size_t>(fx)], true);
-    kit::Show(ShineFx, true);
-}
-
-void UIGacha_CustomPopup_Button_Slot::OnClickImpl()
-{
-    SendMessage(M::Event_Gacha_OnClick_CustomCharacterGroup, GroupID);
-}
-
-void UIGacha_CustomPopup_Button_Close::OnClickImpl()
-{
-    SendMessage(M::Call_UI_Pop);
-}
 
 void UIGacha_CustomPopup::AwakeImpl()
 {

@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "shop/UIGacha_CustomPopup_Button_Slot.h"
 
 namespace engine
 {
@@ -16,30 +17,6 @@ class GameObject;
 class Data_Character_Valkyrie;
 class Table_Character;
 class Table_Gacha_custom_group;
-
-/// One group's button: the group's heroine drawn by the slot beside it, her grade effect and
-/// a shine. A click asks the picker to open the group in the heroine detail.
-class UIGacha_CustomPopup_Button_Slot : public UIButtonBase
-{
-public:
-    int32_t GroupID = 0;
-    engine::Ref<engine::GameObject> Disable;
-    engine::Ref<engine::GameObject> Window;
-    std::vector<engine::Ref<engine::GameObject>> GradeFx;
-    engine::Ref<engine::GameObject> ShineFx;
-
-    void Set(int32_t groupID, std::shared_ptr<const Table_Character> character, bool disable);
-
-protected:
-    void OnClickImpl() override;
-};
-
-/// Closes the picker.
-class UIGacha_CustomPopup_Button_Close : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};
 
 /// Shows one button per group of a custom banner (as many as it has buttons); a tap opens the
 /// heroine detail in its pick mode, which steps through the groups and picks the shown one.

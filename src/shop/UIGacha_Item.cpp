@@ -223,10 +223,11 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
 
 void UIGacha_Item::SetAdTime()
 {
+    // Minutes and seconds in two digits, as a clock reads ("15:07:09", not "15:7:9").
     const int32_t left = _adLeftTime;
-    kit::SetText(TMP_AdTime,
-            Format("ui_guild_left_time", {std::to_string(left / 3600), std::to_string(left % 3600 / 60),
-                                          std::to_string(left % 60)}));
+    const auto twoDigits = [](int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    kit::SetText(TMP_AdTime, Format("ui_guild_left_time", {std::to_string(left / 3600), twoDigits(left % 3600 / 60),
+                                                           twoDigits(left % 60)}));
 }
 
 void UIGacha_Item::UpdateCostInfo()

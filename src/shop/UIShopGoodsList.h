@@ -42,50 +42,6 @@ protected:
     std::vector<shop_goods::PackageInfo> _entries;
 };
 
-/// A goods shop sub-tab's list: place type `Type` + 2, with the countdown to its reset.
-class UIReShopWindow_Shop_ListGeneric : public UIShopGoodsList
-{
-protected:
-    std::vector<shop_goods::PackageInfo> Build(const std::shared_ptr<Data_User>& userData) override;
-    void UpdateImpl() override;
-};
-
-/// A common list: the goods of one place type inside their sale period.
-class UIReshopWindow_Shop_CommonList : public UIShopGoodsList
-{
-public:
-    /// The place type a common list of main tab `type` shows.
-    static int32_t PlaceOf(int32_t type) { return type <= 2 ? type : type + 1; }
-
-protected:
-    std::vector<shop_goods::PackageInfo> Build(const std::shared_ptr<Data_User>& userData) override;
-};
-
-/// One goods widget; its click opens the goods detail.
-class UIReShopWIndow_GenericListItem : public UIListItemBase
-{
-public:
-    engine::Ref<engine::GameObject> Best;
-    engine::Ref<engine::GameObject> Deco;
-    engine::Ref<engine::GameObject> Event;
-    engine::Ref<engine::GameObject> SoldOuts;
-    engine::Ref<engine::ui::Text> TMP_EnableCount;
-    engine::Ref<engine::ui::Text> TMP_Name;
-    engine::Ref<engine::ui::Text> TMP_Value;
-    engine::Ref<engine::GameObject> IconPref;
-    engine::Ref<engine::GameObject> NewMark;
-    engine::Ref<UICommonRewardSlot> Dia;
-
-    void UpdateInfo() override;
-
-    /// The detail gate: the goods detail, or the missing-heroine popup for a row whose heroine
-    /// the player does not own.
-    static void OpenDetail(MessageListener& sender, const shop_goods::Row& row, const Data_User* userData);
-
-protected:
-    void OnClickImpl() override;
-};
-
 namespace shop_goods
 {
 /// Calls `action` on `target` on each click of `button` while the target lives.

@@ -26,6 +26,7 @@
 #include "ui/PopupDialog_SkillTrainingComplete.h"
 #include "ui/PopupDialog_ValkyrieProductionComplete.h"
 #include "ui/UILabSkillTrainingCompleteSlot.h"
+#include "ui/kit/Helpers.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/UICommonRewardSlot.h"
@@ -314,6 +315,11 @@ void BuildFreeGacha(GameObject& root)
     auto* popup = root.AddComponent<PopupDialog_FreeGacha>();
     const ButtonParts no = PushButton("Button_Cancel", f.frame, {-120, 24}, NoColor);
     const ButtonParts yes = PushButton("Button_Ok", f.frame, {120, 24}, YesColor);
+    // The offer has no message of its own: its texts are the template's.
+    f.title->SetText(kit::Text("ui_gacha_free2_title"));
+    f.text->SetText(kit::Text("ui_gacha_free2_desc"));
+    no.label->SetText(kit::Text("ui_cancel"));
+    yes.label->SetText(kit::Text("ui_gacha_free"));
     engine::Ref<PopupDialog_FreeGacha> self(popup);
     yes.button->OnClick().AddListener([self] { if (self) self->OnClick_Ok(); });
     no.button->OnClick().AddListener([self] { if (self) self->OnClick_Cancel(); });

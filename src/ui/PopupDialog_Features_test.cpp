@@ -15,6 +15,8 @@
 #include "core/Msg_Popup_DetailView.h"
 #include "game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Skill.h"
@@ -52,7 +54,10 @@ protected:
                          "ui_cancel\t취소\n"
                          "ui_ok\t확인\n"
                          "ui_lab_vp_complete\t제작 완료\n"
-                         "ui_skill_training_complete\t훈련 완료\n"}});
+                         "ui_skill_training_complete\t훈련 완료\n"
+                         "ui_gacha_free\t무료 (영상)\n"
+                         "ui_gacha_free2_title\t보너스 소환\n"
+                         "ui_gacha_free2_desc\t영상을 한 번 더 보시겠습니까?\n"}});
         recorder = Record({M::Call_Popup_ShowToast, M::Request_Net_Packet, M::Call_Info_GetSkillValue,
                            M::Call_Info_SetCharcterSkillValue_ID});
     }
@@ -313,6 +318,28 @@ TEST_F(FeatureDialogTest, FreeGachaAsksForTheVideoAndClosesTwiceWhenItEnds)
     Send(M::Event_RewardVideo_FreeGacha2End);
     RunFrames(1);
     EXPECT_EQ(recorderPop->Ids(), (std::vector<MessageID>{M::Call_UI_Pop, M::Call_UI_Pop}));
+}
+
+TEST_F(FeatureDialogTest, TheFreeSummonOfferSaysWhatItOffersAndItsButtonAsksForTheVideo)
+{
+    auto* video = Record({M::Call_RewardVideo_FreeGacha2});
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UIPopDialog_FreeGacha", canvasObject);
+    ASSERT_NE(popup, nullptr);
+    RunFrames(1);
+    // The offer carries no message: title, text and both buttons read from the template.
+    const std::vector<std::pair<const char*, const char*>> texts = {{"Frame/TitleWindow/Title", "보너스 소환"},
+                                                                    {"Frame/Body/Text", "영상을 한 번 더 보시겠습니까?"},
+                                                                    {"Frame/Button_Cancel/Text", "취소"},
+                                                                    {"Frame/Button_Ok/Text", "무료 (영상)"}};
+    for (const auto& [path, text] : texts)
+    {
+        engine::GameObject* o = popup->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_EQ(o->GetComponent<engine::ui::Text>()->GetText(), text) << path;
+    }
+    popup->Find("Frame/Button_Ok")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    RunFrames(1);
+    EXPECT_EQ(video->Count(M::Call_RewardVideo_FreeGacha2), 1u);
 }
 
 } // namespace

@@ -9,21 +9,6 @@
 class Data_Character_Valkyrie;
 class Table_Decomposition;
 
-/// A heroine chosen in the token list, with the tokens of her chosen so far. Travels as a
-/// std::shared_ptr.
-struct Msg_LabGrinderSelectedCharacter
-{
-    std::shared_ptr<Data_Character_Valkyrie> ValkyrieData;
-    int SelectedCount = 0;
-};
-
-/// A heroine's new token count in the selection. Travels as a std::shared_ptr.
-struct Msg_LabGrinderValkyrieNumber
-{
-    std::shared_ptr<Data_Character_Valkyrie> ValkyrieData;
-    int Count = 0;
-};
-
 namespace workshop_grinder
 {
 

@@ -19,7 +19,10 @@
 #include "ui/kit/UITemplateParts.h"
 #include "workshop/UIWorkshopGrinder.h"
 #include "workshop/UIWorkshopGrinderCharList.h"
-#include "workshop/UIWorkshopGrinderParts.h"
+#include "workshop/UIWorkshopGrinder_Button_Reset.h"
+#include "workshop/UIWorkshopGrinder_Button_Grind.h"
+#include "workshop/UIWorkshopGrinderWindow.h"
+#include "workshop/UIWorkshopGrinderSelectionInfo.h"
 #include "workshop/UIWorkshopGrinderSlot.h"
 #include "workshop/UIWorkshopGrinder_NumberInput.h"
 #include "workshop/UIWorkshopGrinder_Point.h"
@@ -27,7 +30,6 @@
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -199,7 +201,6 @@ void BuildGrinderTab(GameObject& root)
     BuildStepper(info->SelectionInfo.Get());
     BuildButtons(panel);
 }
-
 } // namespace
 
 void BuildGrinderTabContent(engine::GameObject& root)

@@ -20,10 +20,10 @@
 #include "net/Packet_ResearchHeroSlotUnlock.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "workshop/RecruitFixture.h"
+#include "workshop/UIRecruit_SlotMode.h"
 
 namespace
 {
-
 using workshop_testing::RecruitTest;
 using M = MessageID;
 
@@ -350,5 +350,4 @@ TEST_F(RecruitSlotsTest, TheHeroineUpdateAfterTheReplyMarksTheNewHeroine)
     ASSERT_EQ(reveal.size(), 1u);
     EXPECT_FALSE(reveal[0].IsNew);
 }
-
 } // namespace

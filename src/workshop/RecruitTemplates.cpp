@@ -18,15 +18,32 @@
 #include "ui/UIWindowBase.h"
 #include "workshop/GrinderTemplates.h"
 #include "workshop/UIRecruitLatestList.h"
+#include "workshop/UIRecruitLatestList_Button_Close.h"
+#include "workshop/UIRecruitLatestListWindow.h"
 #include "workshop/UIRecruitParts.h"
+#include "workshop/UIRecruit_ProductionMode.h"
+#include "workshop/UIRecruit_MaterialSlot.h"
+#include "workshop/UIRecruit_LeftInfo.h"
+#include "workshop/UIRecruit_Button_RecentHistory.h"
+#include "workshop/UIRecruit_Button_Random.h"
+#include "workshop/UIRecruit_Button_Production.h"
+#include "workshop/UIRecruit_Button_Close.h"
+#include "workshop/UIRecruit_AffiliationSlot.h"
+#include "workshop/UIRecruitMaterialInfo_Material.h"
+#include "workshop/UIRecruitMaterialInfo_Affiliation.h"
 #include "workshop/UIRecruitSlot.h"
+#include "workshop/UIRecruit_SlotMode_Button_BatchComplete.h"
+#include "workshop/UIRecruit_SlotMode.h"
+#include "workshop/UIRecruit_ResetCount.h"
+#include "workshop/UIRecruitSlot_Button_Free.h"
 #include "workshop/UIRecruitTap.h"
+#include "workshop/UIRecruit_Button_Tap.h"
+#include "workshop/UIRecruit.h"
 #include "workshop/UIRecruitWindow.h"
 #include "workshop/UIWorkshopNumberInput.h"
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -414,7 +431,6 @@ void BuildLatestList(GameObject& root)
     auto* close = ButtonAt<UIRecruitLatestList_Button_Close>("Button_Close", frame, {1, 1}, {-10, -10}, {48, 48}, Theme::Slate);
     Caption(&close->GameObject(), "X", 24);
 }
-
 } // namespace
 
 void RegisterRecruitTemplates()

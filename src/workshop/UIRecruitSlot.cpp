@@ -1,4 +1,7 @@
 #include "workshop/UIRecruitSlot.h"
+#include "workshop/UIRecruit_SlotMode.h"
+#include "workshop/UIRecruit_ResetCount.h"
+#include "workshop/UIRecruitSlot_Button_Free.h"
 
 #include <algorithm>
 #include <string>
@@ -33,10 +36,7 @@
 
 namespace
 {
-
 using M = MessageID;
-
-
 
 constexpr int32_t DiamondCurrency = 1;
 // The currency trade popup's kind for a production slot (UICurrencyTrade::Type_Trade).
@@ -118,7 +118,6 @@ int32_t Diamonds(const std::shared_ptr<Data_User>& user)
 {
     return user ? user->Diamond() : 0;
 }
-
 } // namespace
 
 // UIRecruitSlot ------------------------------------------------------------------------------
@@ -129,7 +128,6 @@ void UIRecruitSlot::AddMessageListener()
     for (M id : {M::Response_Net_Packet, M::Call_Tutorial_Recruit_Slot1, M::Call_Tutorial_Recruit_Slot2})
         AddListener(id);
 }
-
 
 void UIRecruitSlot::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
@@ -310,201 +308,6 @@ void UIRecruitSlot::Complete()
 
 // UIRecruitSlot_Button_Free ------------------------------------------------------------------
 
-int32_t UIRecruitSlot_Button_Free::ResetsUsed(const Data_User* user)
-{
-    if (user == nullptr)
-        return 0;
-    const auto& ids = user->AdsRewardIDs();
-    return static_cast<int32_t>(std::count(ids.begin(), ids.end(), 7));
-}
-
-void UIRecruitSlot_Button_Free::DrawModel()
-{
-    kit::Show(Disable, ResetsUsed(_userData.get()) >= ResetLimit);
-}
-
-void UIRecruitSlot_Button_Free::OnClickImpl()
-{
-    if (const auto* disable = Disable.Get(); disable != nullptr && disable->ActiveSelf())
-        return;
-    SendMessage(M::Call_RewardVideo_ResetProduct, _slotIndex);
-}
-
 // UIRecruit_ResetCount -----------------------------------------------------------------------
 
-void UIRecruit_ResetCount::DrawModel()
-{
-    const int32_t limit = UIRecruitSlot_Button_Free::ResetLimit;
-    kit::SetText(Text, FormatPair("ui_pr_production_piece_reset", limit - UIRecruitSlot_Button_Free::ResetsUsed(_userData.get()),
-                              limit));
-}
-
-void UIRecruit_SlotMode_Button_BatchComplete::OnClickImpl()
-{
-    SendMessage(M::Event_Workshop_ValkyrieProduction_Click_BatchComplete);
-}
-
 // UIRecruit_SlotMode -------------------------------------------------------------------------
-
-void UIRecruit_SlotMode::AddMessageListener()
-{
-    UIBase::AddMessageListener();
-    for (M id : {M::Response_Net_Packet, M::Response_Net_Error, M::Event_Workshop_ValkyrieProduction_Click_SlotMode,
-                 M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode,
-                 M::Event_Workshop_ValkyrieProduction_Click_BatchComplete, M::Event_InfoUpdate_Valkyries})
-        AddListener(id);
-}
-
-void UIRecruit_SlotMode::Start()
-{
-    if (auto* production = CharacterProduction.Get())
-        production->GameObject().SetActive(false);
-}
-
-void UIRecruit_SlotMode::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIBase::OnMessage(msgID, sender, data);
-    switch (msgID)
-    {
-    case M::Event_Workshop_ValkyrieProduction_Click_SlotMode:
-        kit::Show(Window, true);
-        break;
-    case M::Event_Workshop_ValkyrieProduction_Click_ProdctionMode:
-        kit::Show(Window, false);
-        break;
-    case M::Event_Workshop_ValkyrieProduction_Click_BatchComplete:
-        BatchComplete();
-        break;
-    case M::Response_Net_Packet:
-        OnReply(data.As<Network::Packet_Base>());
-        break;
-    case M::Event_InfoUpdate_Valkyries:
-        if (_resultInfoReady)
-        {
-            const auto infos = data.As<Msg_ValkyrieInfos>();
-            Reveal(infos ? infos->NewValkyries : std::vector<int32_t>{});
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void UIRecruit_SlotMode::BatchComplete()
-{
-    int32_t price = 0;
-    for (const auto& ref : ValkyrieProductionSlotList)
-        if (const auto* slot = ref.Get())
-            if (const auto& entry = slot->ValkyrieProductionData; entry && !entry->IsEmpty() && !entry->IsDone())
-                price += GameFormula::GetImmediatelyCompleteDiaValue(entry->LeftSecond());
-    if (price < 1)
-    {
-        SendCompleteAll();
-        return;
-    }
-    engine::Ref<UIRecruit_SlotMode> self(this);
-    OfferInstant(*this, _userData, price,
-                 [self]
-                 {
-                     if (auto* s = self.Get())
-                         s->SendCompleteAll();
-                 });
-}
-
-void UIRecruit_SlotMode::SendCompleteAll()
-{
-    if (!_userData)
-        return;
-    const auto& slots = _userData->ValkyrieProductionList();
-    if (std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return !slot || slot->IsEmpty(); }))
-        return;
-    SendMessage(M::Request_Net_Packet, PacketPayload(std::make_shared<Network::Packet_ResearchHeroCompleteAll>()));
-}
-
-void UIRecruit_SlotMode::OnReply(const std::shared_ptr<Network::Packet_Base>& packet)
-{
-    std::vector<const Network::ResearchHeroResultInfo*> results;
-    bool heroesChanged = false;
-    if (const auto* one = dynamic_cast<const Network::Packet_ResearchHeroComplete*>(packet.get()))
-    {
-        if (const auto response = one->ResponseData(); response && response->research_hero_result)
-        {
-            results.push_back(response->research_hero_result.get());
-            heroesChanged = !response->updated_heroes.empty();
-        }
-    }
-    else if (const auto* all = dynamic_cast<const Network::Packet_ResearchHeroCompleteAll*>(packet.get()))
-    {
-        if (const auto response = all->ResponseData())
-        {
-            for (const auto& result : response->research_hero_results)
-                results.push_back(&result);
-            heroesChanged = !response->updated_heroes.empty();
-        }
-    }
-    else
-        return;
-    _resultInfoReady = true;
-    _heroUpdateDue = heroesChanged;
-    _replyFrame = engine::Time::FrameCount();
-    _resultInfos.clear();
-    for (const auto* result : results)
-    {
-        const auto row = Table_Manager::Instance().GetData<Table_Character>(result->hero_id);
-        if (!row)
-            continue;
-        UIWorkshopValkyriePieceSlot::SlotInfo info;
-        info.ValkyrieName = kit::Text(row->name);
-        info.ValkyrieResourceKey = row->image_key;
-        info.ValkyrieGrade = row->grade;
-        info.ValkyrieID = row->id;
-        _resultInfos.push_back(std::move(info));
-    }
-}
-
-void UIRecruit_SlotMode::Update()
-{
-    // A reply that changed no heroine brings no heroine update: reveal without one. One that
-    // changed some waits for the update, which tells which heroines are new, and reveals
-    // without it only when it never comes.
-    if (!_resultInfoReady)
-        return;
-    const int64_t waited = engine::Time::FrameCount() - _replyFrame;
-    if (waited >= (_heroUpdateDue ? HeroUpdateWaitFrames : 1))
-        Reveal({});
-}
-
-void UIRecruit_SlotMode::Reveal(std::vector<int32_t> newValkyries)
-{
-    _resultInfoReady = false;
-    auto popup = std::make_shared<Msg_Popup_Reward>();
-    popup->Title = kit::Text("ui_lab_vp_complete");
-    popup->countBelowOneVisible = false;
-    std::vector<UICommonGachaCharacterProduction::CharInfo> reveal;
-    for (const auto& result : _resultInfos)
-    {
-        const auto found = std::find(newValkyries.begin(), newValkyries.end(), result.ValkyrieID);
-        const bool isNew = found != newValkyries.end();
-        if (isNew)
-            newValkyries.erase(found);
-        popup->AddRewardInfo(static_cast<int32_t>(isNew ? ID_Currency::Valkyrie : ID_Currency::ValkyrieAvatar),
-                             result.ValkyrieID, 1, true);
-        reveal.push_back({Table_Manager::Instance().GetData<Table_Character>(result.ValkyrieID), isNew});
-    }
-    auto* production = CharacterProduction.Get();
-    if (reveal.empty() || production == nullptr)
-        return;
-    production->GameObject().SetActive(true);
-    engine::Ref<UIRecruit_SlotMode> self(this);
-    production->Set(std::move(reveal),
-                    [self, popup]
-                    {
-                        auto* s = self.Get();
-                        if (s == nullptr)
-                            return;
-                        s->SendMessageImmediate(M::Call_Popup_ShowDialog_Reward, engine::Payload(popup));
-                        if (auto* p = s->CharacterProduction.Get())
-                            p->GameObject().SetActive(false);
-                    },
-                    false);
-}

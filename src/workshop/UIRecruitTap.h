@@ -15,11 +15,6 @@ namespace engine
 class GameObject;
 }
 
-/// The screen "UIRecruit_new"'s root marker.
-class UIRecruit : public MessageListener
-{
-};
-
 /// The recruit window's tab switcher (the tab kind itself is the enumeration UIRecruitTap).
 /// Switches the two tab containers on Event_Recruit_ChangeTap; a tab's content is built under
 /// its container on its first visit and then only hidden and shown. Each switch points the
@@ -47,9 +42,4 @@ protected:
 private:
     Tap _currentTap = Tap::None;
     std::set<Tap> _checkTapWindow;
-};
-
-/// A tab button of the recruit window (Event_Recruit_ChangeTap).
-class UIRecruit_Button_Tap : public UITabButtonOf<UIRecruitTap, MessageID::Event_Recruit_ChangeTap>
-{
 };

@@ -18,6 +18,8 @@
 #include "tables/Table_Manager.h"
 #include "ui/NavigationTabs.h"
 #include "workshop/GrinderRecords.h"
+#include "workshop/Msg_LabGrinderValkyrieNumber.h"
+#include "workshop/Msg_LabGrinderSelectedCharacter.h"
 #include "workshop/UIWorkshopGrinderSlot.h"
 
 namespace workshop_grinder
@@ -35,7 +37,6 @@ std::shared_ptr<const Table_Decomposition> DecompositionOf(Type_ValkyrieGrade gr
 
 namespace
 {
-
 /// Adds one reply's rewards: only items of the item table count; main rewards go first, and
 /// within each group equal items are summed in order of first appearance.
 void AddGrindRewards(Msg_Popup_Reward& popup, const std::vector<Network::RewardInfo>& rewards)
@@ -59,7 +60,6 @@ void AddGrindRewards(Msg_Popup_Reward& popup, const std::vector<Network::RewardI
         for (const Network::RewardInfo& reward : *list)
             popup.AddRewardInfo(reward.type, reward.id, reward.amount, false);
 }
-
 } // namespace
 
 void UIWorkshopGrinder::AddMessageListener()

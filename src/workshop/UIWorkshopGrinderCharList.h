@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
+#include "workshop/UIWorkshopGrinderCharListSlot.h"
 
 class Data_Character_Valkyrie;
 class UICommonRewardSlot;
@@ -18,32 +19,6 @@ namespace ui
 class Text;
 }
 } // namespace engine
-
-/// One heroine of the list: her token cell, the tokens left after the selection, and the
-/// frame of the heroine last chosen. A tap offers her to the grinder.
-class UIWorkshopGrinderCharListSlot : public UIListItemBase
-{
-public:
-    /// The entry shown. Travels as a std::shared_ptr.
-    struct Info
-    {
-        bool Selection = false;
-        int SelectedCount = 0;
-        std::shared_ptr<Data_Character_Valkyrie> ValkyrieData;
-    };
-
-    engine::Ref<engine::GameObject> SelectWindow;
-    engine::Ref<UICommonRewardSlot> CharacterSlot;
-    engine::Ref<engine::ui::Text> ValueText;
-
-    void UpdateInfo() override;
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Info> _info;
-};
 
 /// Every owned heroine with tokens, except the Asirian ones, in the model's order. Built on the
 /// first delivery of the player and when the grinder tab is shown or a run has ended, not on

@@ -12,10 +12,10 @@
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
 #include "workshop/GrinderRecords.h"
+#include "workshop/Msg_LabGrinderValkyrieNumber.h"
 
 namespace
 {
-
 std::string Numbered(std::string key, int number)
 {
     const std::string mark = "{0}";
@@ -23,7 +23,6 @@ std::string Numbered(std::string key, int number)
         key.replace(at, mark.size(), std::to_string(number));
     return key;
 }
-
 } // namespace
 
 void UIWorkshopGrinderSlot::AwakeImpl()

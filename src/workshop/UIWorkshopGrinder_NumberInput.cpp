@@ -10,17 +10,16 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "workshop/GrinderRecords.h"
+#include "workshop/Msg_LabGrinderValkyrieNumber.h"
 
 namespace
 {
-
 using Input = UIWorkshopGrinder_NumberInput;
 
 int BigMinus(int count, int /*maxCount*/) { return std::max(count - Input::MaxCount, Input::MinCount); }
 int Minus(int count, int /*maxCount*/) { return std::max(count - 1, Input::MinCount); }
 int Plus(int count, int maxCount) { return std::min({count + 1, maxCount, Input::MaxCount}); }
 int BigPlus(int /*count*/, int maxCount) { return std::min(Input::MaxCount, maxCount); }
-
 } // namespace
 
 void UIWorkshopGrinder_NumberInput::AwakeImpl()

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "workshop/GrinderRecords.h"
+#include "workshop/Msg_LabGrinderSelectedCharacter.h"
 #include "workshop/UIWorkshopGrinder_NumberInput.h"
 
 class UIProgressBarBase;

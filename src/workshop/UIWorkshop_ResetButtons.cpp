@@ -85,33 +85,3 @@ void UIWorkshop_ResetPay_Button::OnClickImpl()
     };
     SendMessageImmediate(MessageID::Call_Popup_ShowDialog_ImmediatelyComplete, engine::Payload(popup));
 }
-
-int32_t UIWorkshop_ResetToCash_Button::Price() const
-{
-    return GameDefine::Instance().ServerSetting.hero_refund_pcash;
-}
-
-int32_t UIWorkshop_ResetToCash_Button::Held() const
-{
-    return _userData ? _userData->PDiamond() : 0;
-}
-
-int32_t UIWorkshop_ResetToCash_Button::CurrencyID() const
-{
-    return static_cast<int32_t>(ID_Currency::CashDiamond);
-}
-
-int32_t UIWorkshop_ResetToItem_Button::Held() const
-{
-    return _userData ? _userData->GetItemCount(ItemID()) : 0;
-}
-
-int32_t UIWorkshop_ResetToItem_Button::CurrencyID() const
-{
-    return static_cast<int32_t>(ID_Currency::Item);
-}
-
-int32_t UIWorkshop_ResetToItem_Button::ItemID() const
-{
-    return static_cast<int32_t>(ID_Item::ValkyrieResetTicket);
-}

@@ -48,27 +48,3 @@ private:
 
     bool _enabled = false;
 };
-
-/// Pays `hero_refund_pcash` paid diamonds.
-class UIWorkshop_ResetToCash_Button : public UIWorkshop_ResetPay_Button
-{
-protected:
-    int32_t Price() const override;
-    int32_t Held() const override;
-    int32_t CurrencyID() const override;
-    MessageID ConfirmMessage() const override { return MessageID::Event_Workshop_Reset_OnClick_ResetToDia; }
-};
-
-/// Pays one reset ticket (item 10004).
-class UIWorkshop_ResetToItem_Button : public UIWorkshop_ResetPay_Button
-{
-public:
-    static constexpr int32_t ItemCost = 1;
-
-protected:
-    int32_t Price() const override { return ItemCost; }
-    int32_t Held() const override;
-    int32_t CurrencyID() const override;
-    int32_t ItemID() const override;
-    MessageID ConfirmMessage() const override { return MessageID::Event_Workshop_Reset_OnClick_ResetToItem; }
-};

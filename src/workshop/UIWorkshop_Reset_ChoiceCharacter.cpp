@@ -1,4 +1,5 @@
 #include "workshop/UIWorkshop_Reset_ChoiceCharacter.h"
+#include "workshop/UIWorkshop_Reset_Reward_ListItem.h"
 
 #include <string>
 
@@ -14,15 +15,6 @@
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
-
-void UIWorkshop_Reset_Reward_ListItem::UpdateInfo()
-{
-    const auto info = _data.As<ItemInfo>();
-    if (!info)
-        return;
-    if (auto* slot = rewardSlot.Get())
-        slot->Set(info->currecyID, info->itemID, info->count, false, true);
-}
 
 void UIWorkshop_Reset_ChoiceCharacter::AwakeImpl()
 {

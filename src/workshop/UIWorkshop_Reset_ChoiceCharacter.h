@@ -14,24 +14,6 @@ class UICommonCharacterSlot;
 class UICommonRewardSlot;
 class UIWorkshop_ResetCharacter_ListItem;
 
-/// One refunded item of the preview.
-class UIWorkshop_Reset_Reward_ListItem : public UIListItemBase
-{
-public:
-    /// Travels in the preview's data as a std::shared_ptr<ItemInfo>.
-    struct ItemInfo
-    {
-        int32_t currecyID = 0;
-        int32_t itemID = 0;
-        int32_t count = 0;
-    };
-
-    engine::Ref<UICommonRewardSlot> rewardSlot;
-
-protected:
-    void UpdateInfo() override;
-};
-
 /// What a reset of the chosen heroine would give back: her card with the level before and
 /// after, the refunded items and gold, each the share `hero_refund_pct` (read once, when the
 /// preview is created) of what her growth cost, rounded up. Blank until a heroine is chosen,

@@ -28,11 +28,12 @@
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonSDImage.h"
 #include "workshop/UIWorkshop_Trans_Character_List.h"
+#include "workshop/UIWorkshop_Trans_Character_List_Item.h"
 #include "workshop/UIWorkshop_Trans_Parts.h"
+#include "workshop/UIWorkshop_Trans_Stat_Slot.h"
 
 namespace
 {
-
 // The card shows the transcended heroine this long after the figures start.
 constexpr float SlotRedrawDelay = 0.5f;
 
@@ -50,7 +51,6 @@ void WriteCount(const engine::Ref<engine::ui::Text>& label, int32_t held, int32_
         text->SetColor(held < need ? TransShortColor : origin);
     }
 }
-
 } // namespace
 
 std::shared_ptr<const Table_Transcendence> UIWorkshop_Trans::CostRow(const Data_Character_Valkyrie& valkyrie)

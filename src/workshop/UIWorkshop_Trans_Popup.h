@@ -48,33 +48,3 @@ private:
 
     int32_t _selectedID = 0;
 };
-
-#define GC_LIST_UIWorkshop_Trans_GradeChange_Animation_GradeType(X) X(R, 0) X(SR, 1)
-
-/// Plays its grade's sound when created; told the heroine, it closes after AnimationTime
-/// seconds or at a tap, whichever comes first, and then gives the back key back.
-class UIWorkshop_Trans_GradeChange_Animation : public UIButtonBase
-{
-public:
-    GC_NESTED_ENUM(GradeType, GC_LIST_UIWorkshop_Trans_GradeChange_Animation_GradeType);
-    static constexpr float AnimationTime = 10.0f;
-
-    /// Set in the template.
-    GradeType Grade = GradeType::R;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    const std::shared_ptr<Data_Character_Valkyrie>& DataValkyrie() const { return _dataValkyrie; }
-
-protected:
-    void Start() override;
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-    void OnDestroyImpl() override;
-
-private:
-    void Next();
-
-    std::shared_ptr<Data_Character_Valkyrie> _dataValkyrie;
-    engine::tween::Tween _timer;
-    bool _done = false;
-};

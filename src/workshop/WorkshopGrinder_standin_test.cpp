@@ -17,12 +17,12 @@
 #include "net/Packet_ResearchBreakHero.h"
 #include "user/testing/StandinClientTest.h"
 #include "workshop/GrinderRecords.h"
+#include "workshop/Msg_LabGrinderSelectedCharacter.h"
 #include "workshop/UIWorkshopGrinder.h"
 #include "workshop/UIWorkshopGrinderSlot.h"
 
 namespace
 {
-
 using ID = MessageID;
 
 class GrinderStandinTest : public user_testing::StandinClientTest
@@ -115,5 +115,4 @@ TEST_F(GrinderStandinTest, ARefusalOnTheSecondOfThreeShowsTheFirstRepliesRewards
     EXPECT_EQ(SlotHeroines(), (std::vector<int32_t>{1003, 0, 1006}));
     EXPECT_EQ(grinder->SelectedValues(), (std::map<int32_t, int>{{1003, 1}, {1006, 1}}));
 }
-
 } // namespace

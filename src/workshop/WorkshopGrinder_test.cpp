@@ -28,7 +28,8 @@
 #include "workshop/GrinderRecords.h"
 #include "workshop/UIWorkshopGrinder.h"
 #include "workshop/UIWorkshopGrinderCharList.h"
-#include "workshop/UIWorkshopGrinderParts.h"
+#include "workshop/UIWorkshopGrinder_Button_Reset.h"
+#include "workshop/UIWorkshopGrinder_Button_Grind.h"
 #include "workshop/UIWorkshopGrinderSlot.h"
 #include "workshop/UIWorkshopGrinder_NumberInput.h"
 #include "workshop/UIWorkshopGrinder_Point.h"
@@ -36,7 +37,6 @@
 
 namespace
 {
-
 using M = MessageID;
 using Tap = UIWorkshopTap;
 
@@ -437,5 +437,4 @@ TEST_F(WorkshopGrinderTest, TheStepperKeepsTheCountBetweenOneAndTheSmallerOfToke
         EXPECT_EQ(Gauge()->Selected().at(0).SelectedCount, c.expected) << "the gauge's record is the stepper's";
     }
 }
-
 } // namespace

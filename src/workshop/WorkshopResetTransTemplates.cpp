@@ -28,17 +28,23 @@
 #include "workshop/UIWorkshopTapHost.h"
 #include "workshop/UIWorkshop_Reset.h"
 #include "workshop/UIWorkshop_ResetButtons.h"
+#include "workshop/UIWorkshop_ResetToItem_Button.h"
+#include "workshop/UIWorkshop_ResetToCash_Button.h"
 #include "workshop/UIWorkshop_ResetCharacter_List.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
 #include "workshop/UIWorkshop_Reset_ChoiceCharacter.h"
+#include "workshop/UIWorkshop_Reset_Reward_ListItem.h"
 #include "workshop/UIWorkshop_Trans.h"
 #include "workshop/UIWorkshop_Trans_Character_List.h"
+#include "workshop/UIWorkshop_Trans_Character_List_Item.h"
 #include "workshop/UIWorkshop_Trans_Parts.h"
+#include "workshop/UIWorkshop_Trans_Stat_Slot.h"
+#include "workshop/UIWorkshop_Trans_Button.h"
 #include "workshop/UIWorkshop_Trans_Popup.h"
+#include "workshop/UIWorkshop_Trans_GradeChange_Animation.h"
 
 namespace
 {
-
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
@@ -324,7 +330,6 @@ template <UIWorkshop_Trans_GradeChange_Animation::GradeType Grade> void BuildGra
     popup->Grade = Grade;
     popup->Button = root.AddComponent<engine::ui::Button>();
 }
-
 } // namespace
 
 void RegisterWorkshopResetTransTemplates()

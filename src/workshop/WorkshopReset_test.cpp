@@ -18,6 +18,8 @@
 #include "tables/HeroineRefund.h"
 #include "workshop/UIWorkshop_Reset.h"
 #include "workshop/UIWorkshop_ResetButtons.h"
+#include "workshop/UIWorkshop_ResetToItem_Button.h"
+#include "workshop/UIWorkshop_ResetToCash_Button.h"
 #include "workshop/UIWorkshop_ResetCharacter_List.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
 #include "workshop/UIWorkshop_Reset_ChoiceCharacter.h"
@@ -25,7 +27,6 @@
 
 namespace
 {
-
 using M = MessageID;
 using Tap = UIWorkshopTap;
 using workshop_testing::HeroRecord;
@@ -343,5 +344,4 @@ TEST(HeroineRefundRate, RoundsUpAnExactProduct)
     for (const auto& [percent, value, expected] : cases)
         EXPECT_EQ(heroine_refund::CalRate(percent, value), expected) << percent << " of " << value;
 }
-
 } // namespace

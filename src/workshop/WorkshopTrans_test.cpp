@@ -26,13 +26,16 @@
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "workshop/UIWorkshop_Trans.h"
 #include "workshop/UIWorkshop_Trans_Character_List.h"
+#include "workshop/UIWorkshop_Trans_Character_List_Item.h"
 #include "workshop/UIWorkshop_Trans_Parts.h"
+#include "workshop/UIWorkshop_Trans_Stat_Slot.h"
+#include "workshop/UIWorkshop_Trans_Button.h"
 #include "workshop/UIWorkshop_Trans_Popup.h"
+#include "workshop/UIWorkshop_Trans_GradeChange_Animation.h"
 #include "workshop/WorkshopGrowthFixture.h"
 
 namespace
 {
-
 using M = MessageID;
 using Tap = UIWorkshopTap;
 using workshop_testing::HeroRecord;
@@ -405,5 +408,4 @@ TEST_F(WorkshopTransTest, LocksAreGivenBackWithoutAGradePopupAndWhenTheFiguresNe
         RunFrames(1);
     }
 }
-
 } // namespace

@@ -4,7 +4,7 @@
 // A draw takes a heroine of the banner's Gacha_step_tavrin_rate rows by their weights: the
 // rows of group 0 and, on a custom-pick banner with a chosen group, that group's rows. A
 // banner without rate rows draws any heroine of the content pack, a lower grade more likely
-// (weight 6 - grade, at least 1).
+// (weight 6 - grade, at least 1). Heroines laid for the account's next draws come first.
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +83,25 @@ json BannerInfo(AccountCall& call, int32_t id)
     return info;
 }
 
+// The first of the heroines laid for the account's next draws (`/_standin/account` with
+// "gacha_draws"), taken off the list; 0 when none is laid. Ids the content lacks are dropped.
+int32_t LaidDraw(AccountCall& call)
+{
+    json& laid = call.account.Document()["gacha_draws"];
+    while (laid.is_array() && !laid.empty())
+    {
+        const json first = laid[0];
+        laid.erase(laid.begin());
+        if (first.is_number_integer() && Tables().GetData<Table_Character>(first.get<int32_t>()))
+            return first.get<int32_t>();
+    }
+    return 0;
+}
+
 int32_t DrawHero(AccountCall& call, const Table_Gacha_basic& row)
 {
+    if (const int32_t laid = LaidDraw(call); laid != 0)
+        return laid;
     std::mt19937& random = call.state.Random();
     const int32_t chosen = row.gacha_type == CustomBanner ? IntOf(Banner(call, row.id), "custom_group") : 0;
     std::vector<int32_t> ids;

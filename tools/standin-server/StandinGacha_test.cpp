@@ -1,6 +1,6 @@
 // The summons of the stand-in with the content's new account (1000 diamonds): draws from the
-// banner's rate rows and the chosen group, shortfalls, the banner's limit, the free summons
-// and the custom group kept until a reset.
+// banner's rate rows and the chosen group, shortfalls, the banner's limit, the free summons,
+// the custom group kept until a reset and the heroines laid for the next draws.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,20 @@ TEST_F(StandinGachaTest, TheFreeSummonsComeOnceEach)
     EXPECT_EQ(second["ads_reward_ids"], json::array({6}));
     EXPECT_EQ(Call("POST", "/gacha/1/free2", json::object(), h).status, -2);
     EXPECT_EQ(Call("POST", "/gacha/6/free", json::object(), h).status, -2) << "no free summon on banner 6";
+}
+
+TEST_F(StandinGachaTest, HeroinesLaidForTheNextDrawsComeFirstInOrder)
+{
+    testing_support::Headers h = SignIn();
+    Login(h);
+    // An id the content lacks is dropped; the laid heroines come whatever the banner's rates.
+    ControlAccount({{"gacha_draws", json::array({4242, 1004, 1008})}});
+    EXPECT_EQ(Must("POST", "/gacha/1/free", json::object(), h)["gacha_hero_ids"], json::array({1004}));
+    // A refused call takes nothing off the list.
+    EXPECT_EQ(Call("POST", "/gacha/1", {{"count", 10}}, h).status, -103);
+    const json second = Must("POST", "/gacha/1/free2", json::object(), h);
+    EXPECT_EQ(second["gacha_hero_ids"], json::array({1008}));
+    EXPECT_EQ(IntOf(second["gacha"], "count"), 2) << "a laid draw counts on its banner";
 }
 
 } // namespace

@@ -598,11 +598,13 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         if (account == nullptr)
             return Plain(409, "no account has signed in");
         // The stage records are kept beside the user record: a "stages" list replaces them
-        // (a test account that has won a content's gate stage); every other member is the user's.
+        // (a test account that has won a content's gate stage); so is a "gacha_draws" list,
+        // the heroines the account's next summons draw (a test that needs a given draw);
+        // every other member is the user's.
         json& user = (*account)["user"];
         for (const auto& [member, value] : members.items())
-            if (member == "stages" && value.is_array())
-                (*account)["stages"] = value;
+            if ((member == "stages" || member == "gacha_draws") && value.is_array())
+                (*account)[member] = value;
             else
                 user[member] = value;
         _state.Save();

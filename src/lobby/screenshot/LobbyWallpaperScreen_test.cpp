@@ -33,6 +33,8 @@
 #include "resources/testing/BuiltPack.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
+#include "tables/Table_Background_img_info.h"
+#include "tables/Table_Manager.h"
 
 namespace
 {
@@ -163,6 +165,27 @@ TEST_F(LobbyWallpaperScreen, TheWallpaperPresentationPopup)
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_TRUE(thumbnail->Loaded()) << "the pack's thumbnail " << thumbnail->IconName;
     ExpectStoredPicture("lobby_reward_wallpaper", "src/lobby/testdata/lobby_reward_wallpaper.png");
+}
+
+// Each wallpaper of the pack names a reveal popup that exists and shows that wallpaper's own
+// thumbnail, found in the pack.
+TEST_F(LobbyWallpaperScreen, EachWallpapersRevealShowsItsOwnThumbnail)
+{
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Background_img_info>();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row->reward_effect_name);
+        engine::GameObject* popup = engine::Templates::Instantiate("UI/" + row->reward_effect_name, screen);
+        ASSERT_NE(popup, nullptr);
+        RunFrames(1);
+        auto* thumbnail = popup->GetComponentInChildren<UILobbyBackgroundThumbnail>(true);
+        ASSERT_NE(thumbnail, nullptr);
+        EXPECT_EQ(thumbnail->IconName, row->thumbnail);
+        EXPECT_TRUE(thumbnail->Loaded());
+        engine::GameObject::Destroy(popup);
+        RunFrames(1);
+    }
 }
 
 } // namespace

@@ -21,12 +21,13 @@
 #include "shop/InducementPurchaseChecker.h"
 #include "shop/ShopOfferFixture.h"
 #include "shop/UIShopTradeToken.h"
+#include "shop/UIShopTrade_List_ItemHasPiece.h"
+#include "shop/UIShopTrade_List_HasPiece.h"
 #include "ui/NavigationTabs.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
 {
-
 using M = MessageID;
 using namespace std::chrono_literals;
 
@@ -129,5 +130,4 @@ TEST_F(OfferScreen, TheFirstPurchaseOffer)
     RunFrames(30, 0.05);
     ExpectStoredPicture("shop_first_purchase", "src/shop/testdata/shop_first_purchase.png");
 }
-
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/ID_Item.h"
 #include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Type_Contents.h"
+#include "core/WindowUIName.h"
 #include "game/Audio.h"
 #include "game/GameDefine.h"
 #include "game/GameUtil.h"
@@ -29,6 +30,7 @@
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UserCurrencyBar.h"
 #include "ui/kit/Helpers.h"
+#include "ui/kit/TradePopupGoods.h"
 
 namespace
 {
@@ -63,6 +65,7 @@ void UIUserCurrency::AddMessageListener()
     AddListener(MessageID::Event_UI_Showed);
     AddListener(MessageID::Event_UI_Hide);
     AddListener(MessageID::Event_CurrencyTrade_Enter);
+    AddListener(MessageID::Event_Shop_TradePopUp_Enter);
     AddListener(MessageID::Event_UI_Show);
     AddListener(MessageID::Event_UserCurrency_Show);
 }
@@ -112,6 +115,23 @@ void UIUserCurrency::OnMessage(MessageID msgID, MessageListener* sender, const e
         // Back to the normal set, drawn at the next message that redraws.
         if (Type ignored; data.As<std::string>() && SetOfScreen(*data.As<std::string>(), ignored))
             _type = Type::Normal;
+        // The goods exchange popup gives back the set of the screen it was opened over, drawn
+        // when that screen shows again.
+        else if (_typeBeforeTrade && data.As<std::string>() && *data.As<std::string>() == WindowUIName::ShopTradePopup)
+            _type = *std::exchange(_typeBeforeTrade, std::nullopt);
+        break;
+    case MessageID::Event_Shop_TradePopUp_Enter:
+        // Only exchange rows choose a set: the arena coins' sets, the normal one for any other price.
+        if (const auto goods = data.As<TradePopupGoods>(); goods && goods->IsExchangeRow())
+        {
+            if (!_typeBeforeTrade)
+                _typeBeforeTrade = _type;
+            const int32_t price = goods->ExchangeRowPriceType();
+            _type = price == ID_Currency::PvPCoin      ? Type::PvP
+                    : price == ID_Currency::Arena3Coin ? Type::PvP3vs3
+                                                       : Type::Normal;
+            UpdateUI();
+        }
         break;
     case MessageID::Event_CurrencyTrade_Enter:
     {

@@ -3,6 +3,7 @@
 // player's balance builds with BuildUserCurrency.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ class Text;
 
 /// Shows the player's currencies: gold, diamonds, paid diamonds and stamina, and by the screen
 /// shown the arena, 3v3 or maze tickets, the daily dungeon keys, guild coins or raid tickets.
-/// It follows the window stack (Event_UI_Showed and Event_UI_Hide) and the exchange popup
-/// (Event_CurrencyTrade_Enter), and refreshes the stamina timer once a second of unscaled time.
+/// It follows the window stack (Event_UI_Showed and Event_UI_Hide), the currency exchange popup
+/// (Event_CurrencyTrade_Enter) and the goods exchange popup (Event_Shop_TradePopUp_Enter: the
+/// arena sets for arena coin prices, until that popup is hidden), and refreshes the stamina
+/// timer once a second of unscaled time.
 /// Its object also carries the UserCurrencyBar that announces it to the currency bar stack.
 class UIUserCurrency : public UIBase
 {
@@ -96,6 +99,8 @@ private:
 
     float _second = 0.0f;
     Type _type = Type::Normal;
+    /// The set before the goods exchange popup changed it, given back when the popup is hidden.
+    std::optional<Type> _typeBeforeTrade;
 };
 
 /// Puts a currency bar on `bar`: its groups, texts and, in development builds, the developer

@@ -14,11 +14,11 @@
 #include "ui/testing/ScreenshotTest.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
 #include "workshop/UIWorkshop_Trans_Character_List.h"
+#include "workshop/UIWorkshop_Trans_Character_List_Item.h"
 #include "workshop/WorkshopGrowthFixture.h"
 
 namespace
 {
-
 using M = MessageID;
 using workshop_testing::HeroRecord;
 
@@ -88,5 +88,4 @@ TEST_F(WorkshopResetTransScreens, TranscendenceTabWithAHeroineChosenAndItsConfir
     RunFrames(6, 0.05);
     ExpectStoredPicture("workshop_transcendence_confirm", "src/workshop/testdata/workshop_transcendence_confirm.png");
 }
-
 } // namespace

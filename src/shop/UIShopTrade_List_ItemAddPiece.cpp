@@ -1,0 +1,70 @@
+#include "shop/UIShopTrade_List_ItemAddPiece.h"
+
+#include "shop/UIShopTradeToken.h"
+#include "shop/UIShopTrade_List_HasPiece.h"
+#include <algorithm>
+#include "core/Msg_Popup_Reward.h"
+#include "core/SaveManager.h"
+#include "core/Type_ValkyrieGrade.h"
+#include "game/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "net/Packet_HeroesSell.h"
+#include "resources/ResourceLoad.h"
+#include "shop/GachaShared.h"
+#include "shop/UIShopGoodsList.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Decomposition.h"
+#include "tables/Table_Manager.h"
+#include "ui/UISprite.h"
+#include "ui/kit/Helpers.h"
+
+namespace
+{
+using M = MessageID;
+using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
+using PiecePtr = std::shared_ptr<PieceInfo>;
+
+void Portrait(const engine::Ref<engine::ui::Image>& image, const Data_Character_Valkyrie& heroine)
+{
+    if (image)
+        ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(heroine.ResourceKey().value_or(""), heroine.Skin));
+}
+
+void GradeImage(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
+                const Data_Character_Valkyrie& heroine, std::string_view owner)
+{
+    if (!image)
+        return;
+    if (const std::string* sprite =
+            shop_trade_token::GradeSprite(sprites, static_cast<int32_t>(heroine.OriginGrade()), owner))
+        image->SetSprite(*sprite);
+}
+} // namespace
+
+void UIShopTrade_List_ItemAddPiece::UpdateInfo()
+{
+    UIListItemBase::UpdateInfo();
+    const auto piece = _data.As<PieceInfo>();
+    if (!piece || !piece->CharData)
+        return;
+    GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, GameObject().Name());
+    Portrait(Image_Portrait, *piece->CharData);
+    if (TMP_Amount)
+        TMP_Amount->SetText(std::to_string(piece->Selected()));
+}
+
+void UIShopTrade_List_ItemAddPiece::OnClickImpl()
+{
+    const auto piece = _data.As<PieceInfo>();
+    if (!piece || piece->CurAmount >= piece->OriAmount)
+        return;
+    ++piece->CurAmount;
+    SendMessage(M::Event_Shop_Trade_Release, engine::Payload(piece));
+}

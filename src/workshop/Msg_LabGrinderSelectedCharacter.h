@@ -1,0 +1,18 @@
+#pragma once
+// Part of the records the token grinder's parts pass over the bus, and the grinding table's lookup.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/Type_ValkyrieGrade.h"
+
+class Data_Character_Valkyrie;
+class Table_Decomposition;
+
+/// A heroine chosen in the token list, with the tokens of her chosen so far. Travels as a
+/// std::shared_ptr.
+struct Msg_LabGrinderSelectedCharacter
+{
+    std::shared_ptr<Data_Character_Valkyrie> ValkyrieData;
+    int SelectedCount = 0;
+};
