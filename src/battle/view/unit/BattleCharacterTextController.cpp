@@ -38,6 +38,12 @@ void BattleCharacterTextController::AwakeImpl()
 {
     MessageListener::AwakeImpl();
     _pool = GameObject().GetComponent<ObjectSpawnPool>();
+}
+
+void BattleCharacterTextController::OnEnable()
+{
+    MessageListener::OnEnable();
+    // A routine ends when its object is deactivated: each activation starts it again.
     StartRoutine(KeepClear());
 }
 

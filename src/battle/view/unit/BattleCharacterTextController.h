@@ -49,6 +49,7 @@ public:
 
 protected:
     void AwakeImpl() override;
+    void OnEnable() override;
     void AddMessageListener() override;
     void Update() override;
 

@@ -268,6 +268,12 @@ TEST_F(TextTest, TextsShownTogetherKeepClearOfEachOtherAndOfTheBars)
     for (BattleCharacter* unit : {left, right})
         Send(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
     Send(ID::Call_Battle_ShowCharacterInfoBar);
+    // The texts keep clear after their layer has been hidden and shown again.
+    GameObject* texts = view->FindInChildren("BattleCharacterTextController");
+    ASSERT_NE(texts, nullptr);
+    texts->SetActive(false);
+    RunFrames(1);
+    texts->SetActive(true);
     RunFrames(1);
     Request(left, T::Condition, "Defence Down", T::PhysicalDamage, "1,056");
     Request(right, T::PassiveSkill, "Pack Instinct", T::MagicCriticalDamage, "2,400");
