@@ -481,12 +481,12 @@ lay_arena_account() {
     const account = state.accounts[state.latest_user_id];
     if (process.argv[2]) {
       const heroes = JSON.parse(process.argv[2]);
-      account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
+      account.arena = {rating: Number(process.argv[3] || 1000), enemies: [], token: "", season_reward_avail: false,
         attack_team: {name: "", formation_id: 1, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
       account.pvp_user_entered = true;
     }
     fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" "${1:-}" || fail "the arena account was not laid over the state"
+  ' "$work/state/state.json" "${1:-}" "${2:-}" || fail "the arena account was not laid over the state"
 }
 
 # Lays a group arena entered today over the stand-in state of sign_in_once: the account at level
@@ -2131,11 +2131,14 @@ arena-1v1)
   # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
   # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
   sign_in_once
-  lay_arena_account "[1001, 0, 0, 0]"
+  # Ten points over the first grade of 1,000: the first loss keeps the grade, the revenge's
+  # loss drops it, so the arena shows the grade popup when it opens again.
+  lay_arena_account "[1001, 0, 0, 0]" 1010
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
   expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-banner arena-1v1-battle arena-1v1-result \
-    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back arena-1v1-season-buff arena-1v1-ranking \
-    arena-1v1-ranking-reward
+    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-grade arena-1v1-back arena-1v1-season-buff \
+    arena-1v1-ranking arena-1v1-ranking-reward
+  expect_templates arena-1v1 UI/UIPvPBattleResult_Info
   grep -q "UIPvP_Ranking_ListItem" "$work/data/arena-1v1-ranking.txt" 2>/dev/null || fail "the rankings listed no player"
   grep -q "UIPvP_Ranking_PopupInfo_ListItem" "$work/data/arena-1v1-ranking-reward.txt" 2>/dev/null \
     || fail "the reward ladder listed no grade"
@@ -2151,7 +2154,7 @@ arena-1v1)
     }
     const state = JSON.parse(fs.readFileSync(process.argv[2]));
     const history = state.accounts[state.latest_user_id].arena_histories || [];
-    let rating = 1000;
+    let rating = 1010;
     for (const [n, start, done] of [[0, calls[0], calls[1]], [1, calls[2], calls[3]]]) {
       const token = start.reply.pvp_user.token;
       const sent = JSON.parse(done.plain);
