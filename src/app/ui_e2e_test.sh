@@ -2239,12 +2239,16 @@ group-arena)
   # the first daily step can be claimed. The day and week markers are the stand-in's own, so
   # that it keeps the counters.
   sign_in_once
-  lay_group_arena_account '{"daily_play_count": 1}'
+  lay_group_arena_account '{"daily_play_count": 1, "weekly_grade_reward_avail": true}'
   play_script group-arena-lobby --seed 7 --standin-state "$work/state"
-  expect_shots group-arena-team group-arena-editor group-arena-weekly-table group-arena-rewards
-  expect_templates group-arena-lobby UI/UIPvP3vs3_WeeklyCompensation
+  expect_shots group-arena-weekly-result group-arena-team group-arena-editor group-arena-weekly-table group-arena-rewards
+  expect_templates group-arena-lobby UI/UIPvP3vs3_WeeklyCompensation UI/UIPvP3vs3BattleResult_Weekly
   calls="$(posted_paths "$work/record.json" /group-arena/)"
-  # The editor sends the team shown once more when it closes: the last attack save.
+  # The weekly popup claims the settlement once, wherever the first-visit saves fall around it;
+  # the editor sends the team shown once more when it closes: the last attack save.
+  [ "$(tr ' ' '\n' <<<"$calls" | grep -c '^/group-arena/grade-reward$')" = "1" ] \
+    || fail "the weekly popup claimed the settlement in the calls '$calls', not once"
+  calls="$(tr ' ' '\n' <<<"$calls" | grep -v '^/group-arena/grade-reward$' | paste -sd ' ')"
   [ "$calls" = "/group-arena/teams/attack /group-arena/teams/defense /group-arena/teams/attack /group-arena/teams/attack /group-arena/daily-reward" ] \
     || fail "the stand-in recorded the group arena calls '$calls', not both first-visit saves, the reordered attack teams, the editor's closing save and the daily claim"
   # Each save holds three teams of exactly four ids; the reorder put the second team first.
