@@ -2551,6 +2551,38 @@ arena-3v3)
     || fail "the result screen shows no round marks"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+arena-3v3-win)
+  # As arena-3v3, but the heroines raised and the three opponents each fielding one new heroine a
+  # team behind a large stored power (so that each slot offers a fight, not a sweep): the match
+  # is won and ends on the win screen.
+  sign_in_once
+  enemies="$(node -e '
+    const team = n => ({formation_id: 1, formation_level: 1, leader_hero_id: 1002, attack_power: 900000,
+      battle_heroes: [{hero_id: 1002, skin: 0, level: 1, star: 0, awake: 0, upgrade: 0, skill_levels: [1, 1, 1],
+        equips: [{level: 0, prefix: 0, suffix: 0}, {level: 0, prefix: 0, suffix: 0}]}]});
+    console.log(JSON.stringify({enemies: [1, 2, 3].map(n => ({
+      user_id: "rookie-" + n, name: "Rookie " + n, level: 5, profile_hero_id: 1002, profile_hero_skin_id: 0,
+      rank: 20 + n, rating: 900, grade: 1, runes: [], guild_name: "", battle_result: 0,
+      battle_teams: [team(1), team(2), team(3)]}))}));
+  ')"
+  lay_group_arena_account "$enemies" 5
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    for (const hero of state.accounts[state.latest_user_id].heroes) Object.assign(hero, {level: 45, star: 3});
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the heroines were not raised"
+  play_script arena-3v3-win --seed 7 --standin-state "$work/state"
+  expect_shots arena-3v3-win-result
+  expect_templates arena-3v3-win UI/UIPvP3vs3BattleResult_Success
+  # The match reported once, two rounds or more won.
+  star="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/group-arena/battle/complete");
+    console.log(calls.length === 1 ? JSON.parse(calls[0].plain).star : "-");
+  ' "$work/record.json" 2>/dev/null || echo -)"
+  [[ "$star" == [23] ]] || fail "the match was reported with the rounds won '$star', not as a win"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 arena-history)
   # One fight as in arena-1v1, then the history: the row of the fight just reported reopens its
   # statistics from the text the stand-in kept, and the popup shows what the result screen's
