@@ -2215,22 +2215,29 @@ arena-new-team)
     console.log(saves.map(c => JSON.parse(c.plain).team.formation_id).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$saved" = "1" ] || fail "the editor saved the attack team with the formations '$saved', not once with formation 1"
-  # Each heroine's figure in the battle, by the place of her unit: no two on one spot.
+  # Each heroine's figure in the battle, by the place of her unit: no two on one spot, and no
+  # two covering more than a tenth of a figure's width of each other.
   apart="$(node -e '
     const lines = require("fs").readFileSync(process.argv[1], "utf8").split("\n");
-    const spots = [];
+    const figures = [];
     for (let i = 0; i < lines.length; ++i) {
       const unit = lines[i].match(/^( *)Ally\d+ /);
       if (!unit) continue;
       // The figure is on the unit line itself or on a line below it.
       for (let j = i; j < lines.length && (j === i || lines[j].match(/^ */)[0].length > unit[1].length); ++j) {
-        const figure = lines[j].match(/figure=\((-?\d+),(-?\d+),/);
-        if (figure) { spots.push(figure[1] + "," + figure[2]); break; }
+        const figure = lines[j].match(/figure=\((-?\d+),(-?\d+),(\d+),/);
+        if (figure) { figures.push(figure.slice(1, 4).map(Number)); break; }
       }
     }
-    console.log(spots.length + " " + new Set(spots).size);
+    let covering = 0;
+    for (let a = 0; a < figures.length; ++a)
+      for (let b = a + 1; b < figures.length; ++b) {
+        const [xa, , wa] = figures[a], [xb, , wb] = figures[b];
+        if (Math.min(xa + wa, xb + wb) - Math.max(xa, xb) > 0.1 * Math.min(wa, wb)) ++covering;
+      }
+    console.log(figures.length + " " + new Set(figures.map(f => f[0] + "," + f[1])).size + " " + covering);
   ' "$work/data/arena-new-team-battle.txt" 2>/dev/null || echo "-")"
-  [ "$apart" = "3 3" ] || fail "the battle shows the heroines at (figures, spots) '$apart', not three apart"
+  [ "$apart" = "3 3 0" ] || fail "the battle shows the heroines at (figures, spots, pairs covering each other) '$apart', not three apart"
   grep -q "UIPvPBattleResult_" "$work/data/arena-new-team-result.txt" 2>/dev/null || fail "the battle did not end on its result"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
