@@ -1,0 +1,47 @@
+#pragma once
+// A heroine's awakened passive and leader skill when she has them, her two active skills at
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include "battle/view/detail/UIBattleDetailInfo_SkillList.h"
+
+#include "engine/Payload.h"
+#include "engine/Ref.h"
+#include "ui/UIButtonBase.h"
+
+class BattleCharacter;
+class Data_Skill;
+class Msg_BattleGetSkillValue;
+class UICommonAbnormalStateButton;
+class UISkillCard;
+
+namespace engine
+{
+class GameObject;
+}
+namespace engine::ui
+{
+class Image;
+class ScrollRect;
+class Text;
+}
+
+/// A heroine's awakened passive and leader skill when she has them, her two active skills at
+/// ranks 1 to 3 and her awakening skill, described with her current attack.
+class UIBattleDetailInfo_ValkyrieSkillList final : public UIBattleDetailInfo_SkillList
+{
+public:
+    std::string ValkyrieSkillListItem;
+    int32_t ItemCount = 0;
+
+protected:
+    const std::string& ItemTemplate() const override { return ValkyrieSkillListItem; }
+    bool CreateItems(BattleCharacter* unit) override;
+    bool IsOwnItem(const UIBattleDetailInfo_SkillListItem& item) const override;
+    void RequestSkillInfo(const UIBattleDetailInfo_SkillListItem& item) override;
+
+private:
+    engine::Ref<BattleCharacter> _selectedCharacter;
+};
