@@ -5,6 +5,7 @@
 
 #include "battle/BattleCardHand.h"
 #include "battle/BattlePvPRound.h"
+#include "battle/BattleTeamPayloads.h"
 #include "battle/CharacterGroupID.h"
 #include "records/Msg_BattleFX.h"
 #include "records/Msg_BattleResultInfo.h"
@@ -30,6 +31,8 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tutorial.h"
 
+using battle_team::Unit;
+
 namespace
 {
 
@@ -39,11 +42,6 @@ using State = BattleCharacter::State;
 engine::Payload Group(int32_t group)
 {
     return engine::Payload(group);
-}
-
-engine::Payload Unit(BattleCharacter* unit)
-{
-    return BattleCharacter::ToPayload(unit);
 }
 
 bool TutorialAtBossAttack()

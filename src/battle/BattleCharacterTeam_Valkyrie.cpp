@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleTeamPayloads.h"
 #include "battle/CharacterGroupID.h"
 #include "records/Msg_BattleResultInfo.h"
 #include "records/Msg_BattleStageReady.h"
@@ -16,16 +17,13 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Voice.h"
 
+using battle_team::Unit;
+
 namespace
 {
 
 using ID = MessageID;
 using State = BattleCharacter::State;
-
-engine::Payload Unit(BattleCharacter* unit)
-{
-    return BattleCharacter::ToPayload(unit);
-}
 
 std::shared_ptr<const Table_Voice> VoiceOf(const BattleCharacter* unit)
 {
