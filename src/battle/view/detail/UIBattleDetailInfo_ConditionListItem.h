@@ -2,14 +2,10 @@
 // One condition of the list: its icon, the turn gauge and the remaining turns.
 
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "core/Type_Condition.h"
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
 
-class BattleCharacter;
 class CharacterCondition_Base;
 
 namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// UIBattleDetailInfo_MonsterSkillListItem
+// One of a monster's skills in the battle detail.
 
 #include <cstdint>
 #include <memory>

@@ -1,32 +1,13 @@
 #pragma once
-// A heroine's awakened passive and leader skill when she has them, her two active skills at
+// A heroine's skills in the battle detail.
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 #include "battle/view/detail/UIBattleDetailInfo_SkillList.h"
 
-#include "engine/Payload.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
 
 class BattleCharacter;
-class Data_Skill;
-class Msg_BattleGetSkillValue;
-class UICommonAbnormalStateButton;
-class UISkillCard;
-
-namespace engine
-{
-class GameObject;
-}
-namespace engine::ui
-{
-class Image;
-class ScrollRect;
-class Text;
-}
 
 /// A heroine's awakened passive and leader skill when she has them, her two active skills at
 /// ranks 1 to 3 and her awakening skill, described with her current attack.

@@ -1,5 +1,5 @@
 #pragma once
-// UIBattleDetailInfo_ValkyrieSkillListItem
+// One of a heroine's skills in the battle detail.
 
 #include <cstdint>
 #include <memory>
