@@ -503,12 +503,12 @@ lay_arena_account() {
     const account = state.accounts[state.latest_user_id];
     if (process.argv[2]) {
       const heroes = JSON.parse(process.argv[2]);
-      account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
+      account.arena = {rating: Number(process.argv[3] || 1000), enemies: [], token: "", season_reward_avail: false,
         attack_team: {name: "", formation_id: 1, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
       account.pvp_user_entered = true;
     }
     fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" "${1:-}" || fail "the arena account was not laid over the state"
+  ' "$work/state/state.json" "${1:-}" "${2:-}" || fail "the arena account was not laid over the state"
 }
 
 # Lays a group arena entered today over the stand-in state of sign_in_once: the account at level
@@ -2169,11 +2169,14 @@ arena-1v1)
   # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
   # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
   sign_in_once
-  lay_arena_account "[1001, 0, 0, 0]"
+  # Ten points over the first grade of 1,000: the first loss keeps the grade, the revenge's
+  # loss drops it, so the arena shows the grade popup when it opens again.
+  lay_arena_account "[1001, 0, 0, 0]" 1010
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
   expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-banner arena-1v1-battle arena-1v1-result \
-    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back arena-1v1-season-buff arena-1v1-ranking \
-    arena-1v1-ranking-reward
+    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-grade arena-1v1-back arena-1v1-season-buff \
+    arena-1v1-ranking arena-1v1-ranking-reward
+  expect_templates arena-1v1 UI/UIPvPBattleResult_Info
   grep -q "UIPvP_Ranking_ListItem" "$work/data/arena-1v1-ranking.txt" 2>/dev/null || fail "the rankings listed no player"
   grep -q "UIPvP_Ranking_PopupInfo_ListItem" "$work/data/arena-1v1-ranking-reward.txt" 2>/dev/null \
     || fail "the reward ladder listed no grade"
@@ -2189,7 +2192,7 @@ arena-1v1)
     }
     const state = JSON.parse(fs.readFileSync(process.argv[2]));
     const history = state.accounts[state.latest_user_id].arena_histories || [];
-    let rating = 1000;
+    let rating = 1010;
     for (const [n, start, done] of [[0, calls[0], calls[1]], [1, calls[2], calls[3]]]) {
       const token = start.reply.pvp_user.token;
       const sent = JSON.parse(done.plain);
@@ -2250,22 +2253,29 @@ arena-new-team)
     console.log(saves.map(c => JSON.parse(c.plain).team.formation_id).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$saved" = "1" ] || fail "the editor saved the attack team with the formations '$saved', not once with formation 1"
-  # Each heroine's figure in the battle, by the place of her unit: no two on one spot.
+  # Each heroine's figure in the battle, by the place of her unit: no two on one spot, and no
+  # two covering more than a tenth of a figure's width of each other.
   apart="$(node -e '
     const lines = require("fs").readFileSync(process.argv[1], "utf8").split("\n");
-    const spots = [];
+    const figures = [];
     for (let i = 0; i < lines.length; ++i) {
       const unit = lines[i].match(/^( *)Ally\d+ /);
       if (!unit) continue;
       // The figure is on the unit line itself or on a line below it.
       for (let j = i; j < lines.length && (j === i || lines[j].match(/^ */)[0].length > unit[1].length); ++j) {
-        const figure = lines[j].match(/figure=\((-?\d+),(-?\d+),/);
-        if (figure) { spots.push(figure[1] + "," + figure[2]); break; }
+        const figure = lines[j].match(/figure=\((-?\d+),(-?\d+),(\d+),/);
+        if (figure) { figures.push(figure.slice(1, 4).map(Number)); break; }
       }
     }
-    console.log(spots.length + " " + new Set(spots).size);
+    let covering = 0;
+    for (let a = 0; a < figures.length; ++a)
+      for (let b = a + 1; b < figures.length; ++b) {
+        const [xa, , wa] = figures[a], [xb, , wb] = figures[b];
+        if (Math.min(xa + wa, xb + wb) - Math.max(xa, xb) > 0.1 * Math.min(wa, wb)) ++covering;
+      }
+    console.log(figures.length + " " + new Set(figures.map(f => f[0] + "," + f[1])).size + " " + covering);
   ' "$work/data/arena-new-team-battle.txt" 2>/dev/null || echo "-")"
-  [ "$apart" = "3 3" ] || fail "the battle shows the heroines at (figures, spots) '$apart', not three apart"
+  [ "$apart" = "3 3 0" ] || fail "the battle shows the heroines at (figures, spots, pairs covering each other) '$apart', not three apart"
   grep -q "UIPvPBattleResult_" "$work/data/arena-new-team-result.txt" 2>/dev/null || fail "the battle did not end on its result"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
@@ -2274,12 +2284,16 @@ group-arena)
   # the first daily step can be claimed. The day and week markers are the stand-in's own, so
   # that it keeps the counters.
   sign_in_once
-  lay_group_arena_account '{"daily_play_count": 1}'
+  lay_group_arena_account '{"daily_play_count": 1, "weekly_grade_reward_avail": true}'
   play_script group-arena-lobby --seed 7 --standin-state "$work/state"
-  expect_shots group-arena-team group-arena-editor group-arena-weekly-table group-arena-rewards
-  expect_templates group-arena-lobby UI/UIPvP3vs3_WeeklyCompensation
+  expect_shots group-arena-weekly-result group-arena-team group-arena-editor group-arena-weekly-table group-arena-rewards
+  expect_templates group-arena-lobby UI/UIPvP3vs3_WeeklyCompensation UI/UIPvP3vs3BattleResult_Weekly
   calls="$(posted_paths "$work/record.json" /group-arena/)"
-  # The editor sends the team shown once more when it closes: the last attack save.
+  # The weekly popup claims the settlement once, wherever the first-visit saves fall around it;
+  # the editor sends the team shown once more when it closes: the last attack save.
+  [ "$(tr ' ' '\n' <<<"$calls" | grep -c '^/group-arena/grade-reward$')" = "1" ] \
+    || fail "the weekly popup claimed the settlement in the calls '$calls', not once"
+  calls="$(tr ' ' '\n' <<<"$calls" | grep -v '^/group-arena/grade-reward$' | paste -sd ' ')"
   [ "$calls" = "/group-arena/teams/attack /group-arena/teams/defense /group-arena/teams/attack /group-arena/teams/attack /group-arena/daily-reward" ] \
     || fail "the stand-in recorded the group arena calls '$calls', not both first-visit saves, the reordered attack teams, the editor's closing save and the daily claim"
   # Each save holds three teams of exactly four ids; the reorder put the second team first.
@@ -2614,6 +2628,38 @@ arena-3v3)
     || fail "the arena did not show the grade popup"
   grep -q "UIPvP3vs3BattleResultTeamInfo" "$work/data/arena-3v3-result.txt" 2>/dev/null \
     || fail "the result screen shows no round marks"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena-3v3-win)
+  # As arena-3v3, but the heroines raised and the three opponents each fielding one new heroine a
+  # team behind a large stored power (so that each slot offers a fight, not a sweep): the match
+  # is won and ends on the win screen.
+  sign_in_once
+  enemies="$(node -e '
+    const team = n => ({formation_id: 1, formation_level: 1, leader_hero_id: 1002, attack_power: 900000,
+      battle_heroes: [{hero_id: 1002, skin: 0, level: 1, star: 0, awake: 0, upgrade: 0, skill_levels: [1, 1, 1],
+        equips: [{level: 0, prefix: 0, suffix: 0}, {level: 0, prefix: 0, suffix: 0}]}]});
+    console.log(JSON.stringify({enemies: [1, 2, 3].map(n => ({
+      user_id: "rookie-" + n, name: "Rookie " + n, level: 5, profile_hero_id: 1002, profile_hero_skin_id: 0,
+      rank: 20 + n, rating: 900, grade: 1, runes: [], guild_name: "", battle_result: 0,
+      battle_teams: [team(1), team(2), team(3)]}))}));
+  ')"
+  lay_group_arena_account "$enemies" 5
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    for (const hero of state.accounts[state.latest_user_id].heroes) Object.assign(hero, {level: 45, star: 3});
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the heroines were not raised"
+  play_script arena-3v3-win --seed 7 --standin-state "$work/state"
+  expect_shots arena-3v3-win-result
+  expect_templates arena-3v3-win UI/UIPvP3vs3BattleResult_Success
+  # The match reported once, two rounds or more won.
+  star="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/group-arena/battle/complete");
+    console.log(calls.length === 1 ? JSON.parse(calls[0].plain).star : "-");
+  ' "$work/record.json" 2>/dev/null || echo -)"
+  [[ "$star" == [23] ]] || fail "the match was reported with the rounds won '$star', not as a win"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 arena-history)

@@ -228,8 +228,14 @@ TEST_F(BattleCharacterSpineTest, AnchorsFollowTheirBonesAfterTheFrame)
     BattleCharacterValkyrie* unit = Heroine();
     unit->Transform().SetPosition({1, 2, 0});
     RunFrames(1);
-    EXPECT_EQ(unit->HeadPos->Transform().Position(), unit->GetBoneWorldPosition("UI_Head_top"));
-    EXPECT_EQ(unit->ShadowPos->Transform().Position(), unit->GetBoneWorldPosition("root"));
+    // A heroine's figure is scaled: the anchors meet their bones to a float's rounding.
+    const auto expectAt = [](engine::Vector3 a, engine::Vector3 b, const char* what) {
+        EXPECT_NEAR(a.x, b.x, 1e-5f) << what;
+        EXPECT_NEAR(a.y, b.y, 1e-5f) << what;
+        EXPECT_NEAR(a.z, b.z, 1e-5f) << what;
+    };
+    expectAt(unit->HeadPos->Transform().Position(), unit->GetBoneWorldPosition("UI_Head_top"), "head");
+    expectAt(unit->ShadowPos->Transform().Position(), unit->GetBoneWorldPosition("root"), "shadow");
 
     BattleCharacterMonster* monster = Monster(); // the blob has no head bone
     monster->HeadPos->Transform().SetLocalPosition({0, 3, 0});

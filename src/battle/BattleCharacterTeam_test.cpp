@@ -2,6 +2,7 @@
 
 #include "records/Msg_BattleFX.h"
 #include "records/Msg_BattleSkill.h"
+#include "battle/BattleCharacterTeam_Valkyrie.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "core/TimeManager.h"
 #include "engine/Random.h"

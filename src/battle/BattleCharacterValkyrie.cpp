@@ -31,6 +31,9 @@ void BattleCharacterValkyrie::AddMessageListener()
 void BattleCharacterValkyrie::SetImpl()
 {
     const std::shared_ptr<Data_Character>& model = Data();
+    // The unit's own scale, as a monster's comes from its model: the bars, texts and effects
+    // that follow the figure see the size it is drawn at.
+    Transform().SetLocalScale({FigureScale, FigureScale, FigureScale});
     if (model)
         BattleUnitResources::LoadSpineCharacter(model->SDResourceName().value_or(std::string()),
                                                 CharacterRoot ? CharacterRoot.Get() : &GameObject());

@@ -18,6 +18,10 @@ public:
     /// The phase-end heal: this share of her HP stat, rounded up.
     static constexpr int32_t PhaseEndRecoveryRate = 1000;
     static constexpr const char* BattleIdleFx = "fx_ui_ingame_battleidle";
+    /// The size a heroine's figure is drawn at in battle against her model's: the cells of a
+    /// formation stand two columns (0.63 to 0.7 units) apart, and at this size the figures of a
+    /// team (0.9 units wide at full size) stand beside each other rather than on top.
+    static constexpr float FigureScale = 0.75f;
 
     const std::shared_ptr<Data_Character_Valkyrie>& Data_Valkyrie() const { return _valkyrieData; }
     /// Her team's leader, her leader skill open and announced in this battle.

@@ -17,6 +17,9 @@ void BattleCharacterValkyrieSub::Set(const std::string& sdResourceName, BattleCh
     _order = order;
     _masterCharacter = masterCharacter;
     _masgerCharacterTransform = masterCharacter ? &masterCharacter->GameObject() : nullptr;
+    // The companion model is drawn at the size of its heroine's figure.
+    if (masterCharacter != nullptr)
+        Transform().SetLocalScale(masterCharacter->Transform().LocalScale());
     BattleUnitResources::GetSpineCharacter(sdResourceName, true, CharacterRoot ? CharacterRoot.Get() : &GameObject());
     BattleUnitFx* fx = GetComponent<BattleUnitFx>();
     SetCharacterController(characterController);

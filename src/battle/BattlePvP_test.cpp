@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleCharacterTeam_Enemy.h"
 #include "battle/BattleCharacterController_PvP.h"
 #include "battle/BattlePvPController.h"
 #include "battle/BattlePvPDirectionController.h"

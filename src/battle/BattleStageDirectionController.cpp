@@ -141,11 +141,6 @@ void BattleStageDirectionController::TeamAppearance()
     SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
 }
 
-void BattleMazeDirectionController::TeamAppearance()
-{
-    SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
-}
-
 void BattleStageDirectionController::Update()
 {
     MessageListener::Update();

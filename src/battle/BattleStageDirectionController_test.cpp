@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleStageDirectionController.h"
+#include "battle/BattleMazeDirectionController.h"
 #include "records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "model/Data_Stage_Test.h"

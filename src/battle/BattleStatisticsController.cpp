@@ -219,30 +219,3 @@ std::shared_ptr<Msg_BattleStaistics> BattleStatisticsController::BuildRecord() c
     }
     return record;
 }
-
-BattleStageSkillCheckController::BattleStageSkillCheckController()
-    : _checkData(std::make_shared<Msg_BattleStageSkillUseInfo>())
-{
-}
-
-void BattleStageSkillCheckController::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Event_Battle_ActionSkill);
-    AddListener(ID::Request_Battle_SkillUseInfo);
-}
-
-void BattleStageSkillCheckController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID == ID::Request_Battle_SkillUseInfo)
-    {
-        SendMessageImmediate(ID::Response_Battle_SkillUseInfo, engine::Payload(_checkData));
-        return;
-    }
-    const auto skill = data.As<Msg_BattleSkill>();
-    if (!skill || !skill->Character || !skill->SkillData || skill->Character->GroupID != CharacterGroupID::Ally)
-        return;
-    _checkData->FinalSkillID = skill->SkillData->ID();
-    ++_checkData->SkillCountInfos[skill->SkillData->ID()];
-}

@@ -13,7 +13,6 @@
 class Data_Character;
 class Data_Team_Heroine;
 class Data_User;
-class Msg_BattleStageSkillUseInfo;
 
 /// Counts, for every fighter of both sides, the damage it dealt and took, the healing it gave,
 /// whom it killed and whether it died; answers with a fresh statistics record or its JSON text
@@ -63,19 +62,4 @@ private:
     int32_t _allyPower = 0;
     int32_t _enemyPower = 0;
     std::shared_ptr<Data_User> _userData;
-};
-
-/// Counts how often the player's heroines used each skill in a stage battle and which came
-/// last, for the completion report.
-class BattleStageSkillCheckController : public MessageListener
-{
-public:
-    BattleStageSkillCheckController();
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    std::shared_ptr<Msg_BattleStageSkillUseInfo> _checkData;
 };

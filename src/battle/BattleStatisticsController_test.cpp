@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleStatisticsController.h"
+#include "battle/BattleStageSkillCheckController.h"
 #include "records/Msg_BattleResultInfo.h"
 #include "records/Msg_BattleSkill.h"
 #include "records/Msg_BattleStaistics.h"

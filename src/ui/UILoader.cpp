@@ -236,10 +236,10 @@ engine::GameObject* UILoader::CreateWindow(bool popup, const std::string& window
     _windowList.emplace_back(window);
 
     // The window's components subscribed when it was made: they get the model now, then the
-    // messages queued for them. Messages queued while these are delivered wait for the next
-    // window.
-    SendMessageImmediate(MessageID::Call_Info_EventUserData);
+    // messages queued for them. Messages queued while these are delivered (a screen that opens
+    // a popup as soon as it has the model) wait for the next window.
     const auto deliveries = std::exchange(_deliveryQueue, {});
+    SendMessageImmediate(MessageID::Call_Info_EventUserData);
     for (const auto& delivery : deliveries)
         SendMessageImmediate(delivery->SendMessageID, delivery->SendMessageData);
 

@@ -59,6 +59,20 @@ private:
     void Write(const std::string& what) { Journal().push_back(GameObject().Name() + ": " + what); }
 };
 
+// A screen that, given its model, opens the mail as a popup and queues a message for it, as a
+// lobby does with a settlement due.
+class PopupOpeningScreen : public ProbeScreen
+{
+public:
+    void SetUserData(std::shared_ptr<Data_User> userData) override
+    {
+        ProbeScreen::SetUserData(userData);
+        SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string("UIMail"));
+        SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                             std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_Enter, 7));
+    }
+};
+
 const std::vector<std::string> WindowNames = {"UIWorld",
                                               "UIShop_01",
                                               "UIMail",
@@ -235,6 +249,22 @@ TEST_F(UILoaderTest, QueuedMessagesReachTheNextWindowAfterItsModelAndBeforeItIsS
     Settle();
     EXPECT_EQ(Journal(), (Lines{"UIShop_01_1: model", "UIShop_01_1: Event_StageLobby_Enter 1",
                                 "UIShop_01_1: Event_Lobby_TradePopUp_Enter 2", "UIShop_01_1: init"}));
+}
+
+TEST_F(UILoaderTest, AMessageQueuedAsAWindowGetsItsModelReachesThePopupItOpens)
+{
+    RegisterWindow("UIStage", [](engine::GameObject& root) { root.AddComponent<PopupOpeningScreen>(); });
+    Post(MessageID::Call_UI_Push, "UIStage");
+    Settle();
+    Settle();
+    EXPECT_EQ(Stack(), (Lines{"UIStage_1", "UIMail_2"}));
+    // The message waits for the popup it was queued for: the popup has been made and has its
+    // model when the message comes.
+    const Lines& heard = Journal();
+    const auto model = std::find(heard.begin(), heard.end(), "UIMail_2: model");
+    const auto message = std::find(heard.begin(), heard.end(), "UIMail_2: Event_StageLobby_Enter 7");
+    ASSERT_NE(message, heard.end()) << "the popup never heard the message queued for it";
+    EXPECT_LT(model, message);
 }
 
 TEST_F(UILoaderTest, AMessageQueuedWithoutAPushWaitsForTheNextWindow)

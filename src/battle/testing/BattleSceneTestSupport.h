@@ -10,6 +10,8 @@
 
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattleCharacterTeam_Valkyrie.h"
+#include "battle/BattleCharacterTeam_Monster.h"
 #include "battle/BattleScenes.h"
 #include "records/Msg_BattleStageReady.h"
 #include "battle/testing/ConditionTestSupport.h"

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/hud/UIBattleStageStartAction.h"
+#include "battle/view/hud/UIBattleFinishAction.h"
+#include "battle/view/hud/UIBattle_TurnInfo_MyTurn.h"
+#include "battle/view/hud/UIBattle_TurnInfo_EnemyTurn.h"
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
 #include "battle/cards/BattleCardsInstaller.h"

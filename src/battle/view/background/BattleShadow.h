@@ -10,11 +10,6 @@ namespace engine
 class SpriteRenderer;
 }
 
-/// Marks the node inside a unit's template where its shadow goes.
-class BattleShadowPos : public engine::Component
-{
-};
-
 /// On the shadow template: after each frame's updates the shadow keeps its local x and z and
 /// sets its local y to 0, so that it stays on the ground while the figure above bobs.
 class BattleShadow : public engine::Component

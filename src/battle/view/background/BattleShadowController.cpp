@@ -3,6 +3,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/view/background/BattleObjectAlphaByBlackScreen.h"
 #include "battle/view/background/BattleShadow.h"
+#include "battle/view/background/BattleShadowPos.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/view/background/BattleShadowPos.h"
 #include "core/MessageListener.h"
 
 class BattleCharacter;

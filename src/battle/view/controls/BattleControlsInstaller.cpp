@@ -4,7 +4,10 @@
 
 #include "battle/view/controls/UIBattleCanvas.h"
 #include "battle/view/controls/UIBattlePauseWindow.h"
-#include "battle/view/controls/UIBattlePause_Buttons.h"
+#include "battle/view/controls/UIBattlePause_Button_Close.h"
+#include "battle/view/controls/UIBattlePause_Button_Lobby.h"
+#include "battle/view/controls/UIBattlePause_Button_Option.h"
+#include "battle/view/controls/UIBattlePause_Button_PvP3vs3Skip.h"
 #include "battle/view/controls/UIBattle_Button_AutoPlay.h"
 #include "battle/view/controls/UIBattle_Button_Pause.h"
 #include "battle/view/controls/UIBattle_Button_Repeat.h"

@@ -30,8 +30,3 @@ void UIBattleDetailInfo::OnMessage(MessageID msgID, MessageListener* sender, con
     Show(playerSide ? RightCondition : LeftCondition, true);
     Show(playerSide ? LeftFx : RightFx, true);
 }
-
-void UIBattleDetailInfo_Button_Close::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Pop);
-}

@@ -30,10 +30,3 @@ public:
 protected:
     void AddMessageListener() override;
 };
-
-/// Closes the detail screen.
-class UIBattleDetailInfo_Button_Close : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};

@@ -90,8 +90,3 @@ void UIBattleDetailInfo_Character::OpenStatPopup()
                 engine::Payload(std::make_shared<Msg_DeliveryData>(MessageID::Call_BattleDetail_Stat,
                                                                    BattleCharacter::ToPayload(unit))));
 }
-
-void UIBattleDetailInfo_Character_StatButton::OnClickImpl()
-{
-    SendMessage(MessageID::Event_BattleDetail_OnClick_Stat);
-}

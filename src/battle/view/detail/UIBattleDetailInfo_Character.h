@@ -71,10 +71,3 @@ private:
 
     engine::Ref<BattleCharacter> _character;
 };
-
-/// Asks the unit panel for the stat breakdown.
-class UIBattleDetailInfo_Character_StatButton : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};

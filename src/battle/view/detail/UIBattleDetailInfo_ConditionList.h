@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/detail/UIBattleDetailInfo_ConditionListItem.h"
 #include "core/Type_Condition.h"
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
@@ -21,26 +22,6 @@ namespace engine::ui
 class Image;
 class Text;
 }
-
-/// One condition of the list: its icon, the turn gauge and the remaining turns.
-class UIBattleDetailInfo_ConditionListItem : public UIButtonBase
-{
-public:
-    engine::Ref<engine::GameObject> Selection;
-    engine::Ref<engine::ui::Image> Icon;
-    engine::Ref<engine::ui::Image> TurnGage;
-    engine::Ref<engine::ui::Text> Turn;
-
-    const std::shared_ptr<CharacterCondition_Base>& Condition() const { return _condition; }
-    void Set(std::shared_ptr<CharacterCondition_Base> condition);
-    void SetSelection(bool on);
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<CharacterCondition_Base> _condition;
-};
 
 /// The shown conditions of one kind (`Buff` or `Debuff`); switch-form conditions and the
 /// members of a mixed condition are left out.

@@ -61,14 +61,6 @@ private:
     int32_t _rank = 0;
 };
 
-class UIBattleDetailInfo_MonsterSkillListItem final : public UIBattleDetailInfo_SkillListItem
-{
-};
-
-class UIBattleDetailInfo_ValkyrieSkillListItem final : public UIBattleDetailInfo_SkillListItem
-{
-};
-
 /// What both lists share: items made from the template under `Content`, scrolling from
 /// `ScrollEnableCount` items on, the first item chosen when the list is built, and the
 /// description panel of the chosen item.
@@ -108,36 +100,4 @@ private:
     void Select(UIBattleDetailInfo_SkillListItem* item);
 
     std::vector<engine::Ref<UIBattleDetailInfo_SkillListItem>> _skillItems;
-};
-
-/// A monster's passive skills (rank 1), active skills (ranks 1 to 3) and first awakening
-/// skill, described by the out-of-battle skill values.
-class UIBattleDetailInfo_MonsterSkillList final : public UIBattleDetailInfo_SkillList
-{
-public:
-    std::string MonsterSkillListItem;
-
-protected:
-    const std::string& ItemTemplate() const override { return MonsterSkillListItem; }
-    bool CreateItems(BattleCharacter* unit) override;
-    bool IsOwnItem(const UIBattleDetailInfo_SkillListItem& item) const override;
-    void RequestSkillInfo(const UIBattleDetailInfo_SkillListItem& item) override;
-};
-
-/// A heroine's awakened passive and leader skill when she has them, her two active skills at
-/// ranks 1 to 3 and her awakening skill, described with her current attack.
-class UIBattleDetailInfo_ValkyrieSkillList final : public UIBattleDetailInfo_SkillList
-{
-public:
-    std::string ValkyrieSkillListItem;
-    int32_t ItemCount = 0;
-
-protected:
-    const std::string& ItemTemplate() const override { return ValkyrieSkillListItem; }
-    bool CreateItems(BattleCharacter* unit) override;
-    bool IsOwnItem(const UIBattleDetailInfo_SkillListItem& item) const override;
-    void RequestSkillInfo(const UIBattleDetailInfo_SkillListItem& item) override;
-
-private:
-    engine::Ref<BattleCharacter> _selectedCharacter;
 };

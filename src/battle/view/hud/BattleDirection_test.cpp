@@ -9,6 +9,8 @@
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/hud/DirectionTestSupport.h"
 #include "battle/view/hud/UIBattlePvPDirection.h"
+#include "battle/view/hud/UIStageNotice.h"
+#include "battle/view/hud/UIBattleStageStartAction.h"
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"

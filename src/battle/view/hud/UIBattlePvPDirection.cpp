@@ -20,22 +20,6 @@ namespace
 
 using kit::Show;
 
-void PlayBanner(const engine::Ref<engine::skeleton::SkeletonGraphic>& banner, const char* animation)
-{
-    engine::skeleton::SkeletonGraphic* figure = banner.Get();
-    if (figure == nullptr)
-        return;
-    figure->GameObject().SetActive(true);
-    if (engine::skeleton::AnimationState* state = figure->GetAnimationState())
-        state->SetAnimation(0, animation, false);
-}
-
-void HideBanner(const engine::Ref<engine::skeleton::SkeletonGraphic>& banner)
-{
-    if (engine::skeleton::SkeletonGraphic* figure = banner.Get())
-        figure->GameObject().SetActive(false);
-}
-
 } // namespace
 
 // PvP direction -----------------------------------------------------------------------------
@@ -164,102 +148,6 @@ float UIBattlePvPDirection::AnimationLength(engine::GameObject& element)
 
 // Opening banner ----------------------------------------------------------------------------
 
-void UIBattleStageStartAction::Start()
-{
-    for (const auto& element : ActionObjectList)
-    {
-        engine::GameObject* object = element.Get();
-        if (object == nullptr)
-            continue;
-        for (engine::ui::Graphic* graphic : object->GetComponentsInChildren<engine::ui::Graphic>(true))
-        {
-            if (auto* text = dynamic_cast<engine::ui::Text*>(graphic))
-            {
-                text->SetAlpha(0.0f);
-                _textList.emplace_back(text);
-            }
-            else if (graphic->Alpha() >= 0.01f)
-            {
-                _saveAlpha[graphic] = graphic->Alpha();
-                graphic->SetAlpha(0.0f);
-                _imageList.emplace_back(graphic);
-            }
-        }
-    }
-    StartRoutine(ShowBanner());
-}
-
-engine::Routine UIBattleStageStartAction::ShowBanner()
-{
-    co_await engine::WaitSeconds(StartDelay);
-    for (const auto& image : _imageList)
-        if (engine::ui::Graphic* graphic = image.Get())
-            engine::ui::Fade(*graphic, _saveAlpha[graphic], FadeDuration);
-    for (const auto& label : _textList)
-        if (engine::ui::Text* text = label.Get())
-            engine::ui::Fade(*text, 1.0f, FadeDuration);
-    co_await engine::WaitSeconds(FadeDuration);
-    Show(Block, false);
-}
-
 // Stage notice ------------------------------------------------------------------------------
 
-void UIStageNotice::AwakeImpl()
-{
-    MessageListener::AwakeImpl();
-    if (engine::ui::Graphic* image = NoticeImage.Get())
-        image->SetAlpha(0.0f);
-}
-
-void UIStageNotice::Start()
-{
-    StartRoutine(ShowNotice());
-}
-
-engine::Routine UIStageNotice::ShowNotice()
-{
-    co_await engine::NextFrame();
-    co_await engine::WaitSeconds(0.3f);
-    // Fade in over 0.5 s, hold for 1 s, fade out over 0.5 s; then the battle begins.
-    if (engine::ui::Graphic* image = NoticeImage.Get())
-        engine::ui::Fade(*image, 1.0f, 0.5f);
-    co_await engine::WaitSeconds(0.5f);
-    co_await engine::WaitSeconds(1.0f);
-    if (engine::ui::Graphic* image = NoticeImage.Get())
-        engine::ui::Fade(*image, 0.0f, 0.5f);
-    co_await engine::WaitSeconds(0.5f);
-    SendMessage(ID::Event_Battle_Start);
-}
-
 // Finish banner -----------------------------------------------------------------------------
-
-void UIBattleFinishAction::AwakeImpl()
-{
-    MessageListener::AwakeImpl();
-    HideBanner(FinishAnimation_Win);
-    HideBanner(FinishAnimation_Lose);
-}
-
-void UIBattleFinishAction::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Event_Battle_BeginFinishAction);
-    AddListener(ID::Call_Battle_FinishActionOff);
-}
-
-void UIBattleFinishAction::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID == ID::Event_Battle_BeginFinishAction)
-    {
-        if (data.ValueOr<bool>(false))
-            PlayBanner(FinishAnimation_Win, Animation_Win);
-        else
-            PlayBanner(FinishAnimation_Lose, Animation_Lose);
-    }
-    else if (msgID == ID::Call_Battle_FinishActionOff)
-    {
-        HideBanner(FinishAnimation_Win);
-        HideBanner(FinishAnimation_Lose);
-    }
-}

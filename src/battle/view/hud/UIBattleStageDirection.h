@@ -49,9 +49,3 @@ private:
     bool _allyTurn = true;
     bool _bossPhase = false;
 };
-
-class UIBattleMazeDirection : public UIBattleStageDirection
-{
-protected:
-    bool IsMaze() const override { return true; }
-};

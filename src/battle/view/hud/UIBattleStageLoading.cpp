@@ -245,13 +245,3 @@ void UIBattleStageLoading::StoryBattleLoadingStart(const engine::Payload& data)
         row->stage_set_lv, row->stage_set_skill_lv, 0, Type_Stage::StoryStage);
     SendMessage(ID::Call_Battle_LoadingStart, engine::Payload(ready));
 }
-
-void UIBattleMazeLoading::SendReady(const engine::Payload& data)
-{
-    SendMessageImmediate(ID::Call_Battle_Maze_Ready, data);
-}
-
-std::optional<Audio> UIBattleMazeLoading::Music(const engine::Payload&) const
-{
-    return Audio::bgm_battle_illusion_tower_base;
-}

@@ -64,12 +64,3 @@ private:
 
     bool _loaded = false;
 };
-
-/// The maze battle's loading screen: the stage loader's sequence with Call_Battle_Maze_Ready
-/// and always the tower base music.
-class UIBattleMazeLoading : public UIBattleStageLoading
-{
-protected:
-    void SendReady(const engine::Payload& data) override;
-    std::optional<Audio> Music(const engine::Payload& data) const override;
-};

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "battle/view/panels/UIBattleMazeBuffSelection_Button_Buff.h"
+#include "battle/view/panels/UIBattleMazeBuffSelection_ButtonReset.h"
 #include "battle/view/panels/UIBattleModePanels.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"

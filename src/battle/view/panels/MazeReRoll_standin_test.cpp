@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "battle/view/panels/UIBattleMazeBuffSelection_ButtonReset.h"
 #include "core/Type_Contents.h"
 #include "game/GameDefine.h"
 #include "engine/GameObject.h"

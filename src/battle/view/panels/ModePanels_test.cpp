@@ -11,6 +11,7 @@
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/panels/BattlePanelInstaller.h"
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "battle/view/panels/UIBattleMazeBuffSelection_ButtonReset.h"
 #include "battle/view/panels/UIBattleModePanels.h"
 #include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"

@@ -1,4 +1,5 @@
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "battle/view/panels/UIBattleMazeBuffSelection_Button_Buff.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,29 +23,6 @@
 using ID = MessageID;
 
 // One offered buff ----------------------------------------------------------------------------
-
-void UIBattleMazeBuffSelection_Button_Buff::Set(std::shared_ptr<const Table_Maze_random_buff> table)
-{
-    _buffTable = std::move(table);
-    if (!_buffTable)
-        return;
-    if (Icon)
-        ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(_buffTable->condition_resource));
-    if (BuffInfo)
-    {
-        const std::string value = _buffTable->condition_value_type != 0
-                                      ? GameUtil::ToNumberText(_buffTable->condition_value)
-                                      : ToPercentOneDecimal(_buffTable->condition_value);
-        BuffInfo->SetText(
-            FillTextPlaces(TextManager::Instance().GetText(_buffTable->condition_expl), {value}));
-    }
-}
-
-void UIBattleMazeBuffSelection_Button_Buff::OnClickImpl()
-{
-    if (_buffTable)
-        SendMessage(ID::Event_Battle_Maze_SelectBuff, engine::Payload(_buffTable));
-}
 
 // The offer ----------------------------------------------------------------------------------
 
@@ -136,50 +114,3 @@ void UIBattleMazeBuffSelection::UpdateBuffs()
 }
 
 // The paid re-roll ---------------------------------------------------------------------------
-
-void UIBattleMazeBuffSelection_ButtonReset::AwakeImpl()
-{
-    UIButtonBase::AwakeImpl();
-    if (ResetCost)
-        ResetCost->SetText(
-            GameUtil::ToNumberText(GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash));
-}
-
-void UIBattleMazeBuffSelection_ButtonReset::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(ID::Response_Net_Packet);
-    AddListener(ID::Response_Net_Error);
-}
-
-void UIBattleMazeBuffSelection_ButtonReset::OnClickImpl()
-{
-    const int32_t cost = GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash;
-    if (!_userData || _userData->Diamond() < cost)
-    {
-        SendMessage(ID::Call_UI_Push_Popup, engine::Payload(std::string(WindowUIName::ShopDiaLackOkPopup)));
-        return;
-    }
-    auto packet = std::make_shared<Network::Packet_DungeonBuffReset>();
-    _pending.push_back(packet);
-    SendMessage(ID::Request_Net_Packet, engine::Payload(packet));
-}
-
-void UIBattleMazeBuffSelection_ButtonReset::OnMessage(MessageID msgID, MessageListener* sender,
-                                                      const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID != ID::Response_Net_Packet && msgID != ID::Response_Net_Error)
-        return;
-    // Only the answers to this button's own requests: another screen's re-roll reply, or any
-    // other reply, must not give a free offer.
-    const auto packet = data.As<Network::Packet_Base>();
-    const auto own =
-        std::find_if(_pending.begin(), _pending.end(),
-                     [&packet](const auto& mine) { return packet && mine.get() == packet.get(); });
-    if (own == _pending.end())
-        return;
-    _pending.erase(own);
-    if (msgID == ID::Response_Net_Packet)
-        SendMessage(ID::Call_Battle_Maze_SelectionBuffsReset);
-}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/view/panels/UIBattleMazeBuffSelection_Button_Buff.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
@@ -26,25 +27,6 @@ class Image;
 class Text;
 } // namespace ui
 } // namespace engine
-
-/// One offered buff: its icon and explanation; a click chooses it.
-class UIBattleMazeBuffSelection_Button_Buff : public UIButtonBase
-{
-public:
-    engine::Ref<engine::ui::Image> Icon;
-    engine::Ref<engine::ui::Text> BuffInfo;
-
-    /// Keeps the row and shows its icon and its explanation with the value filled in: a rate
-    /// (value type 0) as a percentage with one decimal, any other value with separators.
-    void Set(std::shared_ptr<const Table_Maze_random_buff> table);
-    const std::shared_ptr<const Table_Maze_random_buff>& BuffTable() const { return _buffTable; }
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<const Table_Maze_random_buff> _buffTable;
-};
 
 /// The offer: hidden until the maze battle asks for it between phases, then a roll of distinct
 /// rows by weight, one per button; rolled again on a paid re-roll, hidden once a buff is chosen.
@@ -68,24 +50,4 @@ public:
 protected:
     void Start() override;
     void AddMessageListener() override;
-};
-
-/// The paid re-roll: shows the price, opens the lack-of-diamonds notice when the player has
-/// too few, else asks the server to take the payment and re-rolls once its own request is
-/// answered.
-class UIBattleMazeBuffSelection_ButtonReset : public UIButtonBase
-{
-public:
-    engine::Ref<engine::ui::Text> ResetCost;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    /// The requests this button posted and not yet answered.
-    std::vector<std::shared_ptr<Network::Packet_DungeonBuffReset>> _pending;
 };

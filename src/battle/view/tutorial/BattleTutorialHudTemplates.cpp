@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/view/tutorial/UIAbnormalState.h"
+#include "battle/view/tutorial/UIAbnormalState_Slot.h"
 #include "battle/view/tutorial/UIBattleTooltip.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"

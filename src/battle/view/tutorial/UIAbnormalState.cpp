@@ -1,4 +1,5 @@
 #include "battle/view/tutorial/UIAbnormalState.h"
+#include "battle/view/tutorial/UIAbnormalState_Slot.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,12 +11,6 @@
 #include "tables/Table_Skill_info.h"
 
 using ID = MessageID;
-
-void UIAbnormalState_Slot::SetCondition(std::string_view textKey)
-{
-    if (engine::ui::Text* text = Text.Get())
-        text->SetText(TextManager::Instance().GetText(textKey));
-}
 
 void UIAbnormalState::AddMessageListener()
 {

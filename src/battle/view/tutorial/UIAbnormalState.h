@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/view/tutorial/UIAbnormalState_Slot.h"
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
@@ -15,16 +16,6 @@ namespace engine::ui
 {
 class Text;
 }
-
-/// One line of the abnormal-state popup.
-class UIAbnormalState_Slot : public MessageListener
-{
-public:
-    engine::Ref<engine::ui::Text> Text;
-
-    /// Sets the line to the text of `textKey` in the player's language.
-    void SetCondition(std::string_view textKey);
-};
 
 /// "UIAbnormal state": one line per text key of the skill's `skill_condition_expl` ("#"
 /// between keys), in key order; keys beyond the slots are not shown, slots beyond the keys keep

@@ -30,6 +30,7 @@ void BattleCharacterText::Set(Type_Text /*textType*/, BattleCharacter* target, c
         animation->Replay();
     if (engine::ui::Text* label = Text.Get())
         label->SetText(text);
+    _lift = 0.0f;
     Place();
 }
 
@@ -38,16 +39,24 @@ void BattleCharacterText::Place()
     BattleCharacter* unit = _target.Get();
     if (unit == nullptr)
         return;
-    if (StartPos == Type_StartPos::Body)
-    {
-        if (auto* spine = dynamic_cast<BattleCharacterSpine*>(unit))
-            UIBattleCharacterInfoBar::PlaceOver(GameObject(),
-                                                spine->GetBoneWorldPosition(BattleCharacterSpine::Bone_Body));
-    }
+    // A figure without a body bone shows its numbers at the head rather than nowhere.
+    auto* spine = StartPos == Type_StartPos::Body ? dynamic_cast<BattleCharacterSpine*>(unit) : nullptr;
+    if (spine != nullptr && spine->GetBone(BattleCharacterSpine::Bone_Body) != nullptr)
+        UIBattleCharacterInfoBar::PlaceOver(GameObject(), spine->GetBoneWorldPosition(BattleCharacterSpine::Bone_Body));
     else if (engine::GameObject* head = unit->HeadPos.Get())
     {
         UIBattleCharacterInfoBar::PlaceOver(GameObject(), head->Transform().Position());
     }
+    else
+        return;
+    _anchor = GameObject().Transform().Position();
+    SetLift(_lift);
+}
+
+void BattleCharacterText::SetLift(float lift)
+{
+    _lift = lift;
+    GameObject().Transform().SetPosition({_anchor.x, _anchor.y + lift, _anchor.z});
 }
 
 void BattleCharacterText::LateUpdate()

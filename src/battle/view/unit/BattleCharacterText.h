@@ -6,6 +6,7 @@
 #include "records/Type_Text.h"
 #include "core/EnumName.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 class BattleCharacter;
@@ -42,6 +43,13 @@ public:
     bool Trace = false;
 
     bool Enabled() const { return _enable; }
+    /// The unit the text shows over (null once the text is back in its pool).
+    BattleCharacter* Target() const { return _target.Get(); }
+    /// The screen point the text was put at, before any lift.
+    engine::Vector3 Anchor() const { return _anchor; }
+    /// Draws the text `lift` screen points above its anchor (to keep clear of other texts and
+    /// bars); every placement keeps it.
+    void SetLift(float lift);
     /// Shows `text` over `target`; the kind is the template's business, not the text's.
     void Set(Type_Text textType, BattleCharacter* target, const std::string& text, ObjectSpawnPool* pool);
 
@@ -55,5 +63,7 @@ private:
 
     engine::Ref<ObjectSpawnPool> _pool;
     engine::Ref<BattleCharacter> _target;
+    engine::Vector3 _anchor;
+    float _lift = 0.0f;
     bool _enable = false;
 };

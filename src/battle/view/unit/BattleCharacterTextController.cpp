@@ -2,10 +2,14 @@
 
 #include "battle/BattleCharacter.h"
 #include "records/Msg_BattleFX.h"
+#include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "battle/view/unit/BattleCharacterText.h"
+#include "battle/view/unit/InfoBarStack.h"
+#include "battle/view/unit/UIBattleCharacterInfoBar.h"
 #include "core/EnumName.h"
 #include "game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 
 using ID = MessageID;
 
@@ -34,6 +38,59 @@ void BattleCharacterTextController::AwakeImpl()
 {
     MessageListener::AwakeImpl();
     _pool = GameObject().GetComponent<ObjectSpawnPool>();
+}
+
+void BattleCharacterTextController::OnEnable()
+{
+    MessageListener::OnEnable();
+    // A routine ends when its object is deactivated: each activation starts it again.
+    StartRoutine(KeepClear());
+}
+
+engine::Routine BattleCharacterTextController::KeepClear()
+{
+    // After every frame's updates, when the bars have followed their units and stacked.
+    for (;;)
+    {
+        co_await engine::EndOfFrame();
+        Layout();
+    }
+}
+
+void BattleCharacterTextController::Layout()
+{
+    std::erase_if(_shown, [](const engine::Ref<BattleCharacterText>& text) { return !text || !text->Enabled(); });
+    std::vector<InfoBarStack::Box> taken;
+    if (BattleCharacterInfoBarController* bars = InfoBars.Get())
+        for (UIBattleCharacterInfoBar* bar : bars->InfoBars())
+        {
+            engine::GameObject* window = bar != nullptr ? bar->BarWindow.Get() : nullptr;
+            if (window == nullptr || !window->ActiveInHierarchy())
+                continue;
+            const engine::Vector3 at = window->Transform().Position();
+            const float scale = window->Transform().LossyScale().x;
+            const InfoBarStack::Footprint f;
+            taken.push_back({at.x + f.left * scale, at.x + f.right * scale, at.y + f.bottom * scale,
+                             at.y + f.top * scale});
+        }
+    for (const engine::Ref<BattleCharacterText>& ref : _shown)
+    {
+        BattleCharacterText* text = ref.Get();
+        const engine::ui::Text* label = text->Text.Get();
+        if (label == nullptr)
+            continue;
+        // The label's lines, centred on the text's place.
+        const float scale = label->GameObject().Transform().LossyScale().x;
+        const float halfWidth = label->PreferredWidth() * scale / 2.0f;
+        const float halfHeight = label->PreferredHeight() * scale / 2.0f;
+        const engine::Vector3 at = text->Anchor();
+        InfoBarStack::Box box{at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight};
+        const float lift = InfoBarStack::LiftClear(box, taken);
+        text->SetLift(lift);
+        box.bottom += lift;
+        box.top += lift;
+        taken.push_back(box);
+    }
 }
 
 void BattleCharacterTextController::AddMessageListener()
@@ -103,7 +160,10 @@ engine::Routine BattleCharacterTextController::ShowAfter(engine::Ref<engine::Gam
     engine::GameObject* object = text.Get();
     BattleCharacterText* shown = object != nullptr ? object->GetComponent<BattleCharacterText>() : nullptr;
     if (shown != nullptr && unit && !unit->GameObject().IsDestroyPending())
+    {
         shown->Set(type, unit.Get(), label, _pool.Get());
+        _shown.emplace_back(shown);
+    }
     else if (ObjectSpawnPool* pool = _pool.Get(); pool != nullptr && object != nullptr)
         pool->Despawn(object); // its unit went while it waited
 

@@ -12,6 +12,8 @@
 #include "engine/Routine.h"
 
 class BattleCharacter;
+class BattleCharacterInfoBarController;
+class BattleCharacterText;
 class Msg_BattleCharacterText;
 class ObjectSpawnPool;
 
@@ -22,7 +24,10 @@ class GameObject;
 
 /// Gathers the text requests of a frame per unit and releases them on its next update: a
 /// unit's requests start 0.6 game seconds apart, each kind from its own template
-/// ("UIInGameText_" + the kind's name) in its own layer.
+/// ("UIInGameText_" + the kind's name) in its own layer. At the end of every frame the texts
+/// showing are kept clear of the units' bars and of one another: each, in the order shown,
+/// rises from its place just over what it would cover, so a condition name stands above its
+/// unit's bar and a text shown while another still shows stacks over it.
 class BattleCharacterTextController : public MessageListener
 {
 public:
@@ -34,6 +39,8 @@ public:
 
     /// The parents of the texts, in drawing order.
     std::vector<engine::Ref<engine::GameObject>> SortTrasnforms;
+    /// The units' bars the texts keep clear of (none: only of one another).
+    engine::Ref<BattleCharacterInfoBarController> InfoBars;
 
     /// The layer index of a kind (-1 for None).
     static int LayerOf(Type_Text type);
@@ -42,15 +49,20 @@ public:
 
 protected:
     void AwakeImpl() override;
+    void OnEnable() override;
     void AddMessageListener() override;
     void Update() override;
 
 private:
     void Release(BattleCharacter* unit, Type_Text type, const std::string& text, float delay);
+    engine::Routine KeepClear();
+    void Layout();
     engine::Routine ShowAfter(engine::Ref<engine::GameObject> text, engine::Ref<BattleCharacter> unit,
                               Type_Text type, std::string label, float delay);
 
     engine::Ref<ObjectSpawnPool> _pool;
+    /// The texts showing, in the order they were shown.
+    std::vector<engine::Ref<BattleCharacterText>> _shown;
     /// Requests since the last update, per unit in order of first arrival (never by address,
     /// so a battle shows the same texts in the same order from one seed).
     std::vector<std::pair<engine::Ref<BattleCharacter>, std::vector<std::shared_ptr<Msg_BattleCharacterText>>>>

@@ -140,14 +140,17 @@ void ConditionIcon(GameObject& root)
     icon->TutorialFx = fx;
 }
 
-void FloatingText(GameObject& root)
+void FloatingText(GameObject& root, Type_Text kind)
 {
     RectTransform::Of(root);
     auto* text = root.AddComponent<BattleCharacterText>();
     auto* motion = Add<engine::skeleton::Animator>("Motion", &root);
     motion->AddState("Show", {"show", BattleUnitHudInstaller::TextMotionLength, false, {}});
     text->Animation = motion;
+    text->StartPos = BattleUnitHudInstaller::StartsAtTheBody(kind) ? BattleCharacterText::Type_StartPos::Body
+                                                                     : BattleCharacterText::Type_StartPos::Head;
     text->Text = Add<engine::ui::Text>("Text", &motion->GameObject(), {120, 24});
+    text->Text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
 }
 
 void BossBar(GameObject* hud)
@@ -174,6 +177,21 @@ void BossBar(GameObject* hud)
 
 } // namespace
 
+bool BattleUnitHudInstaller::StartsAtTheBody(Type_Text kind)
+{
+    switch (kind)
+    {
+    case Type_Text::PhysicalDamage:
+    case Type_Text::PhysicalCriticalDamage:
+    case Type_Text::MagicDamage:
+    case Type_Text::MagicCriticalDamage:
+    case Type_Text::DotDamage:
+    case Type_Text::Shield:
+    case Type_Text::Recovery: return true;
+    default: return false;
+    }
+}
+
 void BattleUnitHudInstaller::RegisterTemplates()
 {
     engine::Templates::Register(InfoBarTemplate, [](GameObject& root) { NormalBar(root, true); });
@@ -188,7 +206,8 @@ BattleCharacterInfoBarController* BattleUnitHudInstaller::Install(GameObject* vi
     auto* pool = texts->AddComponent<ObjectSpawnPool>();
     for (const auto& entry : EnumEntries<Type_Text>())
         if (entry.value != Type_Text::None)
-            pool->AddObject(std::string(BattleCharacterTextController::ObjectName) + std::string(entry.name), FloatingText);
+            pool->AddObject(std::string(BattleCharacterTextController::ObjectName) + std::string(entry.name),
+                            [kind = entry.value](GameObject& root) { FloatingText(root, kind); });
     auto* textController = texts->AddComponent<BattleCharacterTextController>();
     for (size_t i = 0; i < BattleCharacterTextController::LayerCount; ++i)
         textController->SortTrasnforms.emplace_back(Node("TextLayer", texts));
@@ -200,6 +219,7 @@ BattleCharacterInfoBarController* BattleUnitHudInstaller::Install(GameObject* vi
     barController->HPBarObject = InfoBarTemplate;
     barController->NormalBossHPBarObject = NormalBossInfoBarTemplate;
     bars->SetActive(true);
+    textController->InfoBars = barController;
 
     BossBar(hud);
     return barController;

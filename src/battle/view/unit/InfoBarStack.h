@@ -36,6 +36,17 @@ struct Footprint
 /// The space kept between two stacked bars.
 inline constexpr float Gap = 2.0f;
 
+/// A rectangle on the screen, y upwards.
+struct Box
+{
+    float left, right, bottom, top;
+};
+
+/// How far up `box` goes so that it covers none of `taken` (kept `gap` apart): each pass lifts
+/// it just over the highest box it still covers, so it leaves its place only as far as the
+/// others make it. Zero when it covers nothing.
+float LiftClear(Box box, const std::vector<Box>& taken, float gap = Gap);
+
 /// How far up each bar at `heads` (screen points of the units' heads, in UI units, y
 /// upwards) moves so that no two footprints overlap: the bars are taken from left to right
 /// (ties in the given order), each at its head unless it would cover a bar placed before it,

@@ -114,4 +114,29 @@ TEST(InfoBarStack, TheLeftBarStaysAndTheRightOneRisesJustOverIt)
     EXPECT_FLOAT_EQ(raised[1], height - 15.0f);
 }
 
+TEST(InfoBarStack, ABoxRisesJustOverWhatItCoversAndNoFurther)
+{
+    using InfoBarStack::Box;
+    const float g = InfoBarStack::Gap;
+    const struct
+    {
+        const char* what;
+        Box box;
+        std::vector<Box> taken;
+        float lift;
+    } cases[] = {
+        {"nothing taken", {0, 50, 0, 10}, {}, 0.0f},
+        {"beside another, farther than the gap", {0, 50, 0, 10}, {{60, 100, 0, 10}}, 0.0f},
+        {"above another", {0, 50, 20, 30}, {{0, 50, 0, 10}}, 0.0f},
+        {"on another", {0, 50, 0, 10}, {{10, 40, 0, 10}}, 10.0f + g},
+        {"within the gap of one beside it", {0, 50, 0, 10}, {{51, 90, 0, 10}}, 10.0f + g},
+        {"over one, then onto the one above", {0, 50, 0, 10}, {{0, 50, 0, 10}, {20, 70, 12, 22}}, 22.0f + g},
+        // Rising over the low one leaves room under the high one: it stops there.
+        {"between two", {0, 50, 0, 10}, {{0, 50, 0, 10}, {0, 50, 40, 60}}, 10.0f + g},
+        {"lower than what it covers", {0, 50, 0, 10}, {{0, 50, 5, 30}}, 30.0f + g},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(InfoBarStack::LiftClear(c.box, c.taken), c.lift) << c.what;
+}
+
 } // namespace

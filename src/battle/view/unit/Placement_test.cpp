@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleCharacterMonster.h"
+#include "battle/BattleCharacterSpine.h"
 #include "battle/BattleCharacterValkyrie.h"
 #include "records/Msg_BattleFX.h"
 #include "battle/testing/BattleTestSupport.h"
@@ -11,12 +12,14 @@
 #include "battle/view/unit/BattleCharacterTextController.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Normal.h"
+#include "battle/view/unit/UIBattleHpBar.h"
 #include "core/EnumName.h"
 #include "game/ObjectSpawnPool.h"
 #include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/skeleton/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace
@@ -160,28 +163,160 @@ TEST_F(TextTest, ARequestForAUnitGoneBeforeTheNextFrameShowsNothing)
     EXPECT_EQ(pool->SpawnCount(), 0);
 }
 
-// In the HUD, whose pieces are UI, a text sits where the battle camera shows its unit's head,
-// as the unit's bar does; not at the head's world coordinates, which are no screen point.
-TEST_F(TextTest, AHudTextSitsWhereTheCameraShowsItsUnitsHead)
+/// A battle camera as the scenes have it, and the unit HUD installed under a view.
+GameObject* InstallHud(engine::Camera*& camera)
 {
     engine::GameObject* eye = GameObject::Create("Main Camera");
     eye->Transform().SetLocalPosition({0, 0, -10});
-    auto* camera = eye->AddComponent<engine::Camera>();
+    camera = eye->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(3.6f);
     camera->SetMain(true);
     BattleUnitHudInstaller::RegisterTemplates();
     GameObject* view = GameObject::Create("BattleView");
     BattleUnitHudInstaller::Install(view, GameObject::Create("InGameUI", view));
-    BattleCharacter* unit = Heroine();
-    unit->Transform().SetPosition({2.0f, -1.0f, 0});
-    RunFrames(1); // the head follows its bone
-    Request(unit, T::PhysicalDamage, "10");
+    return view;
+}
+
+// In the HUD, whose pieces are UI, a text sits where the battle camera shows its unit's head
+// (a name) or body (a number), as the unit's bar does; not at the point's world coordinates,
+// which are no screen point. A figure without a body bone shows its numbers at its head.
+TEST_F(TextTest, AHudTextSitsWhereTheCameraShowsItsUnitsHeadOrBody)
+{
+    engine::Camera* camera = nullptr;
+    GameObject* view = InstallHud(camera);
+    BattleCharacterValkyrie* heroine = Heroine();
+    BattleCharacterMonster* monster = Monster();
+    heroine->Transform().SetPosition({2.0f, -1.0f, 0});
+    monster->Transform().SetPosition({-2.0f, -1.0f, 0});
+    RunFrames(1); // the heads follow their bones
+    ASSERT_NE(heroine->GetBone(BattleCharacterSpine::Bone_Body), nullptr);
+    ASSERT_EQ(monster->GetBone(BattleCharacterSpine::Bone_Body), nullptr);
+    const struct
+    {
+        const char* what;
+        BattleCharacterSpine* unit;
+        T kind;
+        bool atBody;
+    } cases[] = {
+        {"a heroine's condition", heroine, T::Condition, false},
+        {"a heroine's damage", heroine, T::PhysicalDamage, true},
+        {"the damage of a monster without a body bone", monster, T::MagicDamage, false},
+    };
+    for (const auto& c : cases)
+    {
+        Request(c.unit, c.kind, "10");
+        RunFrames(1);
+        GameObject* text = view->FindInChildren(std::string(BattleCharacterTextController::ObjectName) +
+                                                std::string(EnumToString(c.kind)));
+        ASSERT_NE(text, nullptr) << c.what;
+        const engine::Vector3 point = camera->WorldToScreenPoint(
+            c.atBody ? c.unit->GetBoneWorldPosition(BattleCharacterSpine::Bone_Body) : c.unit->HeadPos->Transform().Position());
+        EXPECT_FLOAT_EQ(text->Transform().Position().x, point.x) << c.what;
+        EXPECT_FLOAT_EQ(text->Transform().Position().y, point.y) << c.what;
+        RunFrames(90);
+    }
+}
+
+template <typename F> void EachBelow(GameObject& root, const F& visit)
+{
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+    {
+        visit(*root.GetChild(i));
+        EachBelow(*root.GetChild(i), visit);
+    }
+}
+
+struct ScreenBox
+{
+    float left, right, bottom, top;
+    bool Covers(const ScreenBox& o) const
+    {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+/// Where a label's lines are drawn: centred on its place, as wide and tall as they lay out.
+ScreenBox LinesOf(const engine::ui::Text& label)
+{
+    const engine::Vector3 at = label.GameObject().Transform().Position();
+    const float scale = label.GameObject().Transform().LossyScale().x;
+    const float w = label.PreferredWidth() * scale / 2.0f;
+    const float h = label.PreferredHeight() * scale / 2.0f;
+    return {at.x - w, at.x + w, at.y - h, at.y + h};
+}
+
+/// The box of a bar's piece (its level, its health bar).
+ScreenBox PieceOf(const GameObject& piece)
+{
+    const engine::Vector3 at = piece.Transform().Position();
+    const float scale = piece.Transform().LossyScale().x;
+    const engine::Vector2 size = engine::ui::RectTransform::Of(const_cast<GameObject&>(piece)).Size();
+    return {at.x - size.x * scale / 2, at.x + size.x * scale / 2, at.y - size.y * scale / 2, at.y + size.y * scale / 2};
+}
+
+// Two heroines a formation's step apart, each given a condition and a damage number at once,
+// then a second condition while the first still shows: no text is drawn over another or over
+// a bar's level or health, and a unit's names stand above its own bar.
+TEST_F(TextTest, TextsShownTogetherKeepClearOfEachOtherAndOfTheBars)
+{
+    engine::Camera* camera = nullptr;
+    GameObject* view = InstallHud(camera);
+    BattleCharacter* left = Heroine();
+    BattleCharacter* right = Heroine();
+    left->Transform().SetPosition({-0.35f, -1.0f, 0});
+    right->Transform().SetPosition({0.35f, -1.0f, 0});
+    for (BattleCharacter* unit : {left, right})
+        Send(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
+    Send(ID::Call_Battle_ShowCharacterInfoBar);
+    // The texts keep clear after their layer has been hidden and shown again.
+    GameObject* texts = view->FindInChildren("BattleCharacterTextController");
+    ASSERT_NE(texts, nullptr);
+    texts->SetActive(false);
     RunFrames(1);
-    GameObject* text = view->FindInChildren("UIInGameText_PhysicalDamage");
-    ASSERT_NE(text, nullptr);
-    const engine::Vector3 head = camera->WorldToScreenPoint(unit->HeadPos->Transform().Position());
-    EXPECT_FLOAT_EQ(text->Transform().Position().x, head.x);
-    EXPECT_FLOAT_EQ(text->Transform().Position().y, head.y);
+    texts->SetActive(true);
+    RunFrames(1);
+    Request(left, T::Condition, "Defence Down", T::PhysicalDamage, "1,056");
+    Request(right, T::PassiveSkill, "Pack Instinct", T::MagicCriticalDamage, "2,400");
+    Request(left, T::Condition, "Attack Up");
+
+    const auto check = [&](size_t expectedTexts) {
+        std::vector<BattleCharacterText*> shown;
+        EachBelow(*view, [&](GameObject& o) {
+            if (auto* text = o.GetComponent<BattleCharacterText>(); text && text->Enabled())
+                shown.push_back(text);
+        });
+        ASSERT_EQ(shown.size(), expectedTexts);
+        std::vector<ScreenBox> pieces;
+        std::vector<std::pair<const BattleCharacter*, ScreenBox>> levels;
+        EachBelow(*view, [&](GameObject& o) {
+            if (auto* bar = o.GetComponent<UIBattleCharacterInfoBar_Normal>(); bar && bar->BarWindow->ActiveInHierarchy())
+            {
+                pieces.push_back(PieceOf(bar->Level->GameObject()));
+                pieces.push_back(PieceOf(bar->HpBar1->GameObject()));
+                levels.emplace_back(bar->Character(), pieces[pieces.size() - 2]);
+            }
+        });
+        ASSERT_EQ(levels.size(), 2u);
+        for (size_t i = 0; i < shown.size(); ++i)
+        {
+            const ScreenBox box = LinesOf(*shown[i]->Text);
+            const std::string what = shown[i]->Text->GetText();
+            ASSERT_GT(box.right - box.left, 10.0f) << what << " lays out no lines";
+            for (const ScreenBox& piece : pieces)
+                EXPECT_FALSE(box.Covers(piece)) << what << " is drawn over a bar";
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(box.Covers(LinesOf(*shown[j]->Text)))
+                    << what << " and " << shown[j]->Text->GetText() << " are drawn over each other";
+            if (shown[i]->StartPos == BattleCharacterText::Type_StartPos::Head)
+                for (const auto& [unit, level] : levels)
+                    if (unit == shown[i]->Target())
+                        EXPECT_GT(box.bottom, level.top) << what << " is not above its unit's bar";
+        }
+    };
+    RunFrames(1);
+    check(4);
+    RunFrames(7, 0.1); // 0.7 game seconds: the second condition joins the four
+    check(5);
 }
 
 // Bars ---------------------------------------------------------------------------------------

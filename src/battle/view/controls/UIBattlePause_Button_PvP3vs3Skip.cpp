@@ -1,19 +1,6 @@
-#include "battle/view/controls/UIBattlePause_Buttons.h"
+#include "battle/view/controls/UIBattlePause_Button_PvP3vs3Skip.h"
 
 #include "engine/GameObject.h"
-
-void UIBattlePause_Button_Close::OnClickImpl()
-{
-    SendMessage(MessageID::Hide_Battle_Pause);
-    SendMessage(MessageID::Call_UI_Pop);
-}
-
-void UIBattlePause_Button_Lobby::OnClickImpl() { SendMessage(MessageID::Event_Battle_Click_Exit); }
-
-void UIBattlePause_Button_Option::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Push_Popup, engine::Payload(OptionPopupName));
-}
 
 void UIBattlePause_Button_PvP3vs3Skip::AddMessageListener()
 {

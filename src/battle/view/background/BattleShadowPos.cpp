@@ -1,0 +1,4 @@
+#include "battle/view/background/BattleShadowPos.h"
+
+#include "engine/GameObject.h"
+
