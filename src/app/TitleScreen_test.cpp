@@ -128,9 +128,8 @@ TEST(TutorialBattleFrontIconScreen, LooksAsStored)
 
 TEST(FirstStartScreens, TheNoticePageAndTheFirstHandLookAsStored)
 {
-    const fs::path folder = OwnFolder("gc_first_start_screens");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const ScratchFolder scratch("gc_first_start_screens");
+    const fs::path& folder = scratch.Path();
     const fs::path data = folder / "data";
     const int exitCode =
         RunOffline({"--standin-demo-account", "--headless", "--seed", "7", "--resources", build_paths::ResourceDir(),

@@ -90,6 +90,8 @@
 #               shown first) and then everything else the win reached (one receive-all)
 #   event-goal  scripts/ui/event-goal.txt: the goal tab of a new account claims its day-1
 #               sign-in goal and then the first point threshold, each with its reward dialog
+#   event-attendance  scripts/ui/event-attendance.txt: the monthly tab's first day claimed, its
+#               reward dialog checked cell by cell against the stand-in's record
 #   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
 #               picks heroine 1003 and her skin 3 in the skin popup, wallpaper 2 and track 1,
 #               presses Large and closes, sending that heroine and skin once as the profile
@@ -918,6 +920,22 @@ event-days)
     [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
   done
   [ -f "$work/data/day2.txt" ] && { grep -q "UIPopDialog_Reward" "$work/data/day2.txt" || fail "day 2 showed no reward dialog"; }
+  ;;
+event-attendance)
+  play_script event-attendance --seed 7
+  # One monthly claim, its reward dialog checked cell by cell against the stand-in's record.
+  if [ -f "$work/record.json" ]; then
+    claims="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter((c) => c.method === "POST" && c.path === "/user/attendances/default").length)' "$work/record.json")"
+    [ "$claims" = "1" ] || fail "the stand-in received $claims monthly claims, not 1"
+  else
+    fail "the run saved no stand-in record"
+  fi
+  if [ -f "$work/data/event.txt" ]; then
+    grep -q "UIPopDialog_Reward" "$work/data/event.txt" || fail "the claim showed no reward dialog"
+  else
+    fail "the run wrote no event.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 heroine-levelup)
   play_script heroine-levelup --seed 7

@@ -7,7 +7,6 @@
 // (weight 6 - grade, at least 1). Heroines laid for the account's next draws come first.
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
+#include "game/GachaTenPrice.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Gacha_basic.h"
 #include "tables/Table_Gacha_custom_group.h"
@@ -144,9 +144,8 @@ json Draw(AccountCall& call, const Table_Gacha_basic& row, int32_t count, json& 
     return ids;
 }
 
-// The ten-summon price under the first running summon discount event (type 6), reckoned as
-// the client does: the percent of the price in single precision, rounded up, comes off.
-// Event times are compared as UTC texts.
+// The ten-summon price under the first running summon discount event (type 6), by the
+// client's own rule. Event times are compared as UTC texts.
 int32_t ChainPrice(const AccountCall& call, int32_t price)
 {
     const json& events = call.content.GameEvents();
@@ -158,8 +157,7 @@ int32_t ChainPrice(const AccountCall& call, int32_t price)
             event.value("from", std::string()).substr(0, 19) <= now &&
             now <= event.value("until", std::string()).substr(0, 19))
         {
-            const float off = static_cast<float>(IntOf(event, "value")) * 0.01f * static_cast<float>(price);
-            return price - static_cast<int32_t>(std::ceil(off));
+            return gacha_price::TenSummonPrice(price, IntOf(event, "value"));
         }
     return price;
 }
