@@ -183,12 +183,11 @@ TEST_F(StandinAreaRoutesTest, RefusedCallsChangeNothing)
         OpenContents({Type_Contents::PvP, Type_Contents::PvP3vs3, Type_Contents::Guild});
         if (c.before != nullptr)
             Must("POST", c.before, c.body.is_null() ? json::object() : c.body, h);
-        const json before = Login(h);
+        const json before = Holdings(h);
         const Answer answer = Call(c.method, c.path, c.body, h);
         EXPECT_EQ(answer.status, c.status);
         EXPECT_TRUE(answer.record.is_null());
-        const json after = Login(h);
-        EXPECT_EQ(after, before);
+        EXPECT_EQ(Holdings(h), before);
     }
 }
 

@@ -215,10 +215,10 @@ TEST_F(StandinEconomyTest, SummonsChargeWhatTheBannerShowsAndARefusalTakesNothin
         if (c.held != Held::None)
             purse["items"].push_back({{"item_id", ticketId}, {"quantity", c.quantity}});
         ControlAccount(purse);
-        const json before = Login(h);
+        const json before = Holdings(h);
         const Answer answer =
             Call("POST", "/gacha/" + std::to_string(c.banner) + c.route, {{"count", c.count}}, h);
-        const json after = Login(h);
+        const json after = Holdings(h);
         if (c.refused)
         {
             EXPECT_NE(answer.status, 0);
@@ -268,19 +268,19 @@ TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
         }
         // The last list's price, with one gold less held: refused.
         ControlAccount({{"gold", GameUtil::GetPvPListRefleshCost(4) - 1}});
-        json before = Login(h);
+        json before = Holdings(h);
         EXPECT_EQ(Call("POST", std::string(arena.base) + "/enemies", json::object(), h).status, -102);
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
 
         // A ticket one diamond short: refused.
         ControlAccount({{"cash", setting.ticket_price_cash - 1}});
-        before = Login(h);
+        before = Holdings(h);
         EXPECT_EQ(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, -103);
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ControlAccount({{"cash", setting.ticket_price_cash * setting.ticket_purchasable_count}});
         for (int32_t bought = 0; bought < setting.ticket_purchasable_count; ++bought)
         {
-            before = Login(h);
+            before = Holdings(h);
             Must("POST", std::string(arena.base) + "/ticket", json::object(), h);
             const json after = Login(h);
             EXPECT_EQ(IntOf(before, "cash") - IntOf(after, "cash"), setting.ticket_price_cash);
@@ -288,9 +288,9 @@ TEST_F(StandinEconomyTest, ArenaListsAndTicketsChargeWhatTheLobbyShows)
         }
         EXPECT_EQ(UserInt(h, "cash"), 0);
         ControlAccount({{"cash", setting.ticket_price_cash}});
-        before = Login(h);
+        before = Holdings(h);
         EXPECT_NE(Call("POST", std::string(arena.base) + "/ticket", json::object(), h).status, 0) << "the day's limit";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
     }
     GameDefine::Instance().ServerSetting = Network::ServerSetting{};
 }
@@ -338,11 +338,11 @@ TEST_F(StandinEconomyTest, TheMazeChargesWhatItsScreensShowAndARefusalTakesNothi
         json dungeon = login["dungeon"];
         dungeon["ticket"] = 0;
         ControlAccount({{"dungeon", dungeon}, {"cash", setting.dungeon_ticket_cash - 1}});
-        json before = Login(h);
+        json before = Holdings(h);
         EXPECT_NE(Call("POST", "/dungeon/start", team, h).status, 0) << "no entry";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         EXPECT_EQ(Call("POST", "/dungeon/ticket", json::object(), h).status, -103) << "diamonds short";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
 
         ControlAccount({{"cash", setting.dungeon_ticket_cash}});
         Must("POST", "/dungeon/ticket", json::object(), h);
@@ -352,9 +352,9 @@ TEST_F(StandinEconomyTest, TheMazeChargesWhatItsScreensShowAndARefusalTakesNothi
 
         // Hearts short of the floor's: refused with the entry kept.
         ControlAccount({{"heart", hearts - 1}});
-        before = Login(h);
+        before = Holdings(h);
         EXPECT_NE(Call("POST", "/dungeon/start", team, h).status, 0) << "hearts short";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ControlAccount({{"heart", hearts + 10}});
         const json started = Must("POST", "/dungeon/start", team, h);
         EXPECT_EQ(IntOf(started, "heart"), 10) << "the start button's hearts";
@@ -362,16 +362,16 @@ TEST_F(StandinEconomyTest, TheMazeChargesWhatItsScreensShowAndARefusalTakesNothi
 
         // The buff reset and the revival.
         ControlAccount({{"cash", setting.dungeon_buff_reset_cash - 1}});
-        before = Login(h);
+        before = Holdings(h);
         EXPECT_EQ(Call("POST", "/dungeon/buff-reset", json::object(), h).status, -103);
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ControlAccount({{"cash", setting.dungeon_buff_reset_cash}});
         Must("POST", "/dungeon/buff-reset", json::object(), h);
         EXPECT_EQ(UserInt(h, "cash"), 0);
         ControlAccount({{"items", json::array()}});
-        before = Login(h);
+        before = Holdings(h);
         EXPECT_NE(Call("POST", "/dungeon/reset", json::object(), h).status, 0) << "no potion";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ControlAccount({{"items", {{{"item_id", potion->goods1_id}, {"quantity", 1}}}}});
         Must("POST", "/dungeon/reset", json::object(), h);
         EXPECT_TRUE(Login(h)["items"].empty()) << "one potion taken";
@@ -412,17 +412,17 @@ TEST_F(StandinEconomyTest, TowerFloorsAndUnlocksChargeWhatTheTowerScreensShow)
             Must("POST", "/tower/towers/" + std::to_string(tower), json::object(), h);
         const std::string next = "/tower/towers/" + std::to_string(setting.tower_unlock_free + 1);
         ControlAccount({{"pcash", setting.tower_unlock_pcash - 1}});
-        json before = Login(h);
+        json before = Holdings(h);
         EXPECT_EQ(Call("POST", next, json::object(), h).status, -116) << "paid diamonds short";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ControlAccount({{"pcash", setting.tower_unlock_pcash}});
         Must("POST", next, json::object(), h);
         EXPECT_EQ(UserInt(h, "pcash"), 0);
 
         ControlAccount({{"heart", hearts - 1}});
-        before = Login(h);
+        before = Holdings(h);
         EXPECT_NE(Call("POST", "/tower/stages/7101", {{"team_index", 0}}, h).status, 0) << "hearts short";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ControlAccount({{"heart", hearts + 10}});
         Must("POST", "/tower/stages/7101", {{"team_index", 0}}, h);
         EXPECT_EQ(UserInt(h, "heart"), 10) << "the start button's hearts";
@@ -445,9 +445,9 @@ TEST_F(StandinEconomyTest, GuildDonationsChargeAndPayWhatTheirCardsShowUpToTheDa
     // One short of the first card's amount: refused.
     const auto& first = *rows.front();
     ControlAccount({{memberOf(first.donation_item), first.donation_item_count - 1}});
-    json before = Login(h);
+    json before = Holdings(h);
     EXPECT_NE(Call("POST", "/guild/donations/" + std::to_string(first.donation_id), json::object(), h).status, 0);
-    EXPECT_EQ(Login(h), before) << "short";
+    EXPECT_EQ(Holdings(h), before) << "short";
 
     ControlAccount({{"gold", 1000000}, {"cash", 1000000}});
     for (int32_t made = 0; made < setting.guild_daily_donation_limit; ++made)
@@ -456,16 +456,16 @@ TEST_F(StandinEconomyTest, GuildDonationsChargeAndPayWhatTheirCardsShowUpToTheDa
         SCOPED_TRACE(row.donation_id);
         ASSERT_TRUE(row.donation_item == ID_Currency::Gold || row.donation_item == ID_Currency::Diamond);
         const char* member = memberOf(row.donation_item);
-        before = Login(h);
+        before = Holdings(h);
         Must("POST", "/guild/donations/" + std::to_string(row.donation_id), json::object(), h);
         const json after = Login(h);
         EXPECT_EQ(IntOf(before, member) - IntOf(after, member), row.donation_item_count);
         EXPECT_EQ(IntOf(after, "guild_coin") - IntOf(before, "guild_coin"), row.reward_guildcoin);
     }
-    before = Login(h);
+    before = Holdings(h);
     EXPECT_NE(Call("POST", "/guild/donations/" + std::to_string(first.donation_id), json::object(), h).status, 0)
         << "the day's limit";
-    EXPECT_EQ(Login(h), before);
+    EXPECT_EQ(Holdings(h), before);
 }
 
 // A bingo pick costs the coins its button shows (the computer's pick or the player's) and a
@@ -507,10 +507,10 @@ TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
             ControlAccount({{"cash", c.price - 1}});
         else
             holdCoins(c.price - 1);
-        const json before = Login(h);
+        const json before = Holdings(h);
         const json board = Must("GET", "/bingo", json::object(), h);
         EXPECT_NE(Call("POST", c.route, c.body, h).status, 0) << "one short";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         EXPECT_EQ(Must("GET", "/bingo", json::object(), h), board) << "the board is as it was";
         if (c.diamonds)
             ControlAccount({{"cash", c.price}});
@@ -573,9 +573,9 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
             if (!owned)
             {
                 ControlAccount({{member, row->price}});
-                const json before = Login(h);
+                const json before = Holdings(h);
                 EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the needed heroine is not owned";
-                EXPECT_EQ(Login(h), before);
+                EXPECT_EQ(Holdings(h), before);
                 continue;
             }
         }
@@ -587,18 +587,18 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
             for (const int64_t outside : {start - 2 * 3600, end + 1})
             {
                 SetClockOffset(outside - now());
-                const json before = Login(h);
+                const json before = Holdings(h);
                 EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "out of its sale at " << outside;
-                EXPECT_EQ(Login(h), before);
+                EXPECT_EQ(Holdings(h), before);
             }
             setDay(0);
         }
         if (row->price > 0)
         {
             ControlAccount({{member, row->price - 1}});
-            const json before = Login(h);
+            const json before = Holdings(h);
             EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "one short";
-            EXPECT_EQ(Login(h), before);
+            EXPECT_EQ(Holdings(h), before);
         }
         // Enough for the whole limit and one more.
         const int32_t units = row->sell_count > 0 ? row->sell_count : 2;
@@ -616,9 +616,9 @@ TEST_F(StandinEconomyTest, EveryPricedGoodsRowChargesItsCardsPriceAndKeepsItsLim
         }
         if (row->sell_count == 0 || period)
             continue;
-        json before = Login(h);
+        json before = Holdings(h);
         EXPECT_NE(Call("POST", path, json::object(), h).status, 0) << "the limit";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         // The next day, the next week and the next month (2030-02-04 is a Monday of February).
         const struct
         {
@@ -662,9 +662,9 @@ TEST_F(StandinEconomyTest, GoodsThatNeedAHeroineAreRefusedWithoutHer)
             SetClockOffset(std::chrono::duration_cast<std::chrono::seconds>(open->time_since_epoch()).count() + 3600 -
                            static_cast<int64_t>(std::time(nullptr)));
         ControlAccount({{row->money_type == ID_Currency::CashDiamond ? "pcash" : "cash", row->price}});
-        const json before = Login(h);
+        const json before = Holdings(h);
         EXPECT_NE(Call("POST", "/shop/general/" + std::to_string(row->id), json::object(), h).status, 0);
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -722,9 +722,9 @@ TEST_F(StandinEconomyTest, EveryExchangeRowChargesThePopupsTotalInItsCurrency)
         const int32_t count = row->sell_count == 1 ? 1 : 2;
         const std::string path = "/shop/exchange/" + std::to_string(row->id);
         hold(*row, static_cast<int64_t>(row->price_count) * count - 1);
-        json before = Login(h);
+        json before = Holdings(h);
         EXPECT_NE(Call("POST", path, {{"count", count}}, h).status, 0) << "one short";
-        EXPECT_EQ(Login(h), before);
+        EXPECT_EQ(Holdings(h), before);
 
         hold(*row, static_cast<int64_t>(row->price_count) * (count + row->sell_count));
         const int32_t had = held(*row);
@@ -735,9 +735,9 @@ TEST_F(StandinEconomyTest, EveryExchangeRowChargesThePopupsTotalInItsCurrency)
         EXPECT_EQ(had - held(*row), row->price_count * count);
         if (row->sell_count > 0)
         {
-            before = Login(h);
+            before = Holdings(h);
             EXPECT_NE(Call("POST", path, {{"count", row->sell_count - count + 1}}, h).status, 0) << "past the limit";
-            EXPECT_EQ(Login(h), before);
+            EXPECT_EQ(Holdings(h), before);
         }
     }
 }
@@ -762,10 +762,10 @@ TEST_F(StandinEconomyTest, GuildRequestStagesCostTheCoinsTheirPopupShowsPastTheF
     for (const auto& row : rows)
         if (row->open_guild_lv > lowest)
         {
-            const json before = Login(h);
+            const json before = Holdings(h);
             EXPECT_NE(Call("POST", "/stage/v1/" + std::to_string(row->stage_id), {{"team_index", 0}}, h).status, 0)
                 << "request " << row->id << " above the guild's level";
-            EXPECT_EQ(Login(h), before);
+            EXPECT_EQ(Holdings(h), before);
             break;
         }
     int32_t top = lowest;
@@ -793,9 +793,9 @@ TEST_F(StandinEconomyTest, GuildRequestStagesCostTheCoinsTheirPopupShowsPastTheF
         if (row->cost_guild_coin > 0)
         {
             ControlAccount({{"guild_coin", row->cost_guild_coin - 1}});
-            const json before = Login(h);
+            const json before = Holdings(h);
             EXPECT_NE(Call("POST", path, {{"team_index", 0}}, h).status, 0) << "one coin short";
-            EXPECT_EQ(Login(h), before);
+            EXPECT_EQ(Holdings(h), before);
         }
         ControlAccount({{"guild_coin", row->cost_guild_coin}});
         Must("POST", path, {{"team_index", 0}}, h);
@@ -832,11 +832,11 @@ TEST_F(StandinEconomyTest, LockedContentsRefuseUntilTheirRowOpensThem)
         const bool byLevel = row && row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Account);
         if (byLevel)
             ControlAccount({{"level", row->limit_value - 1}});
-        const json before = Login(h);
+        const json before = Holdings(h);
         const Answer refused = Call("POST", c.path, c.body, h);
         EXPECT_EQ(refused.status, static_cast<int32_t>(Network::ErrorCode::kWrongDataId)) << "locked";
         EXPECT_TRUE(refused.record.is_null());
-        EXPECT_EQ(Login(h), before) << "a refused call changes nothing";
+        EXPECT_EQ(Holdings(h), before) << "a refused call changes nothing";
 
         if (byLevel)
             ControlAccount({{"level", row->limit_value}});
@@ -936,9 +936,9 @@ TEST_F(StandinEconomyTest, SkillTrainingShortOfItsLevelsGoldIsRefusedAndTakesNot
             shown = row->gold;
     ASSERT_GT(shown, 0) << "level " << level;
     server->Handle("POST", "/_standin/account", {}, json{{"gold", shown - 1}}.dump());
-    const json before = Login(h);
+    const json before = Holdings(h);
     EXPECT_EQ(Call("POST", "/heroes/1001/skill", {{"skill_index", 0}}, h).status, -102);
-    EXPECT_EQ(Login(h), before);
+    EXPECT_EQ(Holdings(h), before);
     // With the shown gold exactly, the same training goes through and takes all of it.
     server->Handle("POST", "/_standin/account", {}, json{{"gold", shown}}.dump());
     EXPECT_EQ(IntOf(Must("POST", "/heroes/1001/skill", {{"skill_index", 0}}, h), "gold"), 0);

@@ -122,6 +122,15 @@ protected:
     }
 
     json Login(const Headers& headers) { return Must("POST", "/user/login", json::object(), headers); }
+    // The account's record as a refused call must leave it: the regeneration countdowns follow
+    // the wall clock, so a second passing between two reads is no change a call made.
+    json Holdings(const Headers& headers)
+    {
+        json user = Login(headers);
+        user.erase("heart_next_regen_seconds");
+        user.erase("ads_heart_next_regen_seconds");
+        return user;
+    }
 
     /// Opens `contents` for the latest signed-in account through the stand-in's control, as a
     /// player who got there would have them. Returns the account's user record.

@@ -376,11 +376,11 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
         {"POST", "/vaults/unknown", {}, -2},
         {"POST", "/formations/9/exp", {}, -2}, // not owned: the diamonds stay
     };
-    const json before = Login(h);
+    const json before = Holdings(h);
     for (const Refused& r : refused)
         EXPECT_EQ(Call(r.method, r.path, r.record, h).status, r.status) << r.path;
     // A refused call took nothing.
-    EXPECT_EQ(Login(h), before);
+    EXPECT_EQ(Holdings(h), before);
     // Her own skins: worn when owned, refused with -2 when not.
     const json ownedSkins = Login(h)["hero_skin_ids"];
     for (int32_t skin : {1, 2})
