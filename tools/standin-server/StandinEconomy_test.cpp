@@ -496,7 +496,7 @@ TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
         bool diamonds;
     } cases[] = {
         {"computer's pick", "/bingo/select-com", json::object(), setting.bingo_cost_com, false},
-        {"player's pick", "/bingo/select-user", {{"slot_index", 12}}, setting.bingo_cost_user, false},
+        {"player's pick", "/bingo/select-user", {{"slot_index", 0}}, setting.bingo_cost_user, false},
         {"fresh board", "/bingo/reset", json::object(), setting.bingo_reset_cash, true},
     };
     for (const auto& c : cases)
@@ -509,14 +509,23 @@ TEST_F(StandinEconomyTest, BingoPicksAndResetsChargeWhatTheirButtonsShow)
             holdCoins(c.price - 1);
         const json before = Holdings(h);
         const json board = Must("GET", "/bingo", json::object(), h);
-        EXPECT_NE(Call("POST", c.route, c.body, h).status, 0) << "one short";
+        // The player picks a box still closed: the computer's pick before opened one at random.
+        json body = c.body;
+        if (body.contains("slot_index"))
+            for (size_t i = 0; i < board["bingo"]["slots"].size(); ++i)
+                if (IntOf(board["bingo"]["slots"][i], "state") == -1)
+                {
+                    body["slot_index"] = i;
+                    break;
+                }
+        EXPECT_NE(Call("POST", c.route, body, h).status, 0) << "one short";
         EXPECT_EQ(Holdings(h), before);
         EXPECT_EQ(Must("GET", "/bingo", json::object(), h), board) << "the board is as it was";
         if (c.diamonds)
             ControlAccount({{"cash", c.price}});
         else
             holdCoins(c.price + 5);
-        Must("POST", c.route, c.body, h);
+        Must("POST", c.route, body, h);
         if (c.diamonds)
             EXPECT_EQ(UserInt(h, "cash"), 0);
         else
