@@ -61,10 +61,19 @@ class BattleDemoScreen : public ::testing::TestWithParam<Demo>
 protected:
     void SetUp() override
     {
-        // Kept after the test, so that a picture that differs can be looked at.
-        folder = fs::temp_directory_path() / ("gc_battle_demo_" + std::string(GetParam().name));
+        // A folder of this process's own: the suite's whole run and its case-by-case runs go
+        // side by side.
+        folder = client_testing::OwnFolder("gc_battle_demo_" + std::string(GetParam().name));
         fs::remove_all(folder);
         fs::create_directories(folder);
+    }
+
+    // Kept after a failure, so that a picture that differs can be looked at.
+    void TearDown() override
+    {
+        std::error_code ignored;
+        if (!HasFailure())
+            fs::remove_all(folder, ignored);
     }
 
     /// Runs the client's battle entry; its exit code. The client's own lines go to a file

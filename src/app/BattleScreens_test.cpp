@@ -67,10 +67,19 @@ class BattleScreens : public ::testing::TestWithParam<Screen>
 protected:
     void SetUp() override
     {
-        // Kept after the test, so that a picture that differs can be looked at.
-        folder = fs::temp_directory_path() / ("gc_" + std::string(GetParam().name));
+        // A folder of this process's own: the suite's whole run and its case-by-case runs go
+        // side by side.
+        folder = client_testing::OwnFolder("gc_" + std::string(GetParam().name));
         fs::remove_all(folder);
         fs::create_directories(folder / "data");
+    }
+
+    // Kept after a failure, so that a picture that differs can be looked at.
+    void TearDown() override
+    {
+        std::error_code ignored;
+        if (!HasFailure())
+            fs::remove_all(folder, ignored);
     }
 
     /// Runs the client on the battle; its exit code. The picture lands at `picture`.
