@@ -18,6 +18,7 @@
 #include "net/Packet_HeroesSell.h"
 #include "resources/ResourceLoad.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Decomposition.h"
@@ -30,19 +31,6 @@ namespace
 using M = MessageID;
 using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
 using PiecePtr = std::shared_ptr<PieceInfo>;
-
-UIListBase::DataList PieceData(const std::vector<PiecePtr>& pieces)
-{
-    UIListBase::DataList data;
-    for (const auto& piece : pieces)
-        data.emplace_back(piece);
-    return data;
-}
-
-void PlayButton(MessageListener& sender)
-{
-    sender.SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
-}
 } // namespace
 
 void UIShopTrade_List_AddPiece::AddMessageListener()
@@ -112,12 +100,12 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
     if (resetPosition)
     {
         Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, shop_goods::ListData(_listPiece));
     }
     else if (!IsSet())
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, shop_goods::ListData(_listPiece));
     else
-        SetSlots(PieceData(_listPiece));
+        SetSlots(shop_goods::ListData(_listPiece));
     int32_t value = 0;
     for (const auto& piece : _listPiece)
         if (piece->CharData)
@@ -141,7 +129,7 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
 
 void UIShopTrade_List_AddPiece::OnClickAllRelease()
 {
-    PlayButton(*this);
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
     _listPiece.clear();
     Redraw(false);
     SendMessage(M::Event_Shop_Trade_AllRelease);
@@ -149,7 +137,7 @@ void UIShopTrade_List_AddPiece::OnClickAllRelease()
 
 void UIShopTrade_List_AddPiece::OnClickTrade()
 {
-    PlayButton(*this);
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
     if (_listPiece.empty())
         return;
     auto packet = std::make_shared<Network::Packet_HeroesSell>();
