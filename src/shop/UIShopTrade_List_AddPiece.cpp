@@ -25,6 +25,7 @@
 #include "tables/Table_Manager.h"
 #include "ui/UISprite.h"
 #include "ui/kit/Helpers.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -113,7 +114,7 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
     if (TMP_AddAmount)
     {
         TMP_AddAmount->SetText(std::to_string(value));
-        TMP_AddAmount->SetColor(value < 1 ? engine::Color(1, 0, 0, 1) : engine::Color::White());
+        TMP_AddAmount->SetColor(value < 1 ? Theme::AmountShort : engine::Color::White());
     }
     const bool empty = _listPiece.empty();
     kit::Show(InfoText, empty);

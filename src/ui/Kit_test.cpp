@@ -74,6 +74,15 @@ TEST(KitTextTest, FillPlacesPutsEachValueInItsPlaces)
         EXPECT_EQ(kit::FillPlaces(c.text, c.values), c.filled) << c.text;
 }
 
+// A tinted text writes the tone's channels as the rich-text tag reads them: rounded bytes, the
+// alpha left out, channels out of range held at the ends.
+TEST(KitTextTest, TintedWritesTheTonesBytesAsAColourTag)
+{
+    EXPECT_EQ(kit::Tinted("120", Theme::AmountShort), "<color=#FF0000>120</color>");
+    EXPECT_EQ(kit::Tinted("x", engine::Color::FromBytes(0xE8, 0x6D, 0x77, 0x40)), "<color=#E86D77>x</color>");
+    EXPECT_EQ(kit::Tinted("", engine::Color(1.5f, -0.2f, 0.5f)), "<color=#FF0080></color>");
+}
+
 class KitTest : public ui_testing::UIFrameworkTest
 {
 };

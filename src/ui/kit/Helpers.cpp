@@ -67,4 +67,10 @@ void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vect
             target->SetSprite(*sprite);
 }
 
+std::string Tinted(std::string_view text, engine::Color tone)
+{
+    const auto byte = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(tone.r), byte(tone.g), byte(tone.b), text);
+}
+
 } // namespace kit

@@ -96,4 +96,8 @@ void SetOneLine(const engine::Ref<engine::ui::Text>& label, const std::string& v
 void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index,
                     std::string_view what, std::string_view owner);
 
+/// `text` drawn in `tone` inside a label's rich text ("<color=#rrggbb>text</color>"; the tone's
+/// alpha is left to the label).
+std::string Tinted(std::string_view text, engine::Color tone);
+
 } // namespace kit
