@@ -8,7 +8,6 @@
 #include "core/MessageListener.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
-#include "net/Record.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Enchant.h"
 #include "ui/UISprite.h"

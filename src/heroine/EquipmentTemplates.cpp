@@ -83,7 +83,6 @@ constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
 constexpr float StatItemWidth = 336.0f;
 constexpr float ForgeArtScale = 0.45f;
-constexpr engine::Color DangerColor = engine::Color::FromBytes(178, 64, 56);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
 
 /// A clickable rectangle carrying the button component B, with a labelled look.
@@ -247,7 +246,7 @@ void BuildEnhanceDirect(GameObject* frame, GameObject* forge)
     direct->SucceedFx = Placed("SucceedFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
     Fill(direct->SucceedFx.Get(), Theme::GoldLight);
     direct->FailFx = Placed("FailFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
-    Fill(direct->FailFx.Get(), engine::Color::FromBytes(120, 130, 150));
+    Fill(direct->FailFx.Get(), Theme::EnhanceFail);
     direct->SucceedFx->SetActive(false);
     direct->FailFx->SetActive(false);
     auto* slot = PieceCell(ButtonAt<UICharacterInfo_Equipment_Slot>("EquipmentSlot", panel, {0.5f, 1}, {0, -36}, {110, 110},
@@ -366,7 +365,7 @@ void BuildEnhancePopup(GameObject& root)
     Fill(repeat->Disable.Get(), Theme::Dim);
     repeat->Disable->SetActive(false);
     auto* stop = LabelledButtonAt<UICharacterInfo_Equipment_Button_StopEnhance>("Button_Stop", normal, {0, 1}, {420, -280},
-                                                                                {200, 56}, DangerColor, "■");
+                                                                                {200, 56}, Theme::DangerButton, "■");
     repeat->StopButton = &stop->GameObject();
     stop->GameObject().SetActive(false);
 

@@ -6,13 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
-
-namespace
-{
-
-constexpr engine::Color ChosenColor = engine::Color::FromBytes(255, 221, 0);
-
-} // namespace
+#include "ui/kit/Theme.h"
 
 void UICharacterInfo_Equipment_ToggleSet::AddMessageListener()
 {
@@ -40,7 +34,7 @@ void UICharacterInfo_Equipment_ToggleSet::OnMessage(MessageID msgID, MessageList
             if (Selected)
                 Selected->SetActive(chosen);
             if (engine::ui::Text* text = SetnumText.Get())
-                text->SetColor(chosen ? ChosenColor : engine::Color::White());
+                text->SetColor(chosen ? Theme::CountChosen : engine::Color::White());
             if (chosen)
                 SendMessageImmediate(MessageID::Event_CharacterInfo_Equiment_MultEnhance_GetToggIndex, SetNum);
         }

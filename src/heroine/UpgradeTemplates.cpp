@@ -120,7 +120,7 @@ template <class Info> void InfoRowsOf(Info* info, GameObject* frame)
         TextAt("Step", row, {0, 0.5f}, {10, 0}, {60, 40}, 18)->SetText(std::to_string(i + 1));
         info->AwakeInfos1.emplace_back(TextAt("Info1", enable, {0, 0.5f}, {70, 0}, {440, 40}, 17));
         info->AwakeInfos2.emplace_back(TextAt("Info2", disable, {0, 0.5f}, {70, 0}, {440, 40}, 17));
-        info->AwakeInfos2.back()->SetColor(engine::Color::FromBytes(140, 146, 160));
+        info->AwakeInfos2.back()->SetColor(Theme::AwakenStepLocked);
     }
 }
 
