@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/UIEventPanel_Bingo_Effect.h"
 #include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -12,7 +13,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/UIEventPanel_Bingo.h"
-#include "events/UIEventPanel_Bingo_Buttons.h"
+#include "events/UIEventPanel_Bingo_BoxList.h"
+#include "events/UIEventPanel_Bingo_Button_AllReward.h"
+#include "events/UIEventPanel_Bingo_Button_BasicReward.h"
+#include "events/UIEventPanel_Bingo_Button_Random.h"
+#include "events/UIEventPanel_Bingo_Button_ResetToDia.h"
+#include "events/UIEventPanel_Bingo_Button_Select.h"
+#include "events/UIEventPanel_Bingo_GetReward_Button.h"
+#include "events/UIEventPanel_Bingo_Popup.h"
+#include "events/UIEventPanel_Bingo_Popup_AllReward.h"
+#include "events/UIEventPanel_Bingo_Popup_AllReward_Item.h"
+#include "events/UIEventPanel_Bingo_Popup_BasicReward.h"
+#include "events/UIEventPanel_Bingo_Popup_Basic_Item.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
@@ -341,7 +353,6 @@ void BuildPopup(GameObject& root)
 
 } // namespace
 } // namespace bingo_templates
-
 
 void RegisterBingoTemplates()
 {

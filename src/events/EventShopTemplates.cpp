@@ -15,6 +15,12 @@
 #include "engine/ui/Text.h"
 #include "events/EventTemplateParts.h"
 #include "events/UIEventPanel_CommonTrade.h"
+#include "events/UIEventPanel_100DaysShop.h"
+#include "events/UIEventPanel_100DaysShop_List_Item.h"
+#include "events/UIEventPanel_AsirianTrade.h"
+#include "events/UIEventPanel_CommonTrade_List_Item.h"
+#include "events/UIEventPanel_HalloweenTrade.h"
+#include "events/UIEventPanel_Summer.h"
 #include "events/UIEventPanel_PumpkinShop.h"
 #include "events/UIEVentPanel_Roulette_Production.h"
 #include "events/UIEventPanel_Roulette.h"
@@ -34,7 +40,6 @@ using engine::ui::TextAnchor;
 using event_template::Gauge;
 using event_template::Marker;
 using event_template::PanelRoot;
-
 
 using ui_template::Fill;
 using ui_template::Label;
@@ -70,7 +75,6 @@ std::string PanelName(const char* name)
 {
     return std::string(Path) + name;
 }
-
 
 /// A cover over a whole item with a line of text.
 GameObject* Cover(const char* name, GameObject* parent, engine::ui::Text** text, const std::string& label = "")
@@ -109,7 +113,6 @@ L* HorizontalList(const char* name, GameObject* parent, Vector2 position, Vector
     }
     return list;
 }
-
 
 // Rows of the vertical members ------------------------------------------------------------------
 

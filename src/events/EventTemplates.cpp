@@ -22,6 +22,7 @@
 #include "events/UIEvent_List_Tap.h"
 #include "events/UIEvent_Panel.h"
 #include "events/UIMonthReward.h"
+#include "events/UIMonthReward_ListItem.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
@@ -51,8 +52,6 @@ using event_template::ListView;
 using event_template::PanelRoot;
 using event_template::PanelSize;
 using event_template::RewardCell;
-
-
 
 /// The taken mark over a day: a dark green veil with a tick.
 GameObject* DoneMark(GameObject* parent)
