@@ -20,30 +20,3 @@ protected:
 private:
     Type_Account _account;
 };
-
-/// Google Play Games: shows itself on start.
-class UIAccountLink_Button_GoogleBind : public UIAccountLink_BindButton
-{
-public:
-    UIAccountLink_Button_GoogleBind() : UIAccountLink_BindButton(Type_Account::Google) {}
-
-protected:
-    void Start() override;
-};
-
-/// Sign in with Apple: hides itself on start (no desktop offers it).
-class UIAccountLink_Buton_AppleBind : public UIAccountLink_BindButton
-{
-public:
-    UIAccountLink_Buton_AppleBind() : UIAccountLink_BindButton(Type_Account::Apple) {}
-
-protected:
-    void Start() override;
-};
-
-/// Facebook Login.
-class UIAccountLink_Button_FacebookBind : public UIAccountLink_BindButton
-{
-public:
-    UIAccountLink_Button_FacebookBind() : UIAccountLink_BindButton(Type_Account::Facebook) {}
-};
