@@ -57,8 +57,8 @@ constexpr const char* BombTemplate = "UI/SubUI/EventUI/UIEventPanel_Bingo_Effect
 constexpr Vector2 PanelSize{940, 620};
 constexpr float BoxSize = 100;
 constexpr float BoxStep = 108;
-constexpr engine::Color Veil = engine::Color(0.02f, 0.03f, 0.06f, 0.55f);
-constexpr engine::Color TakenColor = engine::Color::FromBytes(30, 70, 48);
+constexpr engine::Color Veil = Theme::WithAlpha(Theme::BoardVeil, 0.55f);
+constexpr engine::Color TakenColor = Theme::BingoTaken;
 
 std::string Text(const char* key)
 {
@@ -158,7 +158,7 @@ UIEventPanel_Bingo_BoxList_Item* Box(GameObject* board, int index)
     able->SetActive(false);
     box->SelectAbleImage = able;
     box->OpenColor = engine::Color::White();
-    box->ClearColor = engine::Color(0.6f, 0.6f, 0.6f, 1);
+    box->ClearColor = Theme::BoxCleared;
     box->SetButtonEnable(false);
     return box;
 }

@@ -27,6 +27,7 @@
 #include "events/UIEventPanel_RudolfRace.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/kit/WidgetParts.h"
 
@@ -47,7 +48,7 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.8f);
+constexpr engine::Color CoverColor = Theme::WithAlpha(Theme::Cover, 0.8f);
 constexpr const char* Path = "UI/SubUI/EventUI/";
 constexpr const char* CommonRow = "UI/CommonUI/UIEventPanel_CommonTrade_List_Item";
 constexpr const char* HalloweenRow = "UI/CommonUI/UIEventPanel_HalloweenTrade_List_Item";

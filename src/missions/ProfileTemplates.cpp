@@ -258,7 +258,7 @@ void BuildChangeName(GameObject& root)
     popup->Normal = normal;
     popup->Tutorial = tutorial;
     GameObject* field = Placed("Input", frame, {0.5f, 0.5f}, {0, -4}, {440, 56});
-    ui_template::Panel(field, engine::Color(0.1f, 0.1f, 0.12f, 1));
+    ui_template::Panel(field, Theme::InputField);
     auto* input = field->AddComponent<engine::ui::InputField>();
     engine::ui::Text* inputText = Label(field, "Text", 24, TextAnchor::MiddleCenter);
     // A name is the player's own text: never read as markup.

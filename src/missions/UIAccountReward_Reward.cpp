@@ -18,6 +18,7 @@
 #include "tables/Table_Package_account_reward.h"
 #include "ui/UISprite.h"
 #include "ui/kit/Helpers.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -91,7 +92,7 @@ void UIAccountReward_Reward::SetRewardData(const RewardInfo& info, std::shared_p
     if (!_userData)
         return;
     const Data_User& user = *_userData;
-    const engine::Color dim = EnableColor.empty() ? engine::Color(0.5f, 0.5f, 0.5f, 1) : EnableColor.front();
+    const engine::Color dim = EnableColor.empty() ? Theme::TakenGrey : EnableColor.front();
     const engine::Color white(1, 1, 1, 1);
 
     if (const auto& row = info.TableReward)

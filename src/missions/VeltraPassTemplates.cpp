@@ -49,7 +49,7 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color Shade = engine::Color(0.05f, 0.06f, 0.1f, 0.72f);
+constexpr engine::Color Shade = Theme::WithAlpha(Theme::Cover, 0.72f);
 
 constexpr const char* StepTemplate = "UI/CommonUI/UIVeltraPassReward_ListItem";
 constexpr const char* MissionTemplate = "UI/CommonUI/UIVeltraPassAchievement_Item";
@@ -210,7 +210,7 @@ GameObject* BuildTrack(GameObject* page, UIVeltraPassReward& reward)
     // The premium row stays shaded while the pass is not owned; the shade lets drags through.
     GameObject* band = Placed("DisableVeltraReward", view, {0, 1},
                               {0, UIVeltraPassReward_List::SlotStart_Y + PremiumY + 60}, {size.x, 124});
-    Fill(band, engine::Color(0.05f, 0.06f, 0.1f, 0.55f));
+    Fill(band, Theme::WithAlpha(Theme::Cover, 0.55f));
     reward.DisableVeltraReward = band;
     return view;
 }
