@@ -1,5 +1,5 @@
 #pragma once
-// The action buttons of the bingo panel and the popup that lists the bingo rewards.
+// The shared base of the bingo panel's pick buttons (the random pick and the chosen pick).
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The account link buttons of the popup "Popup_AccountLinkage".
+// The shared base of the account link buttons of the popup "Popup_AccountLinkage".
 
 #include "core/Type_Account.h"
 #include "ui/UIButtonBase.h"

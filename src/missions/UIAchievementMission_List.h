@@ -1,5 +1,5 @@
 #pragma once
-// The stage-mission tab's list and its claim-all button.
+// The stage-mission tab's list.
 
 #include <memory>
 #include <vector>

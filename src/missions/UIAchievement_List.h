@@ -1,5 +1,5 @@
 #pragma once
-// The achievement tab's list and its claim-all button.
+// The achievement tab's list.
 
 #include "missions/UIAchievementTabList.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The season-pass window "UIVeltraPass": its controller, tab buttons and tab windows.
+// The controller of the season-pass window "UIVeltraPass".
 
 #include "ui/NavigationTabs.h"
 #include "ui/UIBase.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The Reward tab of the season-pass window: the season header, the bar, the premium lock
-// overlays and the premium buy button.
+// The Reward tab of the season-pass window: the season header, the bar and the premium lock
+// overlays.
 
 #include <memory>
 #include <vector>
