@@ -1,8 +1,6 @@
 // The mailbox: the list and its reloads, the rows' texts and expiry, taking one mail, the
 // receive-all run with its failures, and the receive-all button.
 
-#include "missions/UIMail.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"
+#include "missions/UIMailMessage.h"
+#include "missions/UIMailMessageList.h"
+#include "missions/UIMailWindow.h"
+#include "missions/UIMail_Button_AllReceive.h"
 #include "net/Packet_GiftList.h"
 #include "net/Packet_GiftReceive.h"
 #include "net/Packet_UserCheckDaily.h"
