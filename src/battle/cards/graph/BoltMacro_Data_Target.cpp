@@ -1,4 +1,4 @@
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,9 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterConditionController.h"
 #include "battle/CharacterCondition_Base.h"
-#include "battle/cards/UISkillCard.h"
 #include "core/Type_Attribution.h"
 #include "core/Type_Condition.h"
 #include "model/Data_Character.h"
-
-BoltMacro_Data_Card::BoltMacro_Data_Card(UISkillCard* skillCard) : _skillCard(skillCard) {}
 
 BoltMacro_Data_Target::BoltMacro_Data_Target(BattleCharacter* character)
 {

@@ -1,32 +1,14 @@
 #pragma once
-// The values graphs pass between their nodes: target lists and chosen cards.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "battle/cards/graph/BoltMacro_Data_Base.h"
 #include "battle/cards/graph/Type_SkillEditor.h"
 #include "engine/Ref.h"
 
 class BattleCharacter;
-class UISkillCard;
-
-class BoltMacro_Data_Base
-{
-public:
-    virtual ~BoltMacro_Data_Base() = default;
-};
-
-/// One card widget chosen by an AI graph.
-class BoltMacro_Data_Card : public BoltMacro_Data_Base
-{
-public:
-    explicit BoltMacro_Data_Card(UISkillCard* skillCard);
-    UISkillCard* SkillCard() const { return _skillCard.Get(); }
-
-private:
-    engine::Ref<UISkillCard> _skillCard;
-};
 
 /// An ordered list of battle units, the currency of the graph operations. It may hold a unit
 /// twice and may hold a missing unit (a handle that reads null).
