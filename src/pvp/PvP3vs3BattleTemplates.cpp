@@ -159,7 +159,7 @@ void BuildReady(GameObject& root)
     Fill(&root, Theme::Dim, true);
     auto* panel = root.AddComponent<UIReadyPvP3vs3>();
     panel->OffenceColor = Theme::Blue;
-    panel->DeffenseColor = engine::Color::FromBytes(200, 70, 70);
+    panel->DeffenseColor = Theme::ArenaDefence;
     GameObject* window = Stretched("Window", &root);
     Fill(window, Theme::Backdrop);
     TextAt("Title", window, {0.5f, 1}, {0, -12}, {500, 44}, 28, TextAnchor::MiddleCenter)

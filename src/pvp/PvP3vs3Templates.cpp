@@ -407,7 +407,7 @@ UIPvP3vs3TeamSlot_Button_Team* BuildTeamButton(GameObject* group, int kind, int 
     Fill(off, Theme::InnerPanel);
     button->TeamName1 = TextAt("TeamName1", off, {0, 1}, {4, -2}, {70, 22}, 13);
     GameObject* on = Inactive(Stretched("On", o));
-    Fill(on, engine::Color::FromBytes(96, 84, 48));
+    Fill(on, Theme::TabSelected);
     Picture(Stretched("Frame", on), "Sprites/frame_selection");
     button->TeamName2 = TextAt("TeamName2", on, {0, 1}, {4, -2}, {70, 22}, 13);
     button->Off = off;
