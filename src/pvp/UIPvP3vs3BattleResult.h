@@ -8,7 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
+#include "ui/UIBase.h"
 
 namespace Network
 {

@@ -9,8 +9,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "engine/Ref.h"
 #include "game/TextManager.h"
-#include "model/Data_PvP3vs3.h"
-#include "model/Data_User.h"
+#include "net/Packet_Base.h"
 #include "tables/Table_Manager.h"
 #include "ui/UICommonRewardSlot.h"
 

@@ -5,7 +5,6 @@
 
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
 
 class Data_PvPEnemy;
 class UICommonTeamInfo;

@@ -6,7 +6,6 @@
 #include "core/MessageListener.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
 
 class UIPvP3vs3TeamSlot_Button_Team;
 

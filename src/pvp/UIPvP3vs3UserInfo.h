@@ -5,7 +5,6 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 namespace engine
 {

@@ -5,7 +5,6 @@
 #include "engine/Ref.h"
 #include "pvp/UIPvP_Ranking_ListItem.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 class UIPvP3vs3_Ranking_EnemyTeamInfo;
 class UIPvPUserInfo;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pvp/UIPvP_WeeklyReward_List.h"
-#include "ui/UIButtonBase.h"
 
 /// The settlement table: every grade row of the group arena in table order, laid out as the
 /// 1v1 arena's grade board.

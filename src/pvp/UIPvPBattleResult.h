@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
+#include "ui/UIBase.h"
 
 class UIPvPBattleResultUserInfo;
 

@@ -5,8 +5,6 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
-#include "ui/UIDirection_Base.h"
 
 class UIPvP_Enemy_Info;
 class Data_PvPEnemy;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
 #include "pvp/UIPvPInfoTeam.h"
 
 class Data_PvP;

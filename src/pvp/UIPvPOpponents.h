@@ -10,7 +10,6 @@
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
 #include "net/PacketID.h"
-#include "ui/UIDirection_Base.h"
 
 class UIPvPEnemySlot;
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 /// The root of "UIPvP_01". On its first frame it offers the grade change a quick battle left,
 /// asks for the arena state and adds the season clock with its automatic check. It shows the

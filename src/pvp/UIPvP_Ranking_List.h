@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "pvp/UIPvP_Ranking_ListItem.h"
-#include "ui/UIBase.h"
 #include "ui/UIListVertical.h"
 
 namespace Network

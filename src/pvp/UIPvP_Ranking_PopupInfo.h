@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "pvp/UIPvPInfoTeam.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 class Msg_BattlePvPDateInfo;
 class UICommonRewardSlot;
 class UIProgressBarBase;
+namespace engine::ui
+{
+class Image;
+class Text;
+}
 
 /// The season reward popup: own grade, points toward the next grade, own rewards and the time
 /// left in the season.

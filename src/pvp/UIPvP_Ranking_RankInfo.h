@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "pvp/UIPvPInfoTeam.h"
 #include "pvp/UIPvPUserInfo.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 class Data_PvP;
 class Data_PvP3vs3;
+namespace engine
+{
+class GameObject;
+}
+namespace engine::ui
+{
+class Text;
+}
 
 /// The player's own standing in the arena the screen was opened for.
 class UIPvP_Ranking_RankInfo : public UIBase

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/UIButtonBase.h"
 #include "ui/UIListVertical.h"
 
 /// The grade reward board: every grade row in table order.

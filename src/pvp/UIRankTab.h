@@ -5,8 +5,6 @@
 
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 namespace engine
 {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 
 class UICommonRewardSlot;

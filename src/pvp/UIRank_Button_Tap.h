@@ -2,7 +2,6 @@
 
 #include "engine/Ref.h"
 #include "pvp/UIRankTab.h"
-#include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 
 namespace engine

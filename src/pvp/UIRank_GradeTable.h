@@ -6,7 +6,6 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 class UIRank_Grade;
 namespace engine::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/UIBase.h"
 #include "ui/UIListVertical.h"
 
 /// The attack-power ranking, asked for once per opening when the tab first shows.

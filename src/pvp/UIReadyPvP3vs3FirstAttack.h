@@ -6,7 +6,6 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 class Data_PvP3vs3;
 class Data_PvPEnemy;

@@ -7,7 +7,6 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 class UIReadyPvP3vs3TeamSlot;
 namespace Network
