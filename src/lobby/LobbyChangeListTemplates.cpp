@@ -9,6 +9,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/UILobbyBackgroundRewardPopup_Button_Use.h"
+#include "lobby/UILobbyBackgroundThumbnail.h"
+#include "lobby/UILobbyChangeBackGround_ListItem.h"
+#include "lobby/UILobbyChangeMusic_ListItem.h"
+#include "lobby/UILobbyChangeValkyrieListItem.h"
+#include "lobby/UILobbyChange_Button_BgOrder.h"
+#include "lobby/UILobbyChange_Button_Favourit.h"
+#include "lobby/UILobbyChange_Button_Order.h"
+#include "lobby/UILobbyChange_Button_Skin.h"
+#include "lobby/UILobbyChange_Button_SortType.h"
+#include "lobby/UILobbyChange_NewSkinNotice.h"
 #include "ui/kit/WidgetParts.h"
 #include "lobby/UILobbyChangeBackGroundList.h"
 #include "lobby/UILobbyChangeMusicList.h"
@@ -34,7 +45,6 @@ using ui_template::Stretched;
 constexpr const char* ValkyrieItemTemplate = "UI/CommonUI/UILobbyChangeValkyrieListItem";
 constexpr const char* BackGroundItemTemplate = "UI/CommonUI/UILobbyChangeBackGround_ListItem";
 constexpr const char* MusicItemTemplate = "UI/CommonUI/UILobbyChangeMusic_ListItem";
-
 
 /// The tab window's list area below its bar of buttons.
 constexpr Vector2 ListSize{524, 470};

@@ -1,16 +1,4 @@
-#include "lobby/UILobbyChange_Buttons.h"
-
-#include "engine/GameObject.h"
-
-void UILobbyChange_Button_Size::OnClickImpl()
-{
-    SendMessage(MessageID::Event_LobbyChange_ChangeCharacterSize, Size);
-}
-
-void UILobbyChange_Button_Close::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Pop);
-}
+#include "lobby/UIDirection_LobbyChange.h"
 
 void UIDirection_LobbyChange::ShowImpl(std::function<void()> callback)
 {
