@@ -12,6 +12,7 @@
 #include "lobby/Type_LobbyDay.h"
 
 class LobbyBackgroundObjectBase;
+
 namespace engine
 {
 class GameObject;

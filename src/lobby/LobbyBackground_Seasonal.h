@@ -6,11 +6,6 @@
 
 #include "lobby/LobbyBackground_Base.h"
 
-namespace engine
-{
-class GameObject;
-} // namespace engine
-
 /// The seasonal wallpapers: a whole sub-wallpaper per period, the template
 /// "LobbyBackground_" + kind + "Afternoon" or "Night".
 class LobbyBackground_Seasonal : public LobbyBackground_Base

@@ -46,6 +46,7 @@ constexpr const char* ValkyrieItemTemplate = "UI/CommonUI/UILobbyChangeValkyrieL
 constexpr const char* BackGroundItemTemplate = "UI/CommonUI/UILobbyChangeBackGround_ListItem";
 constexpr const char* MusicItemTemplate = "UI/CommonUI/UILobbyChangeMusic_ListItem";
 
+
 /// The tab window's list area below its bar of buttons.
 constexpr Vector2 ListSize{524, 470};
 constexpr float BarHeight = 56;

@@ -19,6 +19,7 @@ int SignOf(int64_t value)
 {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
+
 } // namespace
 
 // ---- heroine list ----

@@ -6,11 +6,6 @@
 #include "lobby/UILobbyChangeTap.h"
 #include "ui/UIButtonBase.h"
 
-namespace engine
-{
-class GameObject;
-} // namespace engine
-
 /// A tab button: selected while its tab is open; the wallpaper tab's also marks unseen
 /// wallpapers.
 class UILobbyChange_Button_Tap : public UIButtonBase

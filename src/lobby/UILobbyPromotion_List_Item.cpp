@@ -9,8 +9,6 @@
 #include "tables/Table_Repeat_goods.h"
 #include "ui/kit/Helpers.h"
 
-// An item -------------------------------------------------------------------------------------
-
 int32_t UILobbyPromotion_List_Item::DaysLeft(int32_t seconds)
 {
     constexpr int32_t Day = 86400;

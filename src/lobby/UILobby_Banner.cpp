@@ -50,6 +50,7 @@ void SlideTo(UILobby_BannerImage& slot, float x, float duration)
         .SetEase(engine::tween::Ease::OutQuad)
         .SetTarget(slot.GameObject());
 }
+
 } // namespace
 
 // The strip ------------------------------------------------------------------------------------

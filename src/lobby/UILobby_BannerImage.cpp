@@ -25,8 +25,6 @@ void Show(const engine::Ref<engine::ui::RawImage>& image, bool on)
 
 } // namespace
 
-// A slot ---------------------------------------------------------------------------------------
-
 void UILobby_BannerImage::SetImage(const BannerInfo& info)
 {
     Show(Image_Banner, false);

@@ -10,8 +10,6 @@
 #include "shop/InducementPurchaseChecker.h"
 #include "ui/kit/Helpers.h"
 
-// The first-purchase button --------------------------------------------------------------------
-
 void UILobby_FirstPurchase::AddMessageListener()
 {
     UIBase::AddMessageListener();

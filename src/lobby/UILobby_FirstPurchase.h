@@ -9,6 +9,7 @@
 #include "ui/UIBase.h"
 
 class InducementPurchaseChecker;
+
 namespace engine
 {
 class GameObject;

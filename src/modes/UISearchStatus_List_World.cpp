@@ -10,6 +10,7 @@
 #include "modes/SearchParty.h"
 #include "modes/UIWorld_SearchSite.h"
 #include "net/Packet_Base.h"
+#include "stage/UIBattleStaistics_TeamInfo.h"
 #include "stage/UIBattleStistics.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_World.h"

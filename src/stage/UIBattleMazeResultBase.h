@@ -1,5 +1,7 @@
 #pragma once
-// The maze result screens "UIMazeMode_Success" and "UIMazeMode_Failure".
+// What both maze screens do: report the battle with the maze's token once, fill the heroine
+// slots from a maze team, light the stamina event's icon, and on a failed report show the
+// page with its exit button, since the token is spent and nothing can be resent.
 
 #include <memory>
 #include <string>
@@ -13,16 +15,6 @@
 class Data_Maze;
 class Msg_BattleMazeResultInfo;
 class UIBattleMazeResultCharacterInfo;
-
-namespace Network
-{
-class Packet_Base;
-}
-
-namespace engine
-{
-class GameObject;
-}
 
 /// What both maze screens do: report the battle with the maze's token once, fill the heroine
 /// slots from a maze team, light the stamina event's icon, and on a failed report show the
@@ -66,51 +58,4 @@ private:
     engine::Vector3 _winTextPos;
     battle_result::EventIconIndex _eventIndexByType;
     std::shared_ptr<Network::Packet_Base> _completion;
-};
-
-/// The victory screen: the heroines with their maze state on the first page, the rewards on
-/// the second, with the special reward popup and the heroine reveal of the stage victory.
-class UIBattleMazeResultSuccess : public UIBattleMazeResultBase
-{
-public:
-    static constexpr const char* WindowName = "UIMazeMode_Success";
-
-    engine::Ref<engine::GameObject> WinText, Window0, Window1, RewardContent, NextButton, CloseButton;
-    std::string GachaDirectionObject;
-
-    UIBattleMazeResultSuccess() : UIBattleMazeResultBase(true) {}
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void Start() override;
-    engine::GameObject* ResultText() const override { return WinText.Get(); }
-    engine::GameObject* Page() const override { return Window0.Get(); }
-    void OnReply(const Network::Packet_Base& reply) override;
-    void OnReportFailed() override;
-    void OnPopupHidden(const std::string& name) override;
-
-private:
-    battle_result::SplitRewards _rewards;
-};
-
-/// The defeat screen: every heroine of the maze team in the lose pose.
-class UIBattleMazeResultFailure : public UIBattleMazeResultBase
-{
-public:
-    static constexpr const char* WindowName = "UIMazeMode_Failure";
-
-    engine::Ref<engine::GameObject> LoseText, Window;
-
-    UIBattleMazeResultFailure() : UIBattleMazeResultBase(false) {}
-
-protected:
-    engine::GameObject* ResultText() const override { return LoseText.Get(); }
-    engine::GameObject* Page() const override { return Window.Get(); }
-    void OnResult(const Msg_BattleMazeResultInfo& info) override;
-    void OnReply(const Network::Packet_Base& reply) override;
-
-private:
-    std::shared_ptr<Data_Maze> _originMazeData;
 };
