@@ -16,8 +16,6 @@ using namespace search_status_world;
 namespace
 {
 
-using Info = UISearchStatus_List_WorldItem::Info;
-
 void ShowText(const engine::Ref<engine::ui::Text>& text, bool shown, const std::string& value = {})
 {
     if (!text)
