@@ -21,9 +21,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/LobbyBackgroundController.h"
-#include "lobby/LobbyBackgroundObjects.h"
-#include "lobby/LobbyBackgrounds.h"
+#include "lobby/LobbyBackgroundObjectCat.h"
+#include "lobby/LobbyBackgroundObjectCloud.h"
+#include "lobby/LobbyBackgroundObjectSprite.h"
+#include "lobby/LobbyBackgroundObjectSunMoon.h"
+#include "lobby/LobbyBackground_01.h"
 #include "lobby/LobbyTemplates.h"
+#include "lobby/RandomFadeInOut.h"
 #include "platform/SecureStorage.h"
 
 namespace

@@ -53,6 +53,7 @@
 #include "devtools/BattleTestScene.h"
 #include "devtools/UIDevPage.h"
 #endif
+#include "lobby/UINotice_Button_Facebook.h"
 #include "lobby/UINotice_Window.h"
 #ifdef GC_WITH_FFMPEG
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"

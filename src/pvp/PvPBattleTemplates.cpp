@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "stage/UIBattleStistics_Button.h"
 #include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPVP3vs3Loading.h"
