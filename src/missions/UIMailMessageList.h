@@ -13,17 +13,12 @@
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class RectTransform;
-} // namespace ui
 } // namespace engine
 
 namespace Network
 {
 class Packet_Base;
 } // namespace Network
-
 
 /// The mail list, a recycled list whose pooled rows show the mails in view: its mails are
 /// replaced by each list reply; it runs the receive-all over the mails' ids, one request at a
