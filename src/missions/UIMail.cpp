@@ -140,8 +140,8 @@ void BuildMail(GameObject& root)
     GameObject* noMail = Stretched("NoMail", view);
     Label(noMail, "Text", 24, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_empty"));
     auto* list = view->AddComponent<UIMailMessageList>();
-    list->MailMessageObject = RowTemplate;
-    list->MailListContent = &contentRect;
+    list->SlotObject = RowTemplate;
+    list->ContentWindow = &contentRect;
     list->NoMail = noMail;
 
     GameObject* all = Placed("Button_AllReceive", frame, {1, 0}, {-20, 16}, {220, 60});

@@ -1,6 +1,7 @@
 #include "missions/UIMailMessage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -19,42 +20,50 @@ namespace
 
 using mail_detail::Request;
 
-using engine::GameObject;
-
 } // namespace
+
+UIMailMessage::Info::Info(Network::GiftInfo gift)
+    : Gift(std::move(gift)), Expiry(std::make_shared<ReminingTimeChecker>(Gift.expires))
+{
+}
+
+bool UIMailMessage::Info::IsExpire() const
+{
+    return Expiry && Expiry->Value() == 1;
+}
 
 void UIMailMessage::AwakeImpl()
 {
-    MessageListener::AwakeImpl();
+    // The receive button is the row's control: no repeat guard, as a plain button has none.
+    Button = ReceiveButton;
+    _buttonDelayOn = false;
+    UIListItemBase::AwakeImpl();
     // Subject and content are the server's texts: shown as typed, never read as markup.
     if (Title)
         Title->SetRichText(false);
     if (Content)
         Content->SetRichText(false);
-    engine::Ref<UIMailMessage> self = this;
-    if (ReceiveButton)
-        ReceiveButton->OnClick().AddListener([self] {
-            if (self)
-                self->OnClickReceive();
-        });
 }
 
 void UIMailMessage::AddMessageListener()
 {
-    MessageListener::AddMessageListener();
+    UIListItemBase::AddMessageListener();
     AddListener(MessageID::Event_TextManager_ChangedLanguage);
 }
 
 void UIMailMessage::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    MessageListener::OnMessage(msgID, sender, data);
+    UIListItemBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_TextManager_ChangedLanguage)
         WriteRemainingTime();
 }
 
-void UIMailMessage::Set(const Network::GiftInfo& giftInfo)
+void UIMailMessage::UpdateInfo()
 {
-    _giftInfo = giftInfo;
+    _info = _data.As<Info>();
+    if (!_info)
+        return;
+    const Network::GiftInfo& giftInfo = _info->Gift;
     MailID = giftInfo._id;
     for (auto& slot : RewardInfos)
         if (slot)
@@ -74,12 +83,22 @@ void UIMailMessage::Set(const Network::GiftInfo& giftInfo)
     if (Content)
         Content->SetText(giftInfo.content);
     WriteRemainingTime();
-    _reminingTime = std::make_shared<ReminingTimeChecker>(giftInfo.expires);
+}
+
+void UIMailMessage::ResetImpl()
+{
+    _info.reset();
+    MailID.clear();
+}
+
+void UIMailMessage::OnClickImpl()
+{
+    OnClickReceive();
 }
 
 bool UIMailMessage::IsExpire() const
 {
-    return _reminingTime && _reminingTime->Value() == 1;
+    return _info && _info->IsExpire();
 }
 
 std::string UIMailMessage::RemainingText(int32_t expires)
@@ -96,15 +115,17 @@ std::string UIMailMessage::RemainingText(int32_t expires)
 
 void UIMailMessage::WriteRemainingTime()
 {
-    if (TimeRemaining)
-        TimeRemaining->SetText(RemainingText(_giftInfo.expires));
+    if (TimeRemaining && _info)
+        TimeRemaining->SetText(RemainingText(_info->Gift.expires));
 }
 
 void UIMailMessage::OnClickReceive()
 {
+    if (!_info)
+        return;
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
     if (IsExpire())
-        SendMessage(MessageID::Event_Post_Expire, engine::Payload(std::make_shared<engine::Ref<UIMailMessage>>(this)));
+        SendMessage(MessageID::Event_Post_Expire, engine::Payload(MailID));
     else
         SendMessage(MessageID::Request_Net_Packet, Request(std::make_shared<Network::Packet_GiftReceive>(MailID)));
 }

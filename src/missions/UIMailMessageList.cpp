@@ -4,7 +4,6 @@
 
 #include "core/Msg_Popup.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/UIMailMessage.h"
@@ -24,22 +23,23 @@ using mail_detail::Request;
 
 using Network::PacketID;
 
-using engine::GameObject;
-
-using engine::ui::RectTransform;
+constexpr const char* RowName = "UIMailMessage";
 
 } // namespace
 
 void UIMailMessageList::AwakeImpl()
 {
-    UIBase::AwakeImpl();
+    UIListVertical::AwakeImpl();
+    // Rows hang from the content's top-left corner, one step apart; half a step more of
+    // content than the list's rule gives makes its height a whole number of rows.
+    _addContentSizeY = 0.5f * MailBoxHeight;
     _rewardMsg = std::make_shared<Msg_Popup_Reward>();
     UpdateNoMail();
 }
 
 void UIMailMessageList::AddMessageListener()
 {
-    UIBase::AddMessageListener();
+    UIListVertical::AddMessageListener();
     AddListener(MessageID::Call_Post_AllReceive);
     AddListener(MessageID::Event_Post_Expire);
     AddListener(MessageID::Request_Net_Packet);
@@ -49,7 +49,7 @@ void UIMailMessageList::AddMessageListener()
 
 void UIMailMessageList::OnDestroyImpl()
 {
-    UIBase::OnDestroyImpl();
+    UIListVertical::OnDestroyImpl();
     // Closed mid-run: the network layer's own error dialogs come back on for everyone else.
     if (_allReceiveMode)
     {
@@ -61,21 +61,31 @@ void UIMailMessageList::OnDestroyImpl()
 std::vector<UIMailMessage*> UIMailMessageList::Rows() const
 {
     std::vector<UIMailMessage*> rows;
-    for (const auto& row : _mailList)
-        if (row)
-            rows.push_back(row.Get());
+    for (const auto& item : Pool())
+        if (auto* row = dynamic_cast<UIMailMessage*>(item.Get()); row && row->Index() >= 0)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), [](const UIMailMessage* a, const UIMailMessage* b) { return a->Index() < b->Index(); });
     return rows;
+}
+
+std::vector<std::string> UIMailMessageList::MailIDs() const
+{
+    std::vector<std::string> ids;
+    ids.reserve(_mailList.size());
+    for (const auto& mail : _mailList)
+        ids.push_back(mail->Gift._id);
+    return ids;
 }
 
 void UIMailMessageList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    UIBase::OnMessage(msgID, sender, data);
+    UIListVertical::OnMessage(msgID, sender, data);
     switch (msgID)
     {
     case MessageID::Call_Post_AllReceive: StartRun(); break;
     case MessageID::Event_Post_Expire:
-        if (const auto row = data.As<engine::Ref<UIMailMessage>>(); row && *row)
-            RemoveRow((*row)->MailID);
+        if (const auto id = data.As<std::string>())
+            RemoveRow(*id);
         break;
     case MessageID::Request_Net_Packet:
         if (const auto packet = PacketOf(data); packet && packet->PacketID == PacketID::GiftReceive && !_allReceiveMode)
@@ -105,45 +115,49 @@ void UIMailMessageList::OnMessage(MessageID msgID, MessageListener* sender, cons
 
 void UIMailMessageList::SetList(const std::vector<Network::GiftInfo>& gifts)
 {
-    for (auto& row : _mailList)
-        if (row)
-            engine::GameObject::Destroy(&row->GameObject());
+    // The rows of a run's pending mails are gone with the old list: the run sends no more.
+    _receiveMailList.clear();
     _mailList.clear();
-    if (!MailListContent)
-        return;
+    _mailList.reserve(gifts.size());
     for (const auto& gift : gifts)
-    {
-        engine::GameObject* o = engine::Templates::Instantiate(MailMessageObject, &MailListContent->GameObject());
-        if (o == nullptr)
-            break;
-        auto* row = o->GetComponent<UIMailMessage>();
-        if (row == nullptr)
-            continue;
-        auto& rect = engine::ui::RectTransform::Of(*o);
-        rect.SetAnchoredPosition({rect.AnchoredPosition().x, -MailBoxHeight * static_cast<float>(_mailList.size())});
-        row->Set(gift);
-        _mailList.emplace_back(row);
-    }
-    const auto size = MailListContent->SizeDelta();
-    MailListContent->SetSizeDelta({size.x, MailBoxHeight * static_cast<float>(gifts.size())});
+        _mailList.push_back(std::make_shared<UIMailMessage::Info>(gift));
+    ShowMails();
+}
+
+void UIMailMessageList::ShowMails()
+{
+    if (!ContentWindow)
+        return;
+    DataList data;
+    data.reserve(_mailList.size());
+    for (const auto& mail : _mailList)
+        data.emplace_back(mail);
+    // The pool is kept from one list to the next: only the mails in view are drawn.
+    if (IsSet())
+        SetSlots(std::move(data));
+    else
+        Set(0.0f, 0.0f, 0.0f, MailBoxHeight, 1, std::move(data));
+    // The rows keep the template's name, whichever mail they show.
+    ForEachItem([](UIListItemBase& row) { row.GameObject().SetName(RowName); });
+    if (_mailList.empty())
+        ContentWindow->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, 0.0f);
 }
 
 bool UIMailMessageList::RemoveRow(const std::string& id)
 {
     const auto it = std::find_if(_mailList.begin(), _mailList.end(),
-                                 [&id](const engine::Ref<UIMailMessage>& row) { return row && row->MailID == id; });
+                                 [&id](const std::shared_ptr<UIMailMessage::Info>& mail) { return mail->Gift._id == id; });
     if (it == _mailList.end())
         return false;
-    UIMailMessage* row = it->Get();
-    DropPending(row);
-    engine::GameObject::Destroy(&row->GameObject());
+    DropPending(id);
     _mailList.erase(it);
+    ShowMails();
     return true;
 }
 
-void UIMailMessageList::DropPending(const UIMailMessage* row)
+void UIMailMessageList::DropPending(const std::string& id)
 {
-    std::erase_if(_receiveMailList, [row](const engine::Ref<UIMailMessage>& pending) { return pending.Get() == row; });
+    std::erase(_receiveMailList, id);
 }
 
 void UIMailMessageList::StartRun()
@@ -153,14 +167,12 @@ void UIMailMessageList::StartRun()
     _emptyReply = false;
     _rewardMsg = std::make_shared<Msg_Popup_Reward>();
     std::vector<std::string> expired;
-    for (const auto& row : _mailList)
+    for (const auto& mail : _mailList)
     {
-        if (!row)
-            continue;
-        if (row->IsExpire())
-            expired.push_back(row->MailID);
+        if (mail->IsExpire())
+            expired.push_back(mail->Gift._id);
         else
-            _receiveMailList.push_back(row);
+            _receiveMailList.push_back(mail->Gift._id);
     }
     if (_receiveMailList.empty())
         return;
@@ -172,15 +184,13 @@ void UIMailMessageList::StartRun()
 
 void UIMailMessageList::SendNext()
 {
-    // Rows destroyed meanwhile (a list reply) read null and are skipped.
-    std::erase_if(_receiveMailList, [](const engine::Ref<UIMailMessage>& row) { return !row; });
     if (_receiveMailList.empty())
     {
         EndRun();
         return;
     }
-    _sendMailMessage = _receiveMailList.front();
-    _sentPacket = std::make_shared<Network::Packet_GiftReceive>(_sendMailMessage->MailID);
+    _sendMailID = _receiveMailList.front();
+    _sentPacket = std::make_shared<Network::Packet_GiftReceive>(_sendMailID);
     SendMessageImmediate(MessageID::Call_Net_Error_PopupEnable, engine::Payload(false));
     SendMessageImmediate(MessageID::Request_Net_Packet, Request(_sentPacket));
 }
@@ -211,7 +221,7 @@ void UIMailMessageList::OnReceiveReply(const std::shared_ptr<Network::Packet_Bas
         return;
     // The sent row leaves the run even when the reply names no listed mail: it would
     // otherwise be sent again and again.
-    DropPending(_sendMailMessage.Get());
+    DropPending(_sendMailID);
     SendNext();
 }
 
@@ -223,7 +233,7 @@ void UIMailMessageList::OnError(const std::shared_ptr<Network::Packet_Base>& pac
         return;
     if (!_errorPacket)
         _errorPacket = packet;
-    DropPending(_sendMailMessage.Get());
+    DropPending(_sendMailID);
     SendNext();
 }
 
@@ -250,7 +260,7 @@ void UIMailMessageList::EndRun()
     _errorPacket.reset();
     _emptyReply = false;
     _sentPacket.reset();
-    _sendMailMessage = nullptr;
+    _sendMailID.clear();
     SendMessage(MessageID::Call_Net_Error_PopupEnable, engine::Payload(true));
     _allReceiveMode = false;
 }
@@ -263,5 +273,5 @@ void UIMailMessageList::ShowRewardDialog()
 void UIMailMessageList::UpdateNoMail()
 {
     if (NoMail)
-        NoMail->SetActive(Rows().empty());
+        NoMail->SetActive(_mailList.empty());
 }

@@ -6,16 +6,13 @@
 
 #include "core/Msg_Popup_Reward.h"
 #include "engine/Ref.h"
+#include "missions/UIMailMessage.h"
 #include "net/GiftInfo.h"
-#include "ui/UIBase.h"
+#include "ui/UIListVertical.h"
 
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class RectTransform;
-} // namespace ui
 } // namespace engine
 
 namespace Network
@@ -23,23 +20,25 @@ namespace Network
 class Packet_Base;
 } // namespace Network
 
-class UIMailMessage;
-
-/// The mail list: rebuilt from each list reply; runs the receive-all, one request at a time,
-/// ending in one merged reward dialog.
-class UIMailMessageList : public UIBase
+/// The mail list, a recycled list whose pooled rows show the mails in view: its mails are
+/// replaced by each list reply; it runs the receive-all over the mails' ids, one request at a
+/// time, ending in one merged reward dialog.
+class UIMailMessageList : public UIListVertical
 {
 public:
     static constexpr float MailBoxHeight = 120.0f;
 
-    std::string MailMessageObject;
-    engine::Ref<engine::ui::RectTransform> MailListContent;
     engine::Ref<engine::GameObject> NoMail;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
-    /// The shown rows, in reply order.
+    /// Replaces the listed mails with `gifts`, in reply order; a run under way drops what it
+    /// had still to send, as those mails are listed anew.
+    void SetList(const std::vector<Network::GiftInfo>& gifts);
+    /// The rows that show a mail, in list order.
     std::vector<UIMailMessage*> Rows() const;
+    /// The ids of every listed mail, shown or not, in list order.
+    std::vector<std::string> MailIDs() const;
     bool AllReceiveMode() const { return _allReceiveMode; }
 
 protected:
@@ -48,24 +47,26 @@ protected:
     void OnDestroyImpl() override;
 
 private:
-    void SetList(const std::vector<Network::GiftInfo>& gifts);
     void StartRun();
     void SendNext();
     void EndRun();
     void OnReceiveReply(const std::shared_ptr<Network::Packet_Base>& packet);
     void OnError(const std::shared_ptr<Network::Packet_Base>& packet);
-    /// Destroys and drops the first row of `id`; false when none matches.
+    /// Drops the first mail of `id` from the list and from the run; false when none matches.
     bool RemoveRow(const std::string& id);
-    void DropPending(const UIMailMessage* row);
+    void DropPending(const std::string& id);
+    /// The rows drawn again from the mails as they stand.
+    void ShowMails();
     void ShowRewardDialog();
     void ReportEmptyReceive();
     void UpdateNoMail();
 
-    std::vector<engine::Ref<UIMailMessage>> _mailList;
+    std::vector<std::shared_ptr<UIMailMessage::Info>> _mailList;
     bool _allReceiveMode = false;
-    std::vector<engine::Ref<UIMailMessage>> _receiveMailList;
+    /// The ids the run has still to send, in list order.
+    std::vector<std::string> _receiveMailList;
     std::shared_ptr<Msg_Popup_Reward> _rewardMsg;
-    engine::Ref<UIMailMessage> _sendMailMessage;
+    std::string _sendMailID;
     // The request of the run under way: only its own reply or failure moves the run on.
     std::shared_ptr<Network::Packet_Base> _sentPacket;
     std::shared_ptr<Network::Packet_Base> _errorPacket;
