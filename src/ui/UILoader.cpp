@@ -82,7 +82,7 @@ void UILoader::OnMessage(MessageID msgID, MessageListener* sender, const engine:
         break;
     case MessageID::Call_UI_MessageAfterPush:
         if (auto delivery = data.As<Msg_DeliveryData>())
-            _deliveryQueue.push_back(std::move(delivery));
+            _deliveryQueue.push_back({std::move(delivery), _pushesAsked});
         break;
     case MessageID::Call_UI_Push_Tutorial:
         PushTutorial();
@@ -182,10 +182,10 @@ void UILoader::PushWindow(bool popup, std::string windowName, bool changeAction)
     if (RefuseMissingTemplate(windowName, changeAction))
         return;
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
-    StartRoutine(PushRoutine(popup, std::move(windowName), changeAction));
+    StartRoutine(PushRoutine(popup, std::move(windowName), changeAction, ++_pushesAsked));
 }
 
-engine::Routine UILoader::PushRoutine(bool popup, std::string windowName, bool changeAction)
+engine::Routine UILoader::PushRoutine(bool popup, std::string windowName, bool changeAction, uint64_t push)
 {
     co_await engine::NextFrame();
     engine::GameObject* below = _currentWindow.Get();
@@ -200,7 +200,7 @@ engine::Routine UILoader::PushRoutine(bool popup, std::string windowName, bool c
         SendMessageImmediate(MessageID::Event_UI_Hide, belowName);
         SendMessageImmediate(MessageID::Event_UI_Hidden, belowName);
     }
-    engine::Ref<engine::GameObject> window = CreateWindow(popup, windowName);
+    engine::Ref<engine::GameObject> window = CreateWindow(popup, windowName, push);
     if (!window)
     {
         SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
@@ -220,7 +220,7 @@ engine::Routine UILoader::PushRoutine(bool popup, std::string windowName, bool c
         SendMessage(MessageID::Call_ChangeAction_Hide);
 }
 
-engine::GameObject* UILoader::CreateWindow(bool popup, const std::string& windowName)
+engine::GameObject* UILoader::CreateWindow(bool popup, const std::string& windowName, uint64_t push)
 {
     ++index;
     if (DesignEventReport())
@@ -236,9 +236,16 @@ engine::GameObject* UILoader::CreateWindow(bool popup, const std::string& window
     _windowList.emplace_back(window);
 
     // The window's components subscribed when it was made: they get the model now, then the
-    // messages queued for them. Messages queued while these are delivered (a screen that opens
-    // a popup as soon as it has the model) wait for the next window.
-    const auto deliveries = std::exchange(_deliveryQueue, {});
+    // messages queued for them: those queued before a later push was asked for (a push asked
+    // for in the same frame makes its window after this one and takes the messages queued
+    // after it). Messages queued while these are delivered (a screen that opens a popup as soon
+    // as it has the model) wait for the next window.
+    std::vector<std::shared_ptr<Msg_DeliveryData>> deliveries;
+    while (!_deliveryQueue.empty() && _deliveryQueue.front().push <= push)
+    {
+        deliveries.push_back(std::move(_deliveryQueue.front().delivery));
+        _deliveryQueue.pop_front();
+    }
     SendMessageImmediate(MessageID::Call_Info_EventUserData);
     for (const auto& delivery : deliveries)
         SendMessageImmediate(delivery->SendMessageID, delivery->SendMessageData);

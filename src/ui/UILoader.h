@@ -55,7 +55,7 @@ public:
     void PushWindow(bool popup, std::string windowName, bool changeAction);
     void PopWindow(const std::string& checkName);
     /// The new window, deactivated; null when its template is missing.
-    engine::GameObject* CreateWindow(bool popup, const std::string& windowName);
+    engine::GameObject* CreateWindow(bool popup, const std::string& windowName, uint64_t push);
     void ShowWindow(const std::string& windowName, engine::GameObject* window, bool popWindow);
     void HideAndDestory(engine::GameObject* window, const std::function<void()>& callback = {});
     void HideAndDestory_CurrentWindow();
@@ -78,7 +78,7 @@ protected:
     void AddMessageListener() override;
 
 private:
-    engine::Routine PushRoutine(bool popup, std::string windowName, bool changeAction);
+    engine::Routine PushRoutine(bool popup, std::string windowName, bool changeAction, uint64_t push);
     /// True, after unlocking input, when `windowName` has no template.
     bool RefuseMissingTemplate(const std::string& windowName, bool changeAction);
     bool IsPopup(const engine::GameObject* window) const;
@@ -94,7 +94,17 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _windowList;
     engine::Ref<engine::GameObject> _currentWindow;
     std::map<std::string, bool, std::less<>> _windowPushTypes;
-    std::deque<std::shared_ptr<Msg_DeliveryData>> _deliveryQueue;
+    /// A message to hand to a window once it is made, with the number of the last push asked
+    /// for when it was queued: a window made for push N takes the messages queued up to push N,
+    /// so two pushes asked for in one frame each take the messages queued after them.
+    struct QueuedDelivery
+    {
+        std::shared_ptr<Msg_DeliveryData> delivery;
+        uint64_t push = 0;
+    };
+    std::deque<QueuedDelivery> _deliveryQueue;
+    /// How many pushes were asked for.
+    uint64_t _pushesAsked = 0;
     engine::Ref<engine::GameObject> _tutorial;
     int32_t index = 0;
     std::string _currentScene;

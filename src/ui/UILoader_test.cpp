@@ -267,6 +267,29 @@ TEST_F(UILoaderTest, AMessageQueuedAsAWindowGetsItsModelReachesThePopupItOpens)
     EXPECT_LT(model, message);
 }
 
+// Two pushes asked for in one frame (a screen opening its own window as a reply opens a popup
+// over it): each window is made in the next frame, the first one first, and a message queued
+// after the second push waits for the second window; made with the first one, it reached no
+// one who wanted it.
+TEST_F(UILoaderTest, TwoPushesInOneFrameEachTakeTheMessagesQueuedAfterThem)
+{
+    Post(MessageID::Call_UI_Push, "UIShop_01");
+    MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
+                                std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_Enter, 1));
+    Post(MessageID::Call_UI_Push_Popup, "UIMail");
+    MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
+                                std::make_shared<Msg_DeliveryData>(MessageID::Event_Lobby_TradePopUp_Enter, 2));
+    Settle();
+    ASSERT_EQ(Stack(), (Lines{"UIShop_01_1", "UIMail_2"}));
+    const Lines& heard = Journal();
+    const auto heardAt = [&](const std::string& line) { return std::find(heard.begin(), heard.end(), line); };
+    EXPECT_NE(heardAt("UIShop_01_1: Event_StageLobby_Enter 1"), heard.end());
+    EXPECT_EQ(heardAt("UIMail_2: Event_StageLobby_Enter 1"), heard.end()) << "the first window's message came again";
+    ASSERT_NE(heardAt("UIMail_2: Event_Lobby_TradePopUp_Enter 2"), heard.end())
+        << "the popup never heard the message queued after its push";
+    EXPECT_LT(heardAt("UIMail_2: model"), heardAt("UIMail_2: Event_Lobby_TradePopUp_Enter 2"));
+}
+
 TEST_F(UILoaderTest, AMessageQueuedWithoutAPushWaitsForTheNextWindow)
 {
     MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
