@@ -78,16 +78,6 @@ set(GC_UNITY_SOLO_SOURCES
   src/pvp/screenshot/PvP3vs3MatchScreens_test.cpp
   src/pvp/screenshot/PvP3vs3Screens_test.cpp
   src/session/StandinRoundTrip_test.cpp
-  src/shop/UIReShopWindow_Lobby_ListItemPackage.cpp
-  src/shop/UIShopTrade_List_HasPiece.cpp
-  src/shop/UIShopTrade_List_ItemHasPiece.cpp
-  src/shop/UIShopWindow_Lobby_ListItem.cpp
-  src/shop/UIShopWindow_Trade.cpp
-  src/shop/UIShopWindow_Trade_List_ItemCommon.cpp
-  src/shop/UIShopWindow_Trade_List_Item_TradeToken.cpp
-  src/shop/UIShopWindow_Trade_List_Random.cpp
-  src/shop/UIShopWindow_Trade_Tab.cpp
-  src/shop/UIShop_Tokens.cpp
   src/stage/AutoNextPlay.cpp
   src/stage/AutoNextPlayTemplates.cpp
   src/stage/UIBattleResultAutoNextResult.cpp

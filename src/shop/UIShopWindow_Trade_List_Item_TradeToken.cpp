@@ -3,6 +3,7 @@
 #include "shop/UIShopTrade.h"
 #include <algorithm>
 #include "core/ID_Currency.h"
+#include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
 #include "game/Audio.h"
 #include "game/GameUtil.h"
@@ -32,7 +33,6 @@ namespace
 using M = MessageID;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
-constexpr int32_t TradeFirstTokenItem = 5001;
 
 } // namespace
 
@@ -45,7 +45,7 @@ void UIShopWindow_Trade_List_Item_TradeToken::UpdateInfo()
         Image_Background->SetColor(Colors_Back[at]);
     if (Image_Mark && at < Sprites_Mark.size())
         Image_Mark->SetSprite(Sprites_Mark[at]);
-    const auto row = Table_Manager::Instance().GetData<Table_Item>(TradeFirstTokenItem + _grade);
+    const auto row = Table_Manager::Instance().GetData<Table_Item>(ID_Item::CommonToken + _grade);
     if (TMP_Name)
     {
         TMP_Name->SetEnabled(row != nullptr);

@@ -1,6 +1,7 @@
 #include "shop/UIShop_CommonToken.h"
 
 #include "core/ID_Currency.h"
+#include "core/ID_Item.h"
 #include "game/GameUtil.h"
 #include "game/TextManager.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,6 @@ namespace
 {
 using M = MessageID;
 
-constexpr int32_t WidgetFirstTokenItem = 5001;
 // The coin of the ThanksGiving event shop.
 constexpr int32_t WidgetThanksGivingCoin = 20002;
 } // namespace
@@ -80,7 +80,7 @@ void UIShop_CommonToken::SetTokenInfo(int32_t id)
     {
     case TradeType::Arena: type = ID_Currency::PvPCoin; break;
     case TradeType::Guild: type = ID_Currency::GuildCoin; break;
-    case TradeType::Tavrin: type = ID_Currency::Item, item = WidgetFirstTokenItem; break;
+    case TradeType::Tavrin: type = ID_Currency::Item, item = ID_Item::CommonToken; break;
     case TradeType::Arena_33: type = ID_Currency::Arena3Coin; break;
     case TradeType::ThanksGiving: type = ID_Currency::Item, item = WidgetThanksGivingCoin; break;
     case TradeType::Item: type = ID_Currency::Item, item = id; break;

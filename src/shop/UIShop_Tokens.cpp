@@ -1,6 +1,7 @@
 #include "shop/UIShop_Tokens.h"
 
 #include "core/ID_Currency.h"
+#include "core/ID_Item.h"
 #include "game/GameUtil.h"
 #include "game/TextManager.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,6 @@ namespace
 {
 using M = MessageID;
 
-constexpr int32_t WidgetFirstTokenItem = 5001;
 constexpr int32_t WidgetTokenGrades = 5;
 } // namespace
 
@@ -39,7 +39,7 @@ void UIShop_Tokens::SetTokenAmount()
         return;
     for (size_t i = 0; i < TMPs_TokenAmount.size() && i < static_cast<size_t>(WidgetTokenGrades); ++i)
         if (TMPs_TokenAmount[i])
-            TMPs_TokenAmount[i]->SetText(std::to_string(_userData->GetItemCount(WidgetFirstTokenItem + static_cast<int32_t>(i))));
+            TMPs_TokenAmount[i]->SetText(std::to_string(_userData->GetItemCount(ID_Item::CommonToken + static_cast<int32_t>(i))));
     if (TMP_TokenArena)
         TMP_TokenArena->SetText(GameUtil::ToNumberText(_userData->PvPCoin()));
     if (TMP_TokenGuild)
