@@ -159,7 +159,7 @@ void BuildSearchRow(GameObject& root)
 
 // The member and applicant rows and the member setting panel ------------------------------------
 
-constexpr engine::Color ManagerColor = engine::Color::FromBytes(96, 150, 210);
+constexpr engine::Color ManagerColor = Theme::GuildManager;
 
 /// A row placed by its centre from the list's upper left corner.
 void RowRoot(GameObject& root, Vector2 size)
@@ -254,10 +254,10 @@ UIGuild_MemberSetting* BuildMemberSetting(GameObject* parent)
 
 // The feed row ---------------------------------------------------------------------------------
 
-constexpr engine::Color PositiveColor = engine::Color::FromBytes(46, 84, 64);
-constexpr engine::Color NegativeColor = engine::Color::FromBytes(96, 48, 52);
-constexpr engine::Color PlayerBubbleColor = engine::Color::FromBytes(150, 116, 46);
-constexpr engine::Color FriendBubbleColor = engine::Color::FromBytes(58, 72, 104);
+constexpr engine::Color PositiveColor = Theme::GuildPositive;
+constexpr engine::Color NegativeColor = Theme::GuildNegative;
+constexpr engine::Color PlayerBubbleColor = Theme::ChatBubbleOwn;
+constexpr engine::Color FriendBubbleColor = Theme::ChatBubbleOther;
 
 /// One bubble of width `width` hung from the row's top at `anchor`, its text growing downwards.
 UIGuild_HistoryInfo* Bubble(const char* name, GameObject& row, Vector2 anchor, Vector2 position, float width,

@@ -74,6 +74,26 @@ TEST(KitTextTest, FillPlacesPutsEachValueInItsPlaces)
         EXPECT_EQ(kit::FillPlaces(c.text, c.values), c.filled) << c.text;
 }
 
+
+// A theme tone written as a rich-text mark reads back as the same bytes, upper-case, with the
+// alpha byte only when the tone is see-through; the text renderer parses it to the same tone.
+TEST(KitTextTest, ColorMarkWritesTheTonesBytes)
+{
+    struct Case
+    {
+        engine::Color tone;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {engine::Color::FromBytes(0x14, 0x55, 0x29), "<color=#145529>"},
+        {engine::Color::FromBytes(0, 0x99, 0xFF), "<color=#0099FF>"},
+        {engine::Color::FromBytes(0xFF, 0xFF, 0xFF), "<color=#FFFFFF>"},
+        {engine::Color::FromBytes(0, 0, 0, 0x99), "<color=#00000099>"}, // see-through: alpha kept
+        {engine::Color(1.5f, -0.2f, 0.5f), "<color=#FF0080>"},          // channels out of range clamp
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::ColorMark(c.tone), c.mark) << c.mark;
+}
 class KitTest : public ui_testing::UIFrameworkTest
 {
 };

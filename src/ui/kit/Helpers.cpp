@@ -1,6 +1,7 @@
 #include "ui/kit/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +66,14 @@ void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vect
     if (engine::ui::Image* target = image.Get())
         if (const std::string* sprite = ui_sprite::EntryOrLast(sprites, index, what, owner))
             target->SetSprite(*sprite);
+}
+
+std::string ColorMark(engine::Color tone)
+{
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
+    if (byte(tone.a) == 255)
+        return fmt::format("<color=#{:02X}{:02X}{:02X}>", byte(tone.r), byte(tone.g), byte(tone.b));
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(tone.r), byte(tone.g), byte(tone.b), byte(tone.a));
 }
 
 } // namespace kit

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -95,5 +96,9 @@ void SetOneLine(const engine::Ref<engine::ui::Text>& label, const std::string& v
 /// naming `what` and `owner`); nothing when the image is gone.
 void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index,
                     std::string_view what, std::string_view owner);
+
+/// The rich-text mark that opens `tone` ("<color=#RRGGBB>", with the alpha byte after when the
+/// tone is see-through), so that a coloured run of a label takes its tone from the theme.
+std::string ColorMark(engine::Color tone);
 
 } // namespace kit
