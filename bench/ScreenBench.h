@@ -29,9 +29,10 @@ template <class Body> void Baseline(benchmark::State& state, double& seconds, Bo
 
 /// Runs `body` once per iteration, then one frame outside the measured time (objects
 /// destroyed by the body go at the end of a frame, as in the client), and reports the mean
-/// wall time of `body` against `baseline` seconds as the counter `ratio`.
+/// wall time of `body` against `baseline` seconds as the counter `ratio` (none without a
+/// baseline). Returns that mean in seconds.
 template <class Body>
-void AgainstBaseline(benchmark::State& state, engine::Engine& engine, double baseline, const char* ratio,
+double AgainstBaseline(benchmark::State& state, engine::Engine& engine, double baseline, const char* ratio,
                      Body body)
 {
     double measured = 0.0;
@@ -46,8 +47,10 @@ void AgainstBaseline(benchmark::State& state, engine::Engine& engine, double bas
         engine.RunFrames(1);
         state.ResumeTiming();
     }
+    const double mean = measured / static_cast<double>(std::max<int64_t>(iterations, 1));
     if (baseline > 0.0 && iterations > 0)
-        state.counters[ratio] = measured / static_cast<double>(iterations) / baseline;
+        state.counters[ratio] = mean / baseline;
+    return mean;
 }
 
 } // namespace screen_bench

@@ -9,19 +9,13 @@
 
 #include <memory>
 
-#include "core/MessageController.h"
 #include "core/MessageListener.h"
-#include "core/SaveManager.h"
+#include "ScreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UiSystem.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/UILobby_SpeechBalloon.h"
-#include "platform/SecureStorage.h"
 
 namespace
 {
@@ -34,14 +28,8 @@ struct Lobby
 
     explicit Lobby(bool components)
     {
-        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         // No tables are loaded: the arena button's lookup of its season table complains.
-        engine::Log::SetEchoWithoutSinks(false);
-        engine::ui::InstallUi(*engine);
-        engine::GameObject::Create("Bus")->AddComponent<MessageController>();
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+        engine::GameObject* canvas = screen_bench::OpenCanvas(*engine);
         RegisterLobbyTemplates();
         screen = engine::Templates::Instantiate("UI/UILobby_01", canvas);
         balloon = screen->Find("SpeechRoot/SpeechBalloon")->GetComponent<UILobby_SpeechBalloon>();

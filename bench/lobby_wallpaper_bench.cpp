@@ -8,23 +8,21 @@
 #include <memory>
 #include <string>
 
-#include "core/MessageController.h"
-#include "core/SaveManager.h"
 #include "engine/Camera.h"
+#include "ScreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/UiSystem.h"
 #include "lobby/LobbyBackgroundController.h"
-#include "lobby/LobbyBackgroundObjects.h"
-#include "lobby/LobbyBackgrounds.h"
+#include "lobby/LobbyBackgroundObjectCat.h"
+#include "lobby/LobbyBackgroundObjectCloud.h"
+#include "lobby/LobbyBackgroundObjectSprite.h"
+#include "lobby/LobbyBackgroundObjectSunMoon.h"
+#include "lobby/LobbyBackground_01.h"
 #include "lobby/LobbyTemplates.h"
-#include "platform/SecureStorage.h"
+#include "lobby/RandomFadeInOut.h"
 
 namespace
 {
@@ -68,13 +66,7 @@ struct Lobby
 
     explicit Lobby(bool wallpaper)
     {
-        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
-        engine::Log::SetEchoWithoutSinks(false);
-        engine::ui::InstallUi(*engine);
-        engine::GameObject::Create("Bus")->AddComponent<MessageController>();
-        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+        engine::GameObject* canvas = screen_bench::OpenCanvas(*engine);
         RegisterLobbyTemplates();
         engine::Templates::Register("LobbyBackgrounds/LobbyBackground_01", BuildThirtyParts);
         engine::Templates::Instantiate("UI/UILobby_01", canvas);

@@ -87,7 +87,7 @@ function(gc_screenshot_tests)
     return()
   endif()
   add_executable(${GS_NAME} ${GS_SOURCES})
-  target_link_libraries(${GS_NAME} PRIVATE ${GS_DEPS} gc_render_sdl gc_engine_testing gc_engine_ui gc_build_paths
+  target_link_libraries(${GS_NAME} PRIVATE ${GS_DEPS} gc_render_sdl PkgConfig::SDL2 gc_engine_testing gc_engine_ui gc_build_paths
     GTest::gtest_main)
   gc_warnings(${GS_NAME})
   gtest_discover_tests(${GS_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${GS_LABEL} TIMEOUT ${GS_TIMEOUT})

@@ -75,11 +75,6 @@ set(GC_UNITY_SOLO_SOURCES
   src/pvp/PvPRanking_test.cpp
   src/pvp/PvPRecordsTemplates.cpp
   src/pvp/PvPTemplates.cpp
-  src/pvp/UIPvP3vs3Rewards.cpp
-  src/pvp/UIPvPBattleResult.cpp
-  src/pvp/UIPvPHistory.cpp
-  src/pvp/UIPvPLobby.cpp
-  src/pvp/UIReadyPvP3vs3.cpp
   src/pvp/screenshot/PvP3vs3MatchScreens_test.cpp
   src/pvp/screenshot/PvP3vs3Screens_test.cpp
   src/session/StandinRoundTrip_test.cpp

@@ -11,8 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "lobby/UIIntro.h"
+#include "lobby/UIIntroTouchToStartButton.h"
 #include "lobby/UISingIn.h"
+#include "lobby/UISingIn_Button_Guest.h"
 #include "lobby/UITermsOfService.h"
+#include "lobby/UITermsOfService_Button_Agree.h"
 
 namespace
 {

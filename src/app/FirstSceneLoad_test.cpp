@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTestSupport.h"
 #include "lobby/LoginScene.h"
+#include "lobby/UILoginNameInput.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
 

@@ -53,6 +53,7 @@
 #include "devtools/BattleTestScene.h"
 #include "devtools/UIDevPage.h"
 #endif
+#include "lobby/UINotice_Button_Facebook.h"
 #include "lobby/UINotice_Window.h"
 #ifdef GC_WITH_FFMPEG
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"
@@ -116,10 +117,9 @@
 #include "platform/HttpRequest.h"
 
 #ifdef GC_WITH_SDL
-#include <SDL.h>
-
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/sdl/SdlCalls.h"
 #endif
 
 namespace
@@ -312,6 +312,10 @@ void InstallBattery()
 {
 #ifdef GC_WITH_SDL
     platform::Battery::SetReader([]() -> std::optional<float> {
+        // A headless run loads SDL only when something reads the battery.
+        std::string missing;
+        if (!engine::sdl::SdlLibraries::Load(engine::sdl::SdlLibrary::Sdl, missing))
+            return std::nullopt;
         int percent = -1;
         const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
         if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0)

@@ -1,5 +1,7 @@
 #include "core/MessageManager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -26,17 +28,26 @@ std::string MessageName(MessageID id)
 
 MessageManager::MessageDelegate::Node& MessageManager::MessageDelegate::Unshared()
 {
+    const auto gone = [](const Handler& h) { return !h.token->alive; };
     if (_node == nullptr)
         _node = new Node();
     else if (_node->refs > 1)
     {
-        // A delivery walks this chain: it keeps the old node, the map entry gets a new one.
+        // A delivery walks this chain: it keeps the old node, the map entry gets a new one,
+        // without the handlers of listeners that are gone (the copy reads every handler anyway).
         auto* copy = new Node();
-        copy->handlers = _node->handlers;
+        copy->handlers.reserve(_node->handlers.size() + 1);
+        std::remove_copy_if(_node->handlers.begin(), _node->handlers.end(), std::back_inserter(copy->handlers), gone);
         --_node->refs;
         _node = copy;
     }
-    std::erase_if(_node->handlers, [](const Handler& h) { return !h.token->alive; });
+    else if (_node->handlers.size() == _node->handlers.capacity())
+    {
+        // In place, the gone listeners' handlers are dropped when the chain is about to grow
+        // its storage, which is as often as it doubles: a change costs the same on a long chain
+        // as on a short one, and the gone handlers stay fewer than the live ones.
+        std::erase_if(_node->handlers, gone);
+    }
     return *_node;
 }
 
@@ -56,37 +67,77 @@ void MessageManager::MessageDelegate::Add(Handler handler)
 bool MessageManager::MessageDelegate::RemoveLast(const MessageListener* listener, const engine::LifeToken* token)
 {
     const auto matches = [&](const Handler& h) { return h.listener == listener && h.token.get() == token; };
-    const Handler* first = begin();
-    const Handler* h = end();
-    while (h != first && !matches(*(h - 1)))
-        --h;
-    if (h == first)
+    const auto lastOf = [&](std::vector<Handler>& handlers) {
+        auto it = handlers.end();
+        while (it != handlers.begin() && !matches(*(it - 1)))
+            --it;
+        return it; // one past the match, or begin() when there is none
+    };
+    if (_node == nullptr)
         return false;
-    // The search ran on the chain as it is; the node to change may be a copy, with the gone
-    // listeners' handlers dropped: look again there.
-    std::vector<Handler>& handlers = Unshared().handlers;
-    for (auto it = handlers.end(); it != handlers.begin();)
+    // A listener's own subscriptions are usually the last ones made: the search runs from the
+    // end, and a chain no delivery walks is searched once.
+    auto found = lastOf(_node->handlers);
+    if (found == _node->handlers.begin())
+        return false;
+    if (_node->refs > 1)
     {
-        --it;
-        if (matches(*it))
-        {
-            handlers.erase(it);
-            break;
-        }
+        // The node to change is a copy, with the gone listeners' handlers dropped: look again.
+        std::vector<Handler>& handlers = Unshared().handlers;
+        found = lastOf(handlers);
     }
+    // (Not found again: its listener is gone, and the copy dropped it already.)
+    if (found != _node->handlers.begin())
+        _node->handlers.erase(found - 1);
     RefreshOnly();
     return true;
 }
 
 void MessageManager::MessageDelegate::Free(Node* node) { delete node; }
 
+namespace
+{
+// The named messages' chains, in a table indexed by their number, so that a send finds its
+// chain in one step; any other number's chain is kept in the bus's dictionary. The bus is
+// one for the whole run, and so is this table.
+constexpr int32_t ChainTableSize = []
+{
+    int32_t top = 0;
+#define GC_MESSAGE_TOP(name, value) top = (value) > top ? (value) : top;
+    GC_LIST_MessageID(GC_MESSAGE_TOP)
+#undef GC_MESSAGE_TOP
+    return top + 1;
+}();
+
+// Made at first use (listeners may subscribe from static initialisers) and never freed, as
+// listeners torn down at exit may still unsubscribe.
+constinit MessageManager::MessageDelegate* s_namedChains = nullptr;
+
+[[gnu::noinline, gnu::cold]] void MakeNamedChains()
+{
+    s_namedChains = new MessageManager::MessageDelegate[ChainTableSize];
+}
+
+[[gnu::always_inline]] inline MessageManager::MessageDelegate* NamedChain(MessageID id)
+{
+    const auto index = static_cast<uint32_t>(id);
+    if (index >= static_cast<uint32_t>(ChainTableSize)) [[unlikely]]
+        return nullptr;
+    if (s_namedChains == nullptr) [[unlikely]]
+        MakeNamedChains();
+    return &s_namedChains[index];
+}
+} // namespace
+
 void MessageManager::AddListener(MessageID msgId, MessageListener* listener)
 {
     if (listener == nullptr)
         return;
     Handler handler{listener, listener->Token()};
-    if (MessageDelegate* chain = _eventDic.Find(msgId))
+    if (MessageDelegate* chain = NamedChain(msgId))
         chain->Add(std::move(handler));
+    else if (MessageDelegate* other = _eventDic.Find(msgId))
+        other->Add(std::move(handler));
     else
     {
         MessageDelegate first;
@@ -97,7 +148,9 @@ void MessageManager::AddListener(MessageID msgId, MessageListener* listener)
 
 void MessageManager::RemoveListener(MessageID msgId, MessageListener* listener)
 {
-    MessageDelegate* chain = _eventDic.Find(msgId);
+    MessageDelegate* chain = NamedChain(msgId);
+    if (chain == nullptr)
+        chain = _eventDic.Find(msgId);
     if (chain == nullptr || listener == nullptr)
         return;
     // The entry stays, possibly with an empty chain.
@@ -125,7 +178,9 @@ struct DepthScope
 
 void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, const engine::Payload& args)
 {
-    const MessageDelegate* entry = _eventDic.Find(msgID);
+    const MessageDelegate* entry = NamedChain(msgID);
+    if (entry == nullptr) [[unlikely]]
+        entry = _eventDic.Find(msgID);
     if (entry == nullptr)
         return;
     // One listener: nothing of the chain is read after its call, so a handler that changes
@@ -182,7 +237,13 @@ void MessageManager::SendDelayRealtime(MessageID msgID, MessageListener* sender,
             DeliverAfterRealSeconds(msgID, engine::Ref<MessageListener>(sender), std::move(args), delay));
 }
 
-void MessageManager::Clear() { _eventDic.Clear(); }
+void MessageManager::Clear()
+{
+    if (s_namedChains != nullptr)
+        for (int32_t i = 0; i < ChainTableSize; ++i)
+            s_namedChains[i] = MessageDelegate();
+    _eventDic.Clear();
+}
 
 void MessageManager::SetController(MessageController* controller) { _controller = controller; }
 

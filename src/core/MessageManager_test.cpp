@@ -254,6 +254,68 @@ TEST_F(BusTest, BusLevelSubscriptionsAreCountedAndRemovedFromTheEnd)
     EXPECT_EQ(order, (Strings{"B:X"}));
 }
 
+// Every message number has a chain of its own: the first and last named ones and numbers
+// outside the named range (a peer may send any number) subscribe, deliver and unsubscribe
+// alike, and do not share a chain with a neighbour.
+TEST_F(BusTest, EveryMessageNumberHasItsOwnChain)
+{
+    int32_t top = 0;
+#define GC_MESSAGE_TOP(name, value) top = (value) > top ? (value) : top;
+    GC_LIST_MessageID(GC_MESSAGE_TOP)
+#undef GC_MESSAGE_TOP
+    const auto last = static_cast<MessageID>(top);
+    const auto beyond = static_cast<MessageID>(top + 1);
+    const auto negative = static_cast<MessageID>(-7);
+    for (const MessageID id : {MessageID::None, last, beyond, negative})
+    {
+        SCOPED_TRACE(static_cast<int32_t>(id));
+        auto* a = Recorder("A", {});
+        MessageManager& bus = MessageManager::Instance();
+        bus.AddListener(id, a);
+        MessageManager::SendMessageImmediate(id);
+        MessageManager::SendMessageImmediate(static_cast<MessageID>(static_cast<int32_t>(id) + 1));
+        EXPECT_EQ(a->Messages().size(), 1u);
+        bus.RemoveListener(id, a);
+        MessageManager::SendMessageImmediate(id);
+        EXPECT_EQ(a->Messages().size(), 1u);
+        a->GameObject().Destroy();
+        RunFrames(1);
+    }
+}
+
+// On a long chain that changes in place, listeners gone without unsubscribing are skipped and
+// dropped along the way, and the live ones keep their order through many changes.
+TEST_F(BusTest, ALongChainChangedInPlaceKeepsItsOrderAndDropsTheGone)
+{
+    MessageManager& bus = MessageManager::Instance();
+    std::vector<BusRecorder*> live;
+    for (int i = 0; i < 20; ++i)
+    {
+        live.push_back(Recorder("L" + std::to_string(i), {}));
+        bus.AddListener(X, live.back());
+        engine::GameObject* object = engine::GameObject::Create("gone");
+        auto* gone = object->AddComponent<BusRecorder>(std::vector<MessageID>{}, "gone");
+        bus.AddListener(X, gone); // bus level: its teardown does not know
+        engine::GameObject::Destroy(object);
+    }
+    RunFrames(1);
+    auto* extra = Recorder("E", {});
+    for (int i = 0; i < 100; ++i)
+    {
+        bus.AddListener(X, extra);
+        bus.RemoveListener(X, extra);
+    }
+    bus.RemoveListener(X, live[3]);
+    bus.AddListener(X, live[3]);
+    MessageManager::SendMessageImmediate(X);
+    Strings expected;
+    for (int i = 0; i < 20; ++i)
+        if (i != 3)
+            expected.push_back("L" + std::to_string(i) + ":X");
+    expected.push_back("L3:X");
+    EXPECT_EQ(order, expected);
+}
+
 TEST_F(BusTest, DeferredMessagesArriveNextFrameInPostingOrder)
 {
     auto* a = Recorder("A", {X, Y});

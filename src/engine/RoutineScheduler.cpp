@@ -221,6 +221,9 @@ void RoutineScheduler::ResumeDue(WaitList& list)
     Waiting* const entries = list.Begin();
     const size_t count = list.Size();
     const int64_t frame = _time.frameCount;
+    // Entries passed over with their routine still in them: none, and the list is emptied
+    // at the end rather than compacted.
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i)
     {
         Waiting& entry = entries[i];
@@ -229,11 +232,17 @@ void RoutineScheduler::ResumeDue(WaitList& list)
             continue;
         if constexpr (!EndOfFrameStep)
             if (frame < entry.ResumeFrame())
+            {
+                ++kept;
                 continue; // not yet: neither the routine nor its owner is read
+            }
         // A due wait: its owner's object being destroyed skips it this frame (it is stopped
         // when the object goes), before a predicate or signal of it is asked.
         if (state->owner != nullptr && state->owner->_destroyPending)
+        {
+            ++kept;
             continue;
+        }
         if constexpr (!EndOfFrameStep)
         {
             const WaitKind kind = entry.Kind();
@@ -242,11 +251,11 @@ void RoutineScheduler::ResumeDue(WaitList& list)
                 if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
                 {
                     double key = 0.0;
-                    if (!TimeDue(*state, key))
-                        continue;
-                    if (key > 0.0)
+                    if (!TimeDue(*state, key) || key > 0.0)
                     {
-                        late.push_back({key, i});
+                        if (key > 0.0)
+                            late.push_back({key, i});
+                        ++kept;
                         continue;
                     }
                 }
@@ -255,7 +264,10 @@ void RoutineScheduler::ResumeDue(WaitList& list)
                     // Predicates and signals ask the routine; a predicate may have stopped
                     // this routine or destroyed its object meanwhile.
                     if (!IsDue(*state) || entry.state == nullptr)
+                    {
+                        ++kept;
                         continue;
+                    }
                     entry.state = nullptr;
                     state->predicate = nullptr;
                     ResumeChecked(state);
@@ -279,7 +291,10 @@ void RoutineScheduler::ResumeDue(WaitList& list)
     }
     late.clear();
     _due.swap(late);
-    list.Compact();
+    if (kept == 0)
+        list.Clear();
+    else
+        list.Compact();
     if (list.Empty())
         list.Swap(_incoming);
     else

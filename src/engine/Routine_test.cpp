@@ -306,6 +306,68 @@ TEST_F(RoutineTest, ADueWaitOfAnObjectBeingDestroyedIsNeitherResumedNorAsked)
     }
 }
 
+Routine DestroyNextFrame(GameObject* target)
+{
+    co_await NextFrame();
+    GameObject::Destroy(target);
+}
+
+Routine Ticks(Events* out, std::string tag)
+{
+    for (;;)
+    {
+        co_await NextFrame();
+        out->push_back(tag);
+    }
+}
+
+// Owners are asked only while a destruction is queued: a destruction queued during the step
+// by a routine resumed before a later one still holds that one back, and an object moved out
+// of a destroyed parent before the frame ends ticks on once the rest is gone.
+TEST_F(RoutineTest, ADestructionQueuedDuringTheStepHoldsBackTheLaterWaits)
+{
+    struct Case
+    {
+        const char* what;
+        bool rescued; // moved out of its destroyed parent in the same frame
+    };
+    for (const Case& c : {Case{"destroyed with its parent", false}, Case{"moved out of its parent", true}})
+    {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", parent);
+        host->StartRoutine(DestroyNextFrame(parent));
+        child->AddComponent<Host>()->StartRoutine(Ticks(&events, "child"));
+        host->StartRoutine(Ticks(&events, "host"));
+        RunFrames(1);
+        EXPECT_EQ(events, (Events{"host"})) << "the child's wait came due after its parent was queued";
+        if (c.rescued)
+        {
+            // The parent went at the end of that frame: queue it again with the child inside,
+            // and take the child out before the frame ends.
+            parent = GameObject::Create("parent2");
+            child = GameObject::Create("child2", parent);
+            child->AddComponent<Host>()->StartRoutine(Ticks(&events, "child2"));
+            GameObject::Destroy(parent);
+            child->SetParent(nullptr);
+            events.clear();
+            RunFrames(2);
+            EXPECT_EQ(events, (Events{"host", "child2", "host", "child2"}));
+            GameObject::Destroy(child);
+        }
+        else
+        {
+            events.clear();
+            RunFrames(2);
+            EXPECT_EQ(events, (Events{"host", "host"})) << "the child's routine ended with it";
+        }
+        host->StopAllRoutines();
+        RunFrames(1);
+        EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+    }
+}
+
 TEST_F(RoutineTest, WaitFramesCountsFrames)
 {
     host->StartRoutine(AfterFrames(&events, 3, "3"));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "events/UIEventPanel_Bingo_Effect.h"
 #include "game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -12,7 +13,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/UIEventPanel_Bingo.h"
-#include "events/UIEventPanel_Bingo_Buttons.h"
+#include "events/UIEventPanel_Bingo_BoxList.h"
+#include "events/UIEventPanel_Bingo_Button_AllReward.h"
+#include "events/UIEventPanel_Bingo_Button_BasicReward.h"
+#include "events/UIEventPanel_Bingo_Button_Random.h"
+#include "events/UIEventPanel_Bingo_Button_ResetToDia.h"
+#include "events/UIEventPanel_Bingo_Button_Select.h"
+#include "events/UIEventPanel_Bingo_GetReward_Button.h"
+#include "events/UIEventPanel_Bingo_Popup.h"
+#include "events/UIEventPanel_Bingo_Popup_AllReward.h"
+#include "events/UIEventPanel_Bingo_Popup_AllReward_Item.h"
+#include "events/UIEventPanel_Bingo_Popup_BasicReward.h"
+#include "events/UIEventPanel_Bingo_Popup_Basic_Item.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
@@ -45,8 +57,8 @@ constexpr const char* BombTemplate = "UI/SubUI/EventUI/UIEventPanel_Bingo_Effect
 constexpr Vector2 PanelSize{940, 620};
 constexpr float BoxSize = 100;
 constexpr float BoxStep = 108;
-constexpr engine::Color Veil = engine::Color(0.02f, 0.03f, 0.06f, 0.55f);
-constexpr engine::Color TakenColor = engine::Color::FromBytes(30, 70, 48);
+constexpr engine::Color Veil = Theme::WithAlpha(Theme::BoardVeil, 0.55f);
+constexpr engine::Color TakenColor = Theme::BingoTaken;
 
 std::string Text(const char* key)
 {
@@ -146,7 +158,7 @@ UIEventPanel_Bingo_BoxList_Item* Box(GameObject* board, int index)
     able->SetActive(false);
     box->SelectAbleImage = able;
     box->OpenColor = engine::Color::White();
-    box->ClearColor = engine::Color(0.6f, 0.6f, 0.6f, 1);
+    box->ClearColor = Theme::BoxCleared;
     box->SetButtonEnable(false);
     return box;
 }
@@ -341,7 +353,6 @@ void BuildPopup(GameObject& root)
 
 } // namespace
 } // namespace bingo_templates
-
 
 void RegisterBingoTemplates()
 {

@@ -14,6 +14,7 @@
 #include "events/UIEventPanel_PumpkinMission.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/kit/WidgetParts.h"
 
@@ -28,18 +29,15 @@ using event_template::Gauge;
 using event_template::Marker;
 using event_template::PanelRoot;
 
-
 using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.78f);
+constexpr engine::Color CoverColor = Theme::WithAlpha(Theme::Cover, 0.78f);
 constexpr const char* MissionItemTemplate = "UI/CommonUI/UIEventPanel_PumpkinMission_List_Item";
 constexpr const char* GoalItemTemplate = "UI/CommonUI/UIEventPanel_Goal_List_ItemMission";
-
-
 
 // Event missions ------------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "net/Packet_Base.h"
 #include "ui/ResultlessReply.h"
+#include "ui/kit/Theme.h"
 
 namespace event_detail
 {
@@ -70,6 +71,6 @@ inline void WarnSurplus(const char* panel, size_t rows, size_t widgets, const ch
 }
 
 /// The red of a price the player cannot pay.
-inline constexpr engine::Color ShortColor = engine::Color::FromBytes(230, 60, 60);
+inline constexpr engine::Color ShortColor = Theme::ShortCount;
 
 } // namespace event_detail

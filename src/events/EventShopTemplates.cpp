@@ -15,12 +15,19 @@
 #include "engine/ui/Text.h"
 #include "events/EventTemplateParts.h"
 #include "events/UIEventPanel_CommonTrade.h"
+#include "events/UIEventPanel_100DaysShop.h"
+#include "events/UIEventPanel_100DaysShop_List_Item.h"
+#include "events/UIEventPanel_AsirianTrade.h"
+#include "events/UIEventPanel_CommonTrade_List_Item.h"
+#include "events/UIEventPanel_HalloweenTrade.h"
+#include "events/UIEventPanel_Summer.h"
 #include "events/UIEventPanel_PumpkinShop.h"
 #include "events/UIEVentPanel_Roulette_Production.h"
 #include "events/UIEventPanel_Roulette.h"
 #include "events/UIEventPanel_RudolfRace.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/kit/WidgetParts.h"
 
@@ -35,14 +42,13 @@ using event_template::Gauge;
 using event_template::Marker;
 using event_template::PanelRoot;
 
-
 using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.8f);
+constexpr engine::Color CoverColor = Theme::WithAlpha(Theme::Cover, 0.8f);
 constexpr const char* Path = "UI/SubUI/EventUI/";
 constexpr const char* CommonRow = "UI/CommonUI/UIEventPanel_CommonTrade_List_Item";
 constexpr const char* HalloweenRow = "UI/CommonUI/UIEventPanel_HalloweenTrade_List_Item";
@@ -70,7 +76,6 @@ std::string PanelName(const char* name)
 {
     return std::string(Path) + name;
 }
-
 
 /// A cover over a whole item with a line of text.
 GameObject* Cover(const char* name, GameObject* parent, engine::ui::Text** text, const std::string& label = "")
@@ -109,7 +114,6 @@ L* HorizontalList(const char* name, GameObject* parent, Vector2 position, Vector
     }
     return list;
 }
-
 
 // Rows of the vertical members ------------------------------------------------------------------
 

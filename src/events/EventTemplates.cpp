@@ -22,8 +22,10 @@
 #include "events/UIEvent_List_Tap.h"
 #include "events/UIEvent_Panel.h"
 #include "events/UIMonthReward.h"
+#include "events/UIMonthReward_ListItem.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
@@ -42,8 +44,8 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color DoneColor = engine::Color(0.1f, 0.35f, 0.2f, 0.7f);
-constexpr engine::Color OfferColor = engine::Color(0.95f, 0.75f, 0.25f, 0.35f);
+constexpr engine::Color DoneColor = Theme::WithAlpha(Theme::DoneCover, 0.7f);
+constexpr engine::Color OfferColor = Theme::WithAlpha(Theme::OfferGlow, 0.35f);
 constexpr const char* TabTemplate = "UI/CommonUI/UIEvent_List_ItemTap";
 constexpr const char* DayTemplate = "UI/CommonUI/UIMonthReward_ListItem";
 
@@ -51,8 +53,6 @@ using event_template::ListView;
 using event_template::PanelRoot;
 using event_template::PanelSize;
 using event_template::RewardCell;
-
-
 
 /// The taken mark over a day: a dark green veil with a tick.
 GameObject* DoneMark(GameObject* parent)

@@ -18,6 +18,7 @@
 #include "events/UIEvent_List_Tap.h"
 #include "events/UIEvent_Panel.h"
 #include "events/UIMonthReward.h"
+#include "events/UIMonthReward_ListItem.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_UserAttendancesDefault.h"
 #include "net/Packet_UserAttendancesNewbie.h"

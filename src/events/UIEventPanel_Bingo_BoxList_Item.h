@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIListItemBase.h"
+#include "ui/kit/Theme.h"
 
 class UICommonRewardSlot;
 namespace engine
@@ -31,7 +32,7 @@ public:
 
     int32_t ButtonIndex = 0;
     engine::Color OpenColor = engine::Color::White();
-    engine::Color ClearColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    engine::Color ClearColor = Theme::TakenGrey;
     engine::Ref<engine::GameObject> BasicButton;
     engine::Ref<engine::GameObject> OpenButton;
     engine::Ref<engine::GameObject> ClearButton;

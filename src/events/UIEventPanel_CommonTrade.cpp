@@ -4,29 +4,22 @@
 #include <string>
 
 #include "core/Msg_DeliveryData.h"
+#include "events/EventGoodsCard.h"
+#include "events/UIEventPanel_100DaysShop.h"
+#include "events/UIEventPanel_AsirianTrade.h"
+#include "events/UIEventPanel_CommonTradeParts.h"
+#include "events/UIEventPanel_HalloweenTrade.h"
+#include "events/UIEventPanel_Summer.h"
 #include "game/GameUtil.h"
 #include "game/TextManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "events/EventPanelHelpers.h"
 #include "model/Data_User.h"
 #include "shop/UIShop_TradePopup.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop_exchange.h"
-#include "ui/UICommonRewardSlot.h"
 #include "ui/kit/Helpers.h"
 
 // The members -------------------------------------------------------------------------------------
-
-namespace event_trade_detail
-{
-constexpr int32_t SummerCoin = 20001;
-constexpr int32_t HalloweenCoin = 20012;
-constexpr const char* Infinity = "\u221E";
-constexpr const char* LimitKey = "ui_summer_event_shop_limit_change";
-} // namespace event_trade_detail
 
 // Name, page, currency, order, list counting, item counting, limit text, a row without limit
 // sold out, cover, then the list's layout. The initialisers are read in the class's scope.
@@ -157,132 +150,6 @@ void EventTradeListOf<ListBase>::CreateSlots(const std::vector<std::shared_ptr<E
 template class EventTradeListOf<UIListVertical>;
 template class EventTradeListOf<UIListHorizontal>;
 
-// Row of the vertical members -----------------------------------------------------------------
-
-void UIEventPanel_CommonTrade_List_Item::AwakeImpl()
-{
-    UIListItemBase::AwakeImpl();
-    for (const auto& arrow : ArrowImage)
-        if (arrow)
-            arrow->SetColor(ArrowColor);
-}
-
-std::string UIEventPanel_CommonTrade_List_Item::SetRemainCount(int32_t count, int32_t sellType)
-{
-    const char* period = "";
-    switch (sellType)
-    {
-    case 0: period = "ui_tradecenter_account"; break;
-    case 1: period = "ui_tradecenter_daily"; break;
-    case 2: period = "ui_tradecenter_weekly"; break;
-    case 3: period = "ui_tradecenter_monthly"; break;
-    default: break;
-    }
-    const std::string periodText = *period != '\0' ? TextManager::Instance().GetText(period) : std::string();
-    const std::string number = count == 0 ? std::string(event_trade_detail::Infinity) : std::to_string(count);
-    return kit::Format(event_trade_detail::LimitKey, number, periodText);
-}
-
-void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
-{
-    _tapOpens = false;
-    _info = _data.As<SlotInfo>();
-    if (!_info || !_info->Table)
-        return;
-    const Table_Shop_exchange& row = *_info->Table;
-    const EventTradeRules& rules = *_info->Rules;
-    const Data_User* user = _info->UserData.get();
-    if (Slot_Reward)
-        Slot_Reward->Set(row.goods_type, row.goods_id, row.goods_count, false, false);
-    for (const auto& cost : Slot_Cost)
-        if (cost)
-            cost->Set(row.price_type, row.price_id, row.price_count, false, false);
-    for (const auto& cost : TMP_Cost)
-        kit::SetText(cost, "x" + std::to_string(row.price_count));
-
-    const int32_t purchases = EventTradeRules::Purchases(user, row.id, rules.ItemCounting);
-    const int32_t remaining = row.sell_count - purchases;
-    const bool unlimited = event_trade_detail::Unlimited(row);
-    // A member that shows a row without limit as sold out counts it as none left.
-    const bool soldOut = rules.UnlimitedSoldOut ? (unlimited || remaining < 1) : (!unlimited && remaining < 1);
-
-    // The limit text and whether the button takes taps.
-    switch (rules.LimitText)
-    {
-    case EventTradeRules::Limit::WithPeriod:
-        kit::SetText(TMP_LeftCout, SetRemainCount(std::max(row.sell_count, 0), row.sell_type));
-        break;
-    case EventTradeRules::Limit::Hidden:
-        if (TMP_LeftCout)
-            TMP_LeftCout->GameObject().SetActive(!unlimited);
-        kit::SetText(TMP_LeftCout, kit::Format(event_trade_detail::LimitKey, remaining, ""));
-        break;
-    case EventTradeRules::Limit::Remaining:
-        if (unlimited)
-        {
-            const std::string text = TextManager::Instance().GetText(event_trade_detail::LimitKey);
-            kit::SetText(TMP_LeftCout, text.substr(0, text.find('{')) + event_trade_detail::Infinity);
-        }
-        else
-            kit::SetText(TMP_LeftCout, kit::Format(event_trade_detail::LimitKey, remaining, ""));
-        break;
-    }
-    const bool buttonOn = !soldOut;
-    SetButtonEnable(buttonOn);
-
-    // The state marker: a row with none left is sold out; a row without limit compares the
-    // player's count of its own price item; others the panel's currency.
-    kit::Show(SoldOutButton, soldOut);
-    bool affordable = false;
-    if (unlimited && !rules.UnlimitedSoldOut)
-        affordable = UIShop_TradePopup::Owned(user, row.price_type, row.price_id) >= row.price_count;
-    else if (user != nullptr)
-        affordable = user->GetItemCount(_info->CurrencyID) >= row.price_count;
-    kit::Show(EnableButton, !soldOut && affordable);
-    kit::Show(NotEnoughButton, !soldOut && !affordable);
-
-    const bool covered = rules.Cover && row.goods_open == 0;
-    kit::Show(Disable, covered);
-    if (covered)
-        kit::SetText(DisableText, TextManager::Instance().GetText(row.goods_open_string));
-    _tapOpens = buttonOn;
-}
-
-void UIEventPanel_CommonTrade_List_Item::OnClickImpl()
-{
-    UIListItemBase::OnClickImpl();
-    // A disabled button ignores taps.
-    if (!_tapOpens || !_info || !_info->Table || (Button && !Button->Interactable()))
-        return;
-    event_detail::OpenTradePopup(*this, event_trade_detail::TradeOf(_info->Table));
-}
-
-// Goods card of the 100-days shop ---------------------------------------------------------------
-
-void UIEventPanel_100DaysShop_List_Item::UpdateInfo()
-{
-    _info = _data.As<Info>();
-    if (!_info || !_info->Table)
-        return;
-    const Table_Shop_exchange& row = *_info->Table;
-    const Goods goods{row.goods_type, row.goods_id, row.price_type, row.price_id,
-                      row.price_count, _info->PurchaseCount, row.sell_count};
-    DrawGoods(goods);
-    // A row without limit has none to sell.
-    const bool soldOut = row.sell_count < 1 || _info->PurchaseCount >= row.sell_count;
-    kit::Show(SoldOut, soldOut);
-    if (!soldOut)
-        CoverUnaffordable(goods, _info->UserData.get());
-}
-
-void UIEventPanel_100DaysShop_List_Item::OnClickImpl()
-{
-    EventGoodsCard::OnClickImpl();
-    if (Covered() || !_info || !_info->Table)
-        return;
-    event_detail::OpenTradePopup(*this, event_trade_detail::TradeOf(_info->Table));
-}
-
 // Panels --------------------------------------------------------------------------------------
 
 int32_t UIEventPanel_CommonTrade::Page() const
@@ -305,39 +172,4 @@ void UIEventPanel_CommonTrade::SetUserDataPanel(std::shared_ptr<Data_User> userD
     List->Page = Page();
     List->Currency = Currency();
     List->CreateList(std::move(userData));
-}
-
-int32_t UIEventPanel_100DaysShop::TicketID()
-{
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop_exchange>())
-        if (row && row->page_type == EventTradeRules::Days100.Page)
-            return row->price_id;
-    return 0;
-}
-
-void UIEventPanel_100DaysShop::SetUserDataPanel(std::shared_ptr<Data_User> userData)
-{
-    UIEventPanelBase::SetUserDataPanel(userData);
-    UpdateInfo();
-    if (!List)
-        return;
-    List->Rules = &EventTradeRules::Days100;
-    List->Page = EventTradeRules::Days100.Page;
-    List->Currency = TicketID();
-    List->CreateList(std::move(userData));
-}
-
-void UIEventPanel_100DaysShop::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIEventPanelBase::UpdateUserData(userData);
-    if (userData)
-        _userData = std::move(userData);
-    UpdateInfo();
-}
-
-void UIEventPanel_100DaysShop::UpdateInfo()
-{
-    if (!_userData)
-        return;
-    kit::SetText(Tickets, kit::Format("ui_100days_shop_ticket", GameUtil::ToNumberText(_userData->GetItemCount(TicketID()))));
 }

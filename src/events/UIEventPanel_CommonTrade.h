@@ -9,19 +9,16 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "events/EventGoodsCard.h"
 #include "events/UIEventPanelBase.h"
+#include "events/UIEventPanel_CommonTrade_List_Item.h"
 #include "ui/UIListHorizontal.h"
 #include "ui/UIListVertical.h"
 
 class Table_Shop_exchange;
-class UICommonRewardSlot;
 namespace engine
 {
-class GameObject;
 namespace ui
 {
-class Image;
 class Text;
 } // namespace ui
 } // namespace engine
@@ -91,43 +88,6 @@ struct EventTradeSlotInfo : engine::PayloadObject
     const EventTradeRules* Rules = &EventTradeRules::Common;
 };
 
-/// A row of the vertical members: the goods, the price, the limit, a state marker and the
-/// cover of a row that is not open. A tap hands the row to the trade popup.
-class UIEventPanel_CommonTrade_List_Item : public UIListItemBase
-{
-public:
-    using SlotInfo = EventTradeSlotInfo;
-
-    engine::Ref<UICommonRewardSlot> Slot_Reward;
-    std::vector<engine::Ref<UICommonRewardSlot>> Slot_Cost;
-    std::vector<engine::Ref<engine::ui::Text>> TMP_Cost;
-    engine::Ref<engine::ui::Text> TMP_LeftCout;
-    engine::Ref<engine::GameObject> EnableButton;
-    engine::Ref<engine::GameObject> NotEnoughButton;
-    engine::Ref<engine::GameObject> SoldOutButton;
-    engine::Ref<engine::GameObject> Disable;
-    engine::Ref<engine::ui::Text> DisableText;
-    std::vector<engine::Ref<engine::ui::Image>> ArrowImage;
-    engine::Color ArrowColor = engine::Color::White();
-
-    void UpdateInfo() override;
-    const std::shared_ptr<SlotInfo>& Info() const { return _info; }
-    /// Whether a tap reaches the trade popup.
-    bool TapOpens() const { return _tapOpens; }
-
-    /// The limit text of the Halloween member: the count (or "∞" for 0) and the period text
-    /// of `sellType`.
-    static std::string SetRemainCount(int32_t count, int32_t sellType);
-
-protected:
-    void AwakeImpl() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<SlotInfo> _info;
-    bool _tapOpens = false;
-};
-
 class UIEventPanel_HalloweenTrade_List_Item : public UIEventPanel_CommonTrade_List_Item
 {
 };
@@ -136,23 +96,6 @@ class UIEventPanel_Summer_ListItem : public UIEventPanel_CommonTrade_List_Item
 };
 class UIEventPanel_AsirianTrade_List_Item : public UIEventPanel_CommonTrade_List_Item
 {
-};
-
-/// A goods card of the 100-days shop: a sold-out or unaffordable row shows its cover and
-/// ignores taps.
-class UIEventPanel_100DaysShop_List_Item : public EventGoodsCard
-{
-public:
-    using Info = EventTradeSlotInfo;
-
-    void UpdateInfo() override;
-    const std::shared_ptr<Info>& CurrentInfo() const { return _info; }
-
-protected:
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Info> _info;
 };
 
 /// The slot records of a page and their layout, for either list direction.
@@ -203,37 +146,4 @@ public:
     /// The page and currency this panel lists, from its rules or its template.
     int32_t Page() const;
     int32_t Currency() const;
-};
-
-class UIEventPanel_HalloweenTrade : public UIEventPanel_CommonTrade
-{
-public:
-    const EventTradeRules& Rules() const override { return EventTradeRules::Halloween; }
-};
-
-class UIEventPanel_Summer : public UIEventPanel_CommonTrade
-{
-public:
-    const EventTradeRules& Rules() const override { return EventTradeRules::Summer; }
-};
-
-class UIEventPanel_AsirianTrade : public UIEventPanel_CommonTrade
-{
-public:
-    const EventTradeRules& Rules() const override { return EventTradeRules::Asirian; }
-};
-
-/// The 100-days shop: a horizontal list of goods cards and the ticket text.
-class UIEventPanel_100DaysShop : public UIEventPanelBase
-{
-public:
-    engine::Ref<UIEventPanel_100DaysShop_List> List;
-    engine::Ref<engine::ui::Text> Tickets;
-
-    void SetUserDataPanel(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-    /// The ticket text: the count of the first page-104 row's price item.
-    void UpdateInfo();
-    /// The currency of the shop: the price item of the page's first row, 0 without rows.
-    static int32_t TicketID();
 };

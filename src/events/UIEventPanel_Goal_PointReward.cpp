@@ -11,11 +11,12 @@
 #include "net/Packet_GoalPoint.h"
 #include "tables/Table_Goal_event_reward.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
 
-constexpr engine::Color TakenGrey = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+constexpr engine::Color TakenGrey = Theme::TakenGrey;
 
 using event_detail::Toggle;
 

@@ -5,21 +5,17 @@
 
 #include <fmt/format.h>
 
-#include "core/Msg_DeliveryData.h"
-#include "core/Msg_ItemInfo.h"
 #include "core/Msg_Popup_Reward.h"
+#include "engine/ui/Text.h"
+#include "events/UIMonthReward_ListItem.h"
 #include "game/GameUtil.h"
 #include "game/TextManager.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "net/Packet_UserAttendances.h"
 #include "net/Packet_UserAttendancesDefault.h"
 #include "tables/Table_Attendance.h"
 #include "tables/Table_Manager.h"
 #include "ui/ResultlessReply.h"
-#include "ui/UICommonRewardSlot.h"
 
 namespace
 {
@@ -38,59 +34,6 @@ MonthDayReward MonthRewardOf(const Table_Attendance& row)
     const bool odd = static_cast<unsigned>(ServerDay().month()) % 2 == 1;
     return odd ? MonthDayReward{row.odd_reward_type, row.odd_reward_id, row.odd_reward_count}
                : MonthDayReward{row.even_reward_type, row.even_reward_id, row.even_reward_count};
-}
-
-// Day item ------------------------------------------------------------------------------------
-
-bool UIMonthReward_ListItem::IsOffered() const
-{
-    return _info && _info->TableAttendance && _info->IsAttendanceAvail &&
-           _info->TableAttendance->id == _info->AttendanceDay + 1;
-}
-
-void UIMonthReward_ListItem::UpdateInfo()
-{
-    _info = Data().As<AttendanceInfo>();
-    if (!_info || !_info->TableAttendance)
-        return;
-    const Table_Attendance& row = *_info->TableAttendance;
-    if (Complete)
-        Complete->SetActive(false);
-    if (Background && row.id >= 28 && row.id <= 34)
-        Background->SetColor(EndDayBackColor);
-    if (Day)
-        Day->SetText(std::to_string(row.id));
-    const MonthDayReward reward = MonthRewardOf(row);
-    if (RewardSlot)
-        RewardSlot->Set(reward.Type, reward.ID, 0, false, false);
-    if (RewardCount)
-        RewardCount->SetText(GameUtil::ToNumberText(reward.Count));
-    if (Complete)
-        Complete->SetActive(_info->AttendanceDay >= row.id);
-    if (AbleProd)
-        AbleProd->SetActive(IsOffered());
-}
-
-void UIMonthReward_ListItem::OnClickImpl()
-{
-    UIListItemBase::OnClickImpl();
-    if (!_info || !_info->TableAttendance)
-        return;
-    if (IsOffered())
-    {
-        SendMessage(MessageID::Request_Net_Packet,
-                    engine::Payload(std::shared_ptr<Network::Packet_Base>(
-                        std::make_shared<Network::Packet_UserAttendancesDefault>())));
-        return;
-    }
-    const MonthDayReward reward = MonthRewardOf(*_info->TableAttendance);
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIItemInfo"));
-    auto info = std::make_shared<Msg_ItemInfo>();
-    info->CurrentcyID = reward.Type;
-    info->ItemID = reward.ID;
-    SendMessage(
-        MessageID::Call_UI_MessageAfterPush,
-        std::make_shared<Msg_DeliveryData>(MessageID::Call_ItemInfo_Info, engine::Payload(std::move(info))));
 }
 
 // Panel ---------------------------------------------------------------------------------------

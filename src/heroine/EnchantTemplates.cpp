@@ -9,14 +9,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/EnchantWidgets.h"
-#include "ui/kit/WidgetParts.h"
 #include "heroine/HeroineTemplates.h"
-#include "ui/kit/ListTemplateParts.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Enchant.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnchantApply.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnchantCancel.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnchantItem.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnchantWindowClose.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant.h"
+#include "heroine/UICharacterInfo_Equipment_EnchantInfo.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant_AppliedInfo.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant_List.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant_ListItem.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant_SelectedInfo.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant_StatInfo.h"
+#include "heroine/UICharacterInfo_Equipment_Enchant_Window.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
-#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 
 namespace
 {
@@ -36,8 +48,6 @@ constexpr const char* EnchantRowTemplate = "UI/CommonUI/UICharacterInfo_Equipmen
 constexpr float RowWidth = 470.0f;
 constexpr float RowHeight = 46.0f;
 constexpr int StatLines = 4;
-constexpr engine::Color AppliedColor = engine::Color::FromBytes(92, 170, 110);
-constexpr engine::Color SelectedEdgeColor = engine::Color::FromBytes(246, 214, 132);
 
 /// One enchantment row: the owned look, the picked frame, the applied badge, the icon and
 /// name, and the dim cover with its lock of a row not owned.
@@ -51,12 +61,12 @@ void BuildEnchantRow(GameObject& root)
     item->Normal = Stretched("Normal", &root);
     Fill(item->Normal.Get(), Theme::Slate);
     item->Selected = Stretched("Selected", &root);
-    Fill(item->Selected.Get(), SelectedEdgeColor);
+    Fill(item->Selected.Get(), Theme::EnchantSelectedEdge);
     Fill(Placed("Fill", item->Selected.Get(), {0.5f, 0.5f}, {0, 0}, {RowWidth - 6, RowHeight - 6}), Theme::PrimaryButton);
     item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {6, 0}, {38, 38}), "");
     item->EncantNames.emplace_back(TextAt("Name", &root, {0, 0.5f}, {54, 0}, {320, 34}, 19));
     item->Applied = Placed("Applied", &root, {1, 0.5f}, {-8, 0}, {84, 30});
-    Fill(item->Applied.Get(), AppliedColor);
+    Fill(item->Applied.Get(), Theme::EnchantApplied);
     Label(item->Applied.Get(), "Text", 15, TextAnchor::MiddleCenter)->SetText(Text("ui_enchant_applied"));
     item->Unacquired = Stretched("Unacquired", &root);
     Fill(item->Unacquired.Get(), Theme::Shade(0.55f));

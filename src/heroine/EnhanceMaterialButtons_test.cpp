@@ -5,8 +5,10 @@
 
 #include <vector>
 
-#include "heroine/EnhanceMaterialButtons.h"
+#include "heroine/EnhanceHold.h"
 #include "heroine/EquipmentFixture.h"
+#include "heroine/InputEnhanceData.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnhanceItem.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "model/Data_Equipment.h"
 

@@ -9,15 +9,21 @@
 #include <vector>
 
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
-#include "game/GameUtil.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "heroine/EnhanceCountPopup.h"
-#include "heroine/EnhanceRepeatWidgets.h"
+#include "game/GameUtil.h"
+#include "heroine/CountSet.h"
 #include "heroine/EquipmentFixture.h"
+#include "heroine/InputEnhanceData.h"
 #include "heroine/UICharacterInfo_Equipment.h"
-#include "heroine/UICharacterInfo_Equipment_StatList.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Kepad.h"
+#include "heroine/UICharacterInfo_Equipment_LowerLeftSet.h"
+#include "heroine/UICharacterInfo_Equipment_MultResultCount.h"
+#include "heroine/UICharacterInfo_Equipment_MultResultList.h"
+#include "heroine/UICharacterInfo_Equipment_MultenCountSet.h"
+#include "heroine/UICharacterInfo_Equipment_StatListItem.h"
+#include "heroine/UICharacterInfo_Equipment_ToggleSet.h"
 #include "model/Data_Equipment.h"
 
 namespace

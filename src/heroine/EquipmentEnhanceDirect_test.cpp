@@ -14,6 +14,7 @@
 #include "heroine/EquipmentFixture.h"
 #include "heroine/UICharacterInfo_Equipment.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceDirect.h"
+#include "heroine/UICharacterInfo_Equipment_EnhanceDirectClose.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
 
 namespace

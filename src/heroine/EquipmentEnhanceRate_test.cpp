@@ -9,12 +9,13 @@
 #include <map>
 #include <vector>
 
+#include "heroine/InputEnhanceData.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "model/testing/ModelTables.h"
+#include "tables/TableRowReader.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Item.h"
-#include "tables/TableRowReader.h"
 #include "tables/Table_Manager.h"
 
 namespace

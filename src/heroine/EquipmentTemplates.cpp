@@ -5,40 +5,63 @@
 #include <tuple>
 #include <utility>
 
+#include "core/Type_Attribution.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
-#include "ui/kit/WidgetParts.h"
-#include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/SkeletonGraphic.h"
-#include "heroine/EnhanceCountPopup.h"
-#include "heroine/EnhanceMaterialButtons.h"
-#include "heroine/EnhancePopupButtons.h"
-#include "heroine/EnhanceRepeatWidgets.h"
+#include "heroine/HeroineTemplates.h"
+#include "heroine/InputEnhanceData.h"
+#include "heroine/UICharacterInfoEquipmentTap.h"
+#include "heroine/UICharacterInfoTapHost.h"
+#include "heroine/UICharacterInfo_Equipment.h"
+#include "heroine/UICharacterInfo_Equipment_BaseButtonInfo.h"
+#include "heroine/UICharacterInfo_Equipment_Button_AutoEnchant.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnchantListCancel.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Enhance.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Enhance1.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnhanceCancel.h"
+#include "heroine/UICharacterInfo_Equipment_Button_EnhanceItem.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Exit.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Kepad.h"
+#include "heroine/UICharacterInfo_Equipment_Button_MultiEnhance.h"
+#include "heroine/UICharacterInfo_Equipment_Button_MultiEnhanceCancel.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Next.h"
+#include "heroine/UICharacterInfo_Equipment_Button_Previous.h"
+#include "heroine/UICharacterInfo_Equipment_Button_StopEnhance.h"
+#include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
+#include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceDirect.h"
+#include "heroine/UICharacterInfo_Equipment_EnhanceDirectClose.h"
+#include "heroine/UICharacterInfo_Equipment_LowerLeftSet.h"
+#include "heroine/UICharacterInfo_Equipment_MultResultCount.h"
+#include "heroine/UICharacterInfo_Equipment_MultResultEquip.h"
+#include "heroine/UICharacterInfo_Equipment_MultResultList.h"
+#include "heroine/UICharacterInfo_Equipment_MultResultStat.h"
+#include "heroine/UICharacterInfo_Equipment_MultenCountSet.h"
+#include "heroine/UICharacterInfo_Equipment_NoticeText.h"
+#include "heroine/UICharacterInfo_Equipment_PercentInfo.h"
+#include "heroine/UICharacterInfo_Equipment_StatList.h"
+#include "heroine/UICharacterInfo_Equipment_StatListItem.h"
+#include "heroine/UICharacterInfo_Equipment_ToggleSet.h"
+#include "heroine/UICharacterInfo_Equipment_first.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-#include "ui/UISprite.h"
-#include "heroine/HeroineTemplates.h"
-#include "heroine/UICharacterInfo_Equipment.h"
-#include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
-#include "heroine/UICharacterInfo_Equipment_StatList.h"
-#include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
+#include "ui/UISprite.h"
 #include "ui/UIWindowBase.h"
-#include "core/Type_Attribution.h"
-#include "heroine/UICharacterInfoEquipmentTap.h"
-#include "heroine/UICharacterInfoTapHost.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 
 namespace
 {
@@ -60,7 +83,6 @@ constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
 constexpr float StatItemWidth = 336.0f;
 constexpr float ForgeArtScale = 0.45f;
-constexpr engine::Color DangerColor = engine::Color::FromBytes(178, 64, 56);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
 
 /// A clickable rectangle carrying the button component B, with a labelled look.
@@ -224,7 +246,7 @@ void BuildEnhanceDirect(GameObject* frame, GameObject* forge)
     direct->SucceedFx = Placed("SucceedFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
     Fill(direct->SucceedFx.Get(), Theme::GoldLight);
     direct->FailFx = Placed("FailFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
-    Fill(direct->FailFx.Get(), engine::Color::FromBytes(120, 130, 150));
+    Fill(direct->FailFx.Get(), Theme::EnhanceFail);
     direct->SucceedFx->SetActive(false);
     direct->FailFx->SetActive(false);
     auto* slot = PieceCell(ButtonAt<UICharacterInfo_Equipment_Slot>("EquipmentSlot", panel, {0.5f, 1}, {0, -36}, {110, 110},
@@ -343,7 +365,7 @@ void BuildEnhancePopup(GameObject& root)
     Fill(repeat->Disable.Get(), Theme::Dim);
     repeat->Disable->SetActive(false);
     auto* stop = LabelledButtonAt<UICharacterInfo_Equipment_Button_StopEnhance>("Button_Stop", normal, {0, 1}, {420, -280},
-                                                                                {200, 56}, DangerColor, "■");
+                                                                                {200, 56}, Theme::DangerButton, "■");
     repeat->StopButton = &stop->GameObject();
     stop->GameObject().SetActive(false);
 

@@ -160,8 +160,8 @@ void BuildInfoWindow(GameObject& root)
     info->Power = TextAt("Power", head, {1, 0}, {-10, 8}, {200, 32}, 20, TextAnchor::MiddleRight);
 
     auto* pool = window->AddComponent<ObjectSpawnPool>();
-    pool->ObjectList.emplace_back(UICharacterInfo::LevelUpFxName_Back, Glow(engine::Color(1.0f, 0.8f, 0.3f, 0.35f)));
-    pool->ObjectList.emplace_back(UICharacterInfo::LevelUpFxName_Front, Glow(engine::Color(1.0f, 1.0f, 0.8f, 0.25f)));
+    pool->ObjectList.emplace_back(UICharacterInfo::LevelUpFxName_Back, Glow(Theme::LevelUpGlowBack));
+    pool->ObjectList.emplace_back(UICharacterInfo::LevelUpFxName_Front, Glow(Theme::LevelUpGlowFront));
     info->LevelUpFxPool = pool;
 
     // Buttons around the heroine.
@@ -304,7 +304,7 @@ void BuildLevelTab(GameObject& root)
 
     GameObject* effects = Stretched("PotionFx", head);
     auto* pool = effects->AddComponent<ObjectSpawnPool>();
-    pool->ObjectList.emplace_back(UICharacterInfo_Level::PotionFxName, Glow(engine::Color(0.4f, 0.8f, 1.0f, 0.3f)));
+    pool->ObjectList.emplace_back(UICharacterInfo_Level::PotionFxName, Glow(Theme::PotionGlow));
     level->PotionFxPool = pool;
 
     RectTransform* content = nullptr;
@@ -336,9 +336,8 @@ void BuildListItem(GameObject& root)
     item->Awaken = Picture(Placed("Awaken", &root, {0, 1}, {158, -8}, {28, 28}), "");
     item->AwakenSprites = Numbered("mark_awaken_", AwakenSteps);
     item->Name = TextAt("Name", &root, {0, 1}, {126, -40}, {260, 32}, 22);
-    item->NameColors = {engine::Color::FromBytes(200, 200, 200), engine::Color::FromBytes(140, 210, 140),
-                        engine::Color::FromBytes(120, 170, 240), engine::Color::FromBytes(200, 140, 240),
-                        engine::Color::FromBytes(250, 200, 90)};
+    item->NameColors = {Theme::GradeName1, Theme::GradeName2, Theme::GradeName3, Theme::GradeName4,
+                        Theme::GradeName5};
     TextAt("LevelLabel", &root, {0, 0}, {126, 12}, {40, 28}, 18)->SetText("Lv.");
     item->Level = TextAt("Level", &root, {0, 0}, {164, 12}, {60, 28}, 18);
     item->AffiliationIcon = Picture(Placed("AffiliationIcon", &root, {1, 0}, {-130, 10}, {30, 30}), "");

@@ -1,3 +1,4 @@
+#include "heroine/CountSet.h"
 #include "heroine/UICharacterInfo_Equipment.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "heroine/InputEnhanceData.h"
+#include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"

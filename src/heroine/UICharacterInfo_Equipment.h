@@ -6,33 +6,19 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
+#include "heroine/CountSet.h"
 #include "ui/UIBase.h"
 
 class Data_Character_Valkyrie;
 class Data_Equipment;
-
-namespace engine
-{
-class GameObject;
-namespace ui
-{
-class Text;
-}
-} // namespace engine
 namespace Network
 {
 class Packet_HeroEquipment;
-}
-
-/// The counters of a repeat run, shared by the controller and the result popup.
-class CountSet
+} // namespace Network
+namespace engine::ui
 {
-public:
-    int32_t CountNum = 0;   // attempts asked for
-    int32_t SuccessNum = 0; // successes so far
-    int32_t FailNum = 0;    // failures so far
-};
+class Text;
+} // namespace engine::ui
 
 /// Shows one of the heroine's two pieces, picks the panel for it, sends the enhance request
 /// with the materials the calculator kept and hands the reply to the result effect. In

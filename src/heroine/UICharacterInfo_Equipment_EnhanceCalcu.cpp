@@ -1,27 +1,15 @@
+#include "heroine/InputEnhanceData.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 
-#include <string>
-
 #include "core/Msg_UICharacter_Equipment_ItemSelected.h"
-#include "game/TextManager.h"
 #include "engine/ui/UiFormat.h"
+#include "game/TextManager.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Enhancement.h"
-#include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-
-void InputEnhanceData::Reset()
-{
-    _AddEnhance->clear();
-    _EnhanceRate.clear();
-    UseGold = 0;
-    RatebendObj = {};
-    for (int32_t id : {102, 101, 100})
-        (*_AddEnhance)[id] = 0;
-}
 
 std::shared_ptr<const Table_Enhancement> UICharacterInfo_Equipment_EnhanceCalcu::FindRow(int32_t level)
 {

@@ -7,45 +7,19 @@
 #include "core/Msg_EnhanceDirection.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "ui/UIButtonBase.h"
 
+class UICharacterInfo_Equipment_EnhanceDirectClose;
 class UICharacterInfo_Equipment_Slot;
 class UICharacterInfo_Equipment_Slot1;
 class UIWorkshopAffiliationRune;
-
-namespace engine
-{
-class GameObject;
-namespace skeleton
+namespace engine::skeleton
 {
 class SkeletonGraphic;
-}
-namespace ui
+} // namespace engine::skeleton
+namespace engine::ui
 {
 class Text;
-}
-} // namespace engine
-
-/// The close button of the result panel. Each time it is shown it waits 0.2 s and, with
-/// `Auto`, 1 s more, then closes the panel by itself; without `Auto` the panel waits for a tap.
-class UICharacterInfo_Equipment_EnhanceDirectClose : public UIButtonBase
-{
-public:
-    static constexpr float _delayTime = 0.2f;
-    static constexpr float _falseTime = 1.0f;
-
-    bool Auto = false;
-
-protected:
-    void OnEnable() override;
-    void OnClickImpl() override;
-
-private:
-    engine::Routine CloseLater();
-    void Close();
-
-    engine::RoutineHandle _closing;
-};
+} // namespace engine::ui
 
 /// Plays Call_EnhanceDirection_Play on two skeleton layers in the skin of the kind: success
 /// queues "Success" on the front after the start animation; failure plays the start on both

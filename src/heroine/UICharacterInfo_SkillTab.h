@@ -1,28 +1,26 @@
 #pragma once
-// The skill tab of the heroine info window: the trainable skill slots, the value lines of the
-// selected skill, the cost of its next level with the training request, and the leader and
-// passive skills that her awakening opens.
+// What the skill tab's widgets and the skill upgrade popup share: the skill of a message, the
+// material counts and icons, the detail dialog, the value texts of a level-up line and the
+// lock of the leader and passive skills.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/MessageListener.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
 
-namespace engine::ui
-{
-class Image;
-class ScrollRect;
-class Text;
-} // namespace engine::ui
 class Data_Character_Valkyrie;
 class Data_Skill;
 class Data_Skill_Valkyrie;
-class UIMaterialImage;
-class UIMaterialString;
+class Data_User;
 class UICommonRewardSlot;
+class UIMaterialString;
+namespace engine::ui
+{
+class Image;
+} // namespace engine::ui
 
 namespace skill_tab
 {
@@ -50,234 +48,13 @@ void OpenDetail(MessageListener& sender, const std::shared_ptr<Data_Skill>& skil
 /// warning line for the line.
 std::vector<std::string> ValueTexts(MessageListener& sender, const Data_Skill_Valkyrie& skill,
                                     const std::vector<std::string>& line);
+/// The name of item `itemID`, empty when the item is unknown.
+std::string ItemName(int32_t itemID);
+/// The lock text of the leader (`leader`) or passive skill: the awakening that opens it.
+std::string LockText(bool leader);
+/// Whether the heroine's awakening has opened her leader (`leader`) or passive skill.
+bool IsOpen(const Data_Character_Valkyrie& valkyrie, bool leader);
+/// The heroine's leader (`leader`) or passive skill.
+std::shared_ptr<Data_Skill_Valkyrie> LockedSkillOf(const Data_Character_Valkyrie& valkyrie, bool leader);
 
 } // namespace skill_tab
-
-/// Keeps the heroine of the tab.
-class UICharacterInfo_Skill : public UIBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    const std::shared_ptr<Data_Character_Valkyrie>& Valkyrie() const { return _valkyrie; }
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
-};
-
-/// Scroll state of the selected skill's value lines: scrolling only beyond four lines.
-class UICharacterInfo_Skill_Active : public UIBase
-{
-public:
-    static constexpr int ScrollEnableCount = 4;
-    engine::Ref<engine::ui::ScrollRect> StatScroll;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    std::shared_ptr<Data_Skill_Valkyrie> _skill;
-};
-
-/// One selectable slot of the heroine's skill `SkillIndex` (0, 1 active, 2 awakening). The
-/// first heroine it hears draws it and makes slot 0 announce its skill; a heroine change
-/// redraws it and the selected slot announces its new skill, so the selection survives.
-class UICharacterInfo_Skill_ActiveSkillSlot : public UIButtonBase
-{
-public:
-    int32_t SkillIndex = 0;
-    engine::Ref<engine::ui::Image> SkillIcon;
-    engine::Ref<engine::ui::Text> SkillLevel;
-    engine::Ref<engine::GameObject> Selection;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-    const std::shared_ptr<Data_Skill>& Skill() const { return _skill; }
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-    void OnEnable() override;
-
-private:
-    void Take(const engine::Payload& data);
-    void Draw();
-    bool Selected() const;
-
-    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
-    std::shared_ptr<Data_Skill> _skill;
-    bool _firstMessage = true;
-};
-
-/// Value line `StatIndex` of the selected skill's level-up text at the current and the next
-/// level. It refreshes one frame after the selection or a model broadcast, while active.
-class UICharacterInfo_Skill_ActiveStat : public UIBase
-{
-public:
-    int32_t StatIndex = 0;
-    engine::Ref<engine::GameObject> Window;
-    engine::Ref<engine::ui::Text> StatName;
-    engine::Ref<engine::ui::Text> PreStatValue;
-    engine::Ref<engine::ui::Text> NextStatValue;
-    engine::Ref<engine::GameObject> Next;
-    engine::Ref<engine::GameObject> NextStat;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-
-private:
-    void StartRefresh();
-    void Refresh();
-    void Clear();
-
-    std::shared_ptr<Data_Skill_Valkyrie> _skill;
-};
-
-/// The selected skill's name; a click opens its detail dialog.
-class UICharacterInfo_Skill_Button_ActiveSkill : public UIButtonBase
-{
-public:
-    engine::Ref<engine::ui::Text> SkillName;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Data_Skill_Valkyrie> _skill;
-};
-
-/// The leader or the passive skill's detail button; before her awakening opens the skill, the
-/// dialog still opens and the lock toast follows half a game second later.
-class UICharacterInfo_Skill_Button_LockedSkill : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    UICharacterInfo_Skill_Button_LockedSkill(bool leader) : _leader(leader) {}
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    const bool _leader;
-    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
-    std::shared_ptr<Data_Skill_Valkyrie> _skill;
-};
-
-class UICharacterInfo_Skill_Button_LeaderSkill : public UICharacterInfo_Skill_Button_LockedSkill
-{
-public:
-    UICharacterInfo_Skill_Button_LeaderSkill() : UICharacterInfo_Skill_Button_LockedSkill(true) {}
-};
-
-class UICharacterInfo_Skill_Button_PassiveSkill : public UICharacterInfo_Skill_Button_LockedSkill
-{
-public:
-    UICharacterInfo_Skill_Button_PassiveSkill() : UICharacterInfo_Skill_Button_LockedSkill(false) {}
-};
-
-/// The leader or passive skill panel: `Normal` when her awakening has opened the skill, else
-/// `Lock`.
-class UICharacterInfo_Skill_LockedPanel : public UIBase
-{
-public:
-    engine::Ref<engine::GameObject> Normal;
-    engine::Ref<engine::GameObject> Lock;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    explicit UICharacterInfo_Skill_LockedPanel(bool leader) : _leader(leader) {}
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    virtual void DrawOpen(const Data_Skill_Valkyrie* skill) = 0;
-    virtual void DrawLocked() {}
-
-private:
-    void Draw();
-
-    const bool _leader;
-    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
-    bool _firstMessage = true;
-};
-
-class UICharacterInfo_Skill_Leader : public UICharacterInfo_Skill_LockedPanel
-{
-public:
-    engine::Ref<engine::ui::Text> SkillName;
-    engine::Ref<engine::ui::Text> SkillExplanation;
-    engine::Ref<engine::ui::Text> SkillLockNotice;
-
-    UICharacterInfo_Skill_Leader() : UICharacterInfo_Skill_LockedPanel(true) {}
-
-protected:
-    void DrawOpen(const Data_Skill_Valkyrie* skill) override;
-    void DrawLocked() override;
-};
-
-class UICharacterInfo_Skill_Passive : public UICharacterInfo_Skill_LockedPanel
-{
-public:
-    engine::Ref<engine::ui::Image> SkillIcon;
-
-    UICharacterInfo_Skill_Passive() : UICharacterInfo_Skill_LockedPanel(false) {}
-
-protected:
-    void DrawOpen(const Data_Skill_Valkyrie* skill) override;
-};
-
-/// The material and kits that the selected skill's next level costs, against those owned.
-class UICharacterInfo_Skill_NeedMaterial : public UIBase
-{
-public:
-    engine::Ref<engine::GameObject> Ready;
-    engine::Ref<engine::GameObject> MaxLevel;
-    engine::Ref<UICommonRewardSlot> NeedMaterial1_Icon;
-    engine::Ref<UIMaterialString> NeedMaterial1_Amount;
-    engine::Ref<engine::GameObject> NeedMaterial2Window;
-    engine::Ref<UICommonRewardSlot> NeedMaterial2_Icon;
-    engine::Ref<UIMaterialString> NeedMaterial2_Amount;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    void Draw();
-    std::shared_ptr<Data_Skill_Valkyrie> _skill;
-};
-
-/// The gold of the next level and the training request, after the material, kit and gold
-/// checks in this order; hidden at the maximum level.
-class UICharacterInfo_Skill_Button_SkillTraining : public UIButtonBase
-{
-public:
-    engine::Ref<UIMaterialString> GoldValue;
-    engine::Ref<UIMaterialImage> GoldButtonBack;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    void Draw();
-    std::shared_ptr<Data_Skill_Valkyrie> _skill;
-};

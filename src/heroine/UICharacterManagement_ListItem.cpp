@@ -7,17 +7,16 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
 #include "core/Type_Contents.h"
-#include "game/GameUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameUtil.h"
 #include "heroine/HeroineView.h"
-#include "ui/kit/Helpers.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UISprite.h"
-
+#include "ui/kit/Helpers.h"
 
 void UICharacterManagement_ListItem::AddMessageListener()
 {

@@ -9,17 +9,36 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/WidgetParts.h"
 #include "heroine/HeroineTemplates.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "heroine/UICharacterInfo_Upgrade.h"
-#include "ui/UICommonRewardSlot.h"
-#include "ui/UIMaterialString.h"
+#include "heroine/UICharacterInfo_UpgradeParts.h"
+#include "heroine/UICharacterInfo_Upgrade_AwakeResultValkyrieInfo.h"
+#include "heroine/UICharacterInfo_Upgrade_AwakeResult_Button_Close.h"
+#include "heroine/UICharacterInfo_Upgrade_AwakeResult_StatInfo.h"
+#include "heroine/UICharacterInfo_Upgrade_Awaken.h"
+#include "heroine/UICharacterInfo_Upgrade_AwakenInfo.h"
+#include "heroine/UICharacterInfo_Upgrade_AwakenInfo_Button_Close.h"
+#include "heroine/UICharacterInfo_Upgrade_Awaken_Button_Info.h"
+#include "heroine/UICharacterInfo_Upgrade_Button_Awaken.h"
+#include "heroine/UICharacterInfo_Upgrade_Button_Rebirth.h"
+#include "heroine/UICharacterInfo_Upgrade_Rebirth.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthInfo.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthInfo_Button_Close.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthResultValkyrieInfo.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthResult_Button_Close.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthResult_Info.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthResult_PlayFxSound.h"
+#include "heroine/UICharacterInfo_Upgrade_RebirthStat.h"
+#include "heroine/UICharacterInfo_Upgrade_Rebirth_Button_Info.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonIllustImage.h"
+#include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialImage.h"
+#include "ui/UIMaterialString.h"
 #include "ui/UIWindowBase.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 
 namespace
 {
@@ -101,7 +120,7 @@ template <class Info> void InfoRowsOf(Info* info, GameObject* frame)
         TextAt("Step", row, {0, 0.5f}, {10, 0}, {60, 40}, 18)->SetText(std::to_string(i + 1));
         info->AwakeInfos1.emplace_back(TextAt("Info1", enable, {0, 0.5f}, {70, 0}, {440, 40}, 17));
         info->AwakeInfos2.emplace_back(TextAt("Info2", disable, {0, 0.5f}, {70, 0}, {440, 40}, 17));
-        info->AwakeInfos2.back()->SetColor(engine::Color::FromBytes(140, 146, 160));
+        info->AwakeInfos2.back()->SetColor(Theme::AwakenStepLocked);
     }
 }
 

@@ -15,7 +15,6 @@ class LobbyBackground_Base;
 
 namespace engine
 {
-class Camera;
 class GameObject;
 }
 
@@ -56,22 +55,4 @@ private:
 
     engine::Ref<engine::GameObject> _currentBackground;
     std::shared_ptr<Data_User> _userData;
-};
-
-/// Switches the camera that draws the wallpaper layer: it runs only under the lobby, the
-/// title and the customisation screen. The camera's object is switched, so it sits apart
-/// from this listener's.
-class UILobbyRenderCamera : public MessageListener
-{
-public:
-    /// The layer the wallpapers are drawn on; only this camera sees it.
-    static constexpr int WallpaperLayer = 12;
-
-    engine::Ref<engine::Camera> RenderCamera;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void Start() override;
-    void AddMessageListener() override;
 };

@@ -7,8 +7,15 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
-#include "lobby/LobbyBackgroundObjects.h"
-#include "lobby/LobbyBackgrounds.h"
+#include "lobby/LobbyBackgroundObjectCat.h"
+#include "lobby/LobbyBackgroundObjectCloud.h"
+#include "lobby/LobbyBackgroundObjectReflection.h"
+#include "lobby/LobbyBackgroundObjectSprite.h"
+#include "lobby/LobbyBackgroundObjectSunMoon.h"
+#include "lobby/LobbyBackground_01.h"
+#include "lobby/LobbyBackground_02.h"
+#include "lobby/LobbyBackground_Beach.h"
+#include "lobby/RandomFadeInOut.h"
 
 namespace
 {

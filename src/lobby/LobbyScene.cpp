@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Log.h"
+#include "lobby/UILobbyRenderCamera.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Stage_Tower.h"
 #include "model/Data_User.h"

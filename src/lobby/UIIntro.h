@@ -1,20 +1,15 @@
 #pragma once
-// The title window, "UIIntro", and its touch-to-start direction.
-
-#include <vector>
+// The title window, "UIIntro".
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
-#include "ui/UIDirection_Base.h"
 
 namespace engine
 {
 class GameObject;
 namespace ui
 {
-class Button;
 class Text;
 }
 } // namespace engine
@@ -57,77 +52,4 @@ private:
     engine::Routine FirstStep();
 
     bool _resetTutorial = false;
-};
-
-/// The title's touch button: starts the login road with the stored account kind.
-class UIIntroTouchToStartButton : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
-};
-
-/// The title's account link button, shown by the stored sign-in kind: hidden before any
-/// sign-in and after one of the first two platform services, shown with the first account
-/// image for a guest, left as the template has it otherwise. A click opens the account
-/// binding popup.
-class UIIntro_SignIn_AccountLink : public UIButtonBase
-{
-public:
-    static constexpr const char* PopupName = "Popup_AccountLinkage";
-
-    std::vector<engine::Ref<engine::GameObject>> AccountImage;
-
-    /// Shows or hides the button and its account image by the stored sign-in kind.
-    void ShowSignInKind();
-
-protected:
-    void AwakeImpl() override;
-    void Start() override;
-    void OnClickImpl() override;
-};
-
-#ifdef GC_DEV_TOOLS
-/// The title's developer account panel (development builds only): the account's name and a
-/// change button, which does nothing yet.
-class UIIntro_Dev : public MessageListener
-{
-public:
-    engine::Ref<engine::ui::Text> AccountName;
-    engine::Ref<engine::ui::Button> AccountChangeButton;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void OnClickChangeAccount();
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-};
-#endif
-
-/// The blinking touch prompt and the step after the login: two game seconds after the first
-/// Event_Login_SyncEnd it starts the tutorial test mode's group, else the first tutorial when
-/// one is due, else sets the lobby screen.
-class UIDirection_Intro : public UIDirection_Base
-{
-public:
-    static constexpr const char* LobbyWindow = "UILobby_01";
-    static constexpr float NextStepSeconds = 2.0f;
-    static constexpr float BlinkSeconds = 0.5f;
-
-    engine::Ref<engine::ui::Text> TouchToStartLabel;
-    engine::Ref<engine::GameObject> Button;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void Start() override;
-
-private:
-    engine::Routine Blink();
-    engine::Routine NextStep();
-
-    bool _next = false;
-    bool _blink = false;
 };

@@ -1,12 +1,11 @@
 #pragma once
-// The customisation screen's tabs: the heroine, wallpaper and music windows and their buttons.
+// The customisation screen's tabs: the heroine, wallpaper and music windows.
 
 #include <set>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 namespace engine
 {
@@ -46,26 +45,4 @@ private:
     /// Windows made while the screen was still hidden: their components wake once it shows,
     /// and hear the model in the frame after.
     std::vector<engine::Ref<engine::GameObject>> _waitingWindows;
-};
-
-/// A tab button: selected while its tab is open; the wallpaper tab's also marks unseen
-/// wallpapers.
-class UILobbyChange_Button_Tap : public UIButtonBase
-{
-public:
-    UILobbyChangeTap::Tap Tap = UILobbyChangeTap::Tap::TavrinList;
-    engine::Ref<engine::GameObject> Selection;
-    engine::Ref<engine::GameObject> Unselection;
-    engine::Ref<engine::GameObject> NewMark;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickAudio() override;
-    void OnClickImpl() override;
-
-private:
-    void DrawNewMark();
 };

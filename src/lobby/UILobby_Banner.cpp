@@ -5,7 +5,6 @@
 
 #include "core/LogManager.h"
 #include "core/Msg_Navigation.h"
-#include "core/Msg_WebImage.h"
 #include "core/Type_Navigation.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -14,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/UILobby_BannerImage.h"
+#include "lobby/UILobby_BannerNavi.h"
 #include "model/Data_User.h"
 #include "net/Packet_Notices.h"
 
@@ -25,19 +26,6 @@ constexpr int32_t NavigationEvent = static_cast<int32_t>(Type_Navigation::Event)
 bool IsKnownNavigation(int32_t value)
 {
     return !EnumToString(static_cast<Type_Navigation>(value)).empty();
-}
-
-// A slot's own picture: its game object when it has one.
-void Show(const engine::Ref<engine::ui::Image>& image, bool on)
-{
-    if (image)
-        image->GameObject().SetActive(on);
-}
-
-void Show(const engine::Ref<engine::ui::RawImage>& image, bool on)
-{
-    if (image)
-        image->GameObject().SetActive(on);
 }
 
 // A slot's place in the strip is its anchored x.
@@ -64,38 +52,6 @@ void SlideTo(UILobby_BannerImage& slot, float x, float duration)
 }
 
 } // namespace
-
-// A slot ---------------------------------------------------------------------------------------
-
-void UILobby_BannerImage::SetImage(const BannerInfo& info)
-{
-    Show(Image_Banner, false);
-    Show(RawImage_Banner, false);
-    if (info.BannerURL.empty())
-    {
-        Show(Image_Banner, true);
-        if (Image_Banner)
-            Image_Banner->SetSprite(info.BannerSprite);
-        return;
-    }
-    Show(RawImage_Banner, true);
-    auto request = std::make_shared<Msg_WebImage>();
-    request->URL = info.BannerURL;
-    engine::Ref<UILobby_BannerImage> self(this);
-    request->CallBack = [self](std::string texture) {
-        if (self && self->RawImage_Banner)
-            self->RawImage_Banner->SetTexture(std::move(texture));
-    };
-    SendMessageImmediate(MessageID::Request_Web_Image, request);
-}
-
-void UILobby_BannerNavi::SetOnOff(bool isOn)
-{
-    if (On)
-        On->SetActive(isOn);
-    if (Off)
-        Off->SetActive(!isOn);
-}
 
 // The strip ------------------------------------------------------------------------------------
 
@@ -155,12 +111,6 @@ void UILobby_Banner::OnMessage(MessageID msgID, MessageListener* sender, const e
             _listBannerInfo.push_back({std::string(), notice.image_url, notice.game_link});
     _curIndex = 0;
     SetLayout();
-}
-
-const UILobby_BannerImage::BannerInfo& UILobby_Banner::InfoAt(int32_t index) const
-{
-    const auto count = static_cast<int32_t>(_listBannerInfo.size());
-    return _listBannerInfo[static_cast<size_t>(((index % count) + count) % count)];
 }
 
 void UILobby_Banner::SetDot(int32_t index, bool isOn)

@@ -9,50 +9,14 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "lobby/UILobby_BannerImage.h"
+#include "lobby/UILobby_BannerNavi.h"
 #include "ui/UIBase.h"
 
 namespace engine
 {
 class GameObject;
-namespace ui
-{
-class Image;
-class RawImage;
-} // namespace ui
 } // namespace engine
-
-/// One slot of the strip: a built-in picture or a downloaded one.
-class UILobby_BannerImage : public MessageListener
-{
-public:
-    /// One banner.
-    struct BannerInfo
-    {
-        /// The built-in picture (a sprite name), or empty.
-        std::string BannerSprite;
-        /// The address of a web picture, or empty.
-        std::string BannerURL;
-        /// The Type_Navigation value a tap opens (Event unless set).
-        int32_t NavigationID = 53;
-    };
-
-    engine::Ref<engine::ui::Image> Image_Banner;
-    engine::Ref<engine::ui::RawImage> RawImage_Banner;
-
-    /// Shows `info`: its sprite at once, or its web picture once it has arrived (the slot keeps
-    /// what it showed until then).
-    void SetImage(const BannerInfo& info);
-};
-
-/// A page dot.
-class UILobby_BannerNavi : public MessageListener
-{
-public:
-    engine::Ref<engine::GameObject> On;
-    engine::Ref<engine::GameObject> Off;
-
-    void SetOnOff(bool isOn);
-};
 
 /// The strip. `Banners` are the left, centre and right slots (the centre one is on screen);
 /// the built-in pictures come first, then one banner per notice that carries a picture.

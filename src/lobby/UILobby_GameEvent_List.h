@@ -3,17 +3,13 @@
 
 #include <chrono>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/Ref.h"
 #include "model/EventController.h"
-#include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
 
 namespace engine::ui
 {
-class Text;
 } // namespace engine::ui
 
 /// Asks for the game events when it wakes and lists, from every answer, the events of a known
@@ -36,19 +32,4 @@ public:
 protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
-};
-
-/// One event: its name, its description with its value and its local period. Its data is a
-/// std::shared_ptr<EventController::GameEventInfo>.
-class UILobby_GameEvent_List_Item : public UIListItemBase
-{
-public:
-    engine::Ref<engine::ui::Text> TMP_Name;
-    engine::Ref<engine::ui::Text> TMP_Content;
-    engine::Ref<engine::ui::Text> TMP_Time;
-
-    void UpdateInfo() override;
-
-    /// A period bound on the local clock as "yyyy/MM/dd HH:mm"; empty when it cannot be read.
-    static std::string PeriodText(const std::string& dateText);
 };

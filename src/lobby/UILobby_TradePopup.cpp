@@ -5,7 +5,6 @@
 
 #include "core/ID_Currency.h"
 #include "core/LogManager.h"
-#include "core/Msg_CurrencyTradeInfo.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "game/Audio.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"
-#include "missions/UICurrencyTrade.h"
 #include "model/Data_User.h"
 #include "net/Packet_ShopExchange.h"
 #include "net/Packet_ShopPCashToCash.h"
@@ -319,21 +317,4 @@ void UILobby_TradePopup::OnClickTrade()
     auto packet = std::make_shared<Network::Packet_ShopExchange>(_table->id);
     packet->RequestData()->count = _purchaseCount;
     SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(std::move(packet))));
-}
-
-void UILobby_Trade_Button::OnClickImpl()
-{
-    if (Type == UILobby_TradePopup::PopupType::MazeTicket)
-    {
-        SendMessage(MessageID::Call_UI_Push_Popup, std::string(UICurrencyTrade::PopupName));
-        auto info = std::make_shared<Msg_CurrencyTradeInfo>();
-        info->TradeType = static_cast<int32_t>(UICurrencyTrade::Type_Trade::MazeTicket);
-        SendMessage(MessageID::Call_UI_MessageAfterPush,
-                    std::make_shared<Msg_DeliveryData>(MessageID::Call_CurrencyTrade_SetInfo, engine::Payload(info)));
-        return;
-    }
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string(UILobby_TradePopup::PopupName));
-    SendMessage(MessageID::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(MessageID::Event_Lobby_TradePopUp_Enter,
-                                                   engine::Payload(static_cast<int32_t>(Type))));
 }

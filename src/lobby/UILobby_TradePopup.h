@@ -8,7 +8,6 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 namespace engine
 {
@@ -96,15 +95,4 @@ private:
     PopupType _curType = PopupType::Meteor;
     std::shared_ptr<const Table_Shop_exchange> _table;
     bool _dimmed = false;
-};
-
-/// An exchange button of the lobby: opens the popup of its kind (maze tickets open the common
-/// currency exchange instead).
-class UILobby_Trade_Button : public UIButtonBase
-{
-public:
-    UILobby_TradePopup::PopupType Type = UILobby_TradePopup::PopupType::Meteor;
-
-protected:
-    void OnClickImpl() override;
 };

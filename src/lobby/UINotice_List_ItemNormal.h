@@ -35,10 +35,3 @@ protected:
 private:
     std::shared_ptr<UINotice_List_Normal::NoticeInfo> _info;
 };
-
-/// An entry of the event list.
-class UINotice_List_ItemEvent : public UINotice_List_ItemNormal
-{
-protected:
-    MessageID TabMessage() const override { return MessageID::Event_Notice_Event_Tab; }
-};

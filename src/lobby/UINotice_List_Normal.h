@@ -59,11 +59,3 @@ private:
     std::vector<std::shared_ptr<NoticeInfo>> _noticeList;
     int32_t _curIndex = std::numeric_limits<int32_t>::max();
 };
-
-/// The event notices.
-class UINotice_List_Event : public UINotice_List_Normal
-{
-protected:
-    std::string_view Category() const override { return "event"; }
-    MessageID TabMessage() const override { return MessageID::Event_Notice_Event_Tab; }
-};

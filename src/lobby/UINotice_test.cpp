@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Templates.h"
 #include "lobby/NoticeTemplates.h"
+#include "lobby/UINotice_List_Event.h"
 #include "lobby/UINotice_List_Normal.h"
 #include "lobby/UINotice_UniWeb.h"
 #include "lobby/UINotice_Window.h"

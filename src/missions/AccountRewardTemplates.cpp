@@ -15,6 +15,13 @@
 #include "missions/ProfileTemplates.h"
 #include "ui/kit/Helpers.h"
 #include "missions/UIAccountReward.h"
+#include "missions/UIAccountReward_Button_ProgressPoint.h"
+#include "missions/UIAccountReward_Button_UnacquiredPoint.h"
+#include "missions/UIAccountReward_GoodsInfo.h"
+#include "missions/UIAccountReward_GoodsList.h"
+#include "missions/UIAccountReward_ProgressBar.h"
+#include "missions/UIAccountReward_Reward.h"
+#include "missions/UIEventPanel_LevelReward.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
@@ -34,9 +41,9 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr const char* AccountRewardNode = "UI/CommonUI/UIAccountReward_Reward";
-constexpr engine::Color RewardViolet = engine::Color::FromBytes(120, 90, 170);
-constexpr engine::Color RewardGlow = engine::Color(1.0f, 0.85f, 0.35f, 0.45f);
-constexpr engine::Color RewardTaken = engine::Color(0.1f, 0.3f, 0.15f, 0.75f);
+constexpr engine::Color RewardViolet = Theme::RewardViolet;
+constexpr engine::Color RewardGlow = Theme::WithAlpha(Theme::RewardGlow, 0.45f);
+constexpr engine::Color RewardTaken = Theme::WithAlpha(Theme::RewardTaken, 0.75f);
 constexpr float AccountRewardTrackHeight = 300.0f;
 
 engine::ui::Text* AccountRewardText(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -101,7 +108,7 @@ void BuildAccountRewardNode(GameObject& root)
     GameObject* level = Placed("Level", &root, {0.5f, 0}, {0, 0}, {110, 30});
     Fill(level, Theme::Track);
     node->Text_rewardLevel = Label(level, "Text", 18, TextAnchor::MiddleCenter);
-    node->EnableColor = {engine::Color(0.45f, 0.45f, 0.5f, 1)};
+    node->EnableColor = {Theme::LockedNode};
 }
 
 /// The track in a horizontal scroll view across `parent`, with its two scroll buttons.

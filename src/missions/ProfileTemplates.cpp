@@ -1,8 +1,6 @@
 // The templates of the profile screens: the user info window, the name change popup and the
 // account link popup.
 
-#include "missions/ProfileTemplates.h"
-
 #include <string>
 
 #include "engine/GameObject.h"
@@ -12,9 +10,23 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "missions/ProfileTemplates.h"
 #include "ui/kit/Helpers.h"
 #include "missions/UIAccountLink.h"
-#include "missions/UIUserInfo.h"
+#include "missions/UIAccountLink_Buton_AppleBind.h"
+#include "missions/UIAccountLink_Button_FacebookBind.h"
+#include "missions/UIAccountLink_Button_GoogleBind.h"
+#include "missions/UIUserInfoTab.h"
+#include "missions/UIUserInfo_Button_ChangeGreeting.h"
+#include "missions/UIUserInfo_Button_Collection.h"
+#include "missions/UIUserInfo_Button_CopyGameID.h"
+#include "missions/UIUserInfo_Button_RewardPower.h"
+#include "missions/UIUserInfo_Button_Tab.h"
+#include "missions/UIUserInfo_History.h"
+#include "missions/UIUserInfo_Profile.h"
+#include "missions/UIUserProfile_Botton_ChangeUserName.h"
+#include "missions/UIUserProfile_Button_ChangePortrait.h"
+#include "missions/UIUserProfile_Button_RewardLevel.h"
 #include "missions/UIUserInfo_ChangeName.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
@@ -246,7 +258,7 @@ void BuildChangeName(GameObject& root)
     popup->Normal = normal;
     popup->Tutorial = tutorial;
     GameObject* field = Placed("Input", frame, {0.5f, 0.5f}, {0, -4}, {440, 56});
-    ui_template::Panel(field, engine::Color(0.1f, 0.1f, 0.12f, 1));
+    ui_template::Panel(field, Theme::InputField);
     auto* input = field->AddComponent<engine::ui::InputField>();
     engine::ui::Text* inputText = Label(field, "Text", 24, TextAnchor::MiddleCenter);
     // A name is the player's own text: never read as markup.

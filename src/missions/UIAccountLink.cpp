@@ -5,7 +5,6 @@
 #include "core/MessageManager.h"
 #include "core/Msg_Popup.h"
 #include "game/TextManager.h"
-#include "engine/GameObject.h"
 
 void UIAccountLink_BindButton::OnClickImpl()
 {
@@ -19,16 +18,4 @@ void UIAccountLink_BindButton::OnClickImpl()
             MessageManager::SendMessage(MessageID::Request_GameService_Bind, account);
     };
     MessageManager::Instance().SendImmediate(MessageID::Call_Popup_ShowDialog_YesNo, this, engine::Payload(popup));
-}
-
-void UIAccountLink_Button_GoogleBind::Start()
-{
-    UIAccountLink_BindButton::Start();
-    GameObject().SetActive(true);
-}
-
-void UIAccountLink_Buton_AppleBind::Start()
-{
-    UIAccountLink_BindButton::Start();
-    GameObject().SetActive(false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The account link buttons of the popup "Popup_AccountLinkage".
+// The shared base of the account link buttons of the popup "Popup_AccountLinkage".
 
 #include "core/Type_Account.h"
 #include "ui/UIButtonBase.h"
@@ -19,31 +19,4 @@ protected:
 
 private:
     Type_Account _account;
-};
-
-/// Google Play Games: shows itself on start.
-class UIAccountLink_Button_GoogleBind : public UIAccountLink_BindButton
-{
-public:
-    UIAccountLink_Button_GoogleBind() : UIAccountLink_BindButton(Type_Account::Google) {}
-
-protected:
-    void Start() override;
-};
-
-/// Sign in with Apple: hides itself on start (no desktop offers it).
-class UIAccountLink_Buton_AppleBind : public UIAccountLink_BindButton
-{
-public:
-    UIAccountLink_Buton_AppleBind() : UIAccountLink_BindButton(Type_Account::Apple) {}
-
-protected:
-    void Start() override;
-};
-
-/// Facebook Login.
-class UIAccountLink_Button_FacebookBind : public UIAccountLink_BindButton
-{
-public:
-    UIAccountLink_Button_FacebookBind() : UIAccountLink_BindButton(Type_Account::Facebook) {}
 };

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "missions/UIAchievementMission_ListParts.h"
+#include "missions/UIAchievementTabList.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "net/Packet_Base.h"
-#include "net/Packet_StageMissions.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Mission.h"
 
@@ -15,15 +16,8 @@ namespace
 
 using MissionEntry = UIAchievementMission_ListItem::Info;
 
-bool IsStageMissionClaim(Network::PacketID id)
-{
-    return id == Network::PacketID::StageMission || id == Network::PacketID::StageMissions;
-}
-
-bool Holds(const std::vector<int32_t>& ids, int32_t id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+using stage_mission_detail::Holds;
+using stage_mission_detail::IsStageMissionClaim;
 
 /// The progress of `info` from its row and its stage's clears.
 void FillProgress(MissionEntry& info, const Table_Mission& row, const Data_Stage& stage, const Data_User& user)
@@ -115,25 +109,4 @@ void UIAchievementMission_List::UpdateInPlace()
             FillProgress(*info, *row, *stage, *user);
     }
     UpdateInfos();
-}
-
-bool UIAchievement_Button_MissionGetAll::AnyClaimable(const Data_User& user)
-{
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Mission>())
-    {
-        const auto stage = user.GetStageData(row->mission_stage_id);
-        if (stage && !Holds(user.CompleteStageMissions(), row->id) && stage->PlayCount() >= row->mission_count)
-            return true;
-    }
-    return false;
-}
-
-bool UIAchievement_Button_MissionGetAll::IsClaimReply(Network::PacketID id) const
-{
-    return IsStageMissionClaim(id);
-}
-
-std::shared_ptr<Network::Packet_Base> UIAchievement_Button_MissionGetAll::ClaimAllPacket() const
-{
-    return std::make_shared<Network::Packet_StageMissions>();
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The stage-mission tab's list and its claim-all button.
+// The stage-mission tab's list.
 
 #include <memory>
 #include <vector>
 
 #include "missions/UIAchievementMission_ListItem.h"
-#include "missions/UIAchievementTabList.h"
+#include "ui/UIListVertical.h"
 
 /// The missions of the stages reached, newest first. The walk over the mission table stops at
 /// the first listed mission of a stage never cleared; a world above the account level is
@@ -30,18 +30,4 @@ private:
     void UpdateInPlace();
 
     std::vector<std::shared_ptr<Info>> _missionInfos;
-};
-
-/// Enabled while any stage mission's stage has been cleared often enough and the mission is
-/// unclaimed, whatever the world's level and wherever the list's walk stopped.
-class UIAchievement_Button_MissionGetAll : public UIAchievementGetAllButton
-{
-public:
-    static bool AnyClaimable(const Data_User& user);
-
-protected:
-    UIAchievementTap OwnTap() const override { return UIAchievementTap::Tap1_Mission; }
-    bool IsClaimReply(Network::PacketID id) const override;
-    std::shared_ptr<Network::Packet_Base> ClaimAllPacket() const override;
-    bool CanClaim(const Data_User& user) const override { return AnyClaimable(user); }
 };

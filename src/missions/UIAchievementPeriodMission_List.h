@@ -69,18 +69,6 @@ private:
     const PeriodMissionTab& _tab;
 };
 
-class UIAchievementDailyMission_List : public UIAchievementPeriodMission_List
-{
-public:
-    UIAchievementDailyMission_List() : UIAchievementPeriodMission_List(PeriodMissionTab::Daily) {}
-};
-
-class UIAchievementWeeklyMission_List : public UIAchievementPeriodMission_List
-{
-public:
-    UIAchievementWeeklyMission_List() : UIAchievementPeriodMission_List(PeriodMissionTab::Weekly) {}
-};
-
 /// Enabled while an unclaimed mission of its table has a progress record at its target; a
 /// kind without a record counts as short.
 class UIAchievementPeriodMission_GetAll : public UIAchievementGetAllButton
@@ -98,16 +86,4 @@ protected:
 
 private:
     const PeriodMissionTab& _tab;
-};
-
-class UIAchievement_Button_DailyGetAll : public UIAchievementPeriodMission_GetAll
-{
-public:
-    UIAchievement_Button_DailyGetAll() : UIAchievementPeriodMission_GetAll(PeriodMissionTab::Daily) {}
-};
-
-class UIAchievement_Button_WeeklyGetAll : public UIAchievementPeriodMission_GetAll
-{
-public:
-    UIAchievement_Button_WeeklyGetAll() : UIAchievementPeriodMission_GetAll(PeriodMissionTab::Weekly) {}
 };

@@ -6,10 +6,9 @@
 #include "core/Type_Achievement.h"
 #include "missions/AchievementIndex.h"
 #include "missions/UIAchievement_ListItem.h"
+#include "missions/UIAchievement_ListParts.h"
 #include "model/Data_User.h"
-#include "net/AchievementInfo.h"
 #include "net/Packet_UserAchievement.h"
-#include "net/Packet_UserAchievements.h"
 #include "tables/Table_Achievement.h"
 #include "tables/Table_Pvp_reward.h"
 
@@ -19,10 +18,7 @@ namespace
 using AchievementEntry = UIAchievement_ListItem::Info;
 using A = Type_Achievement;
 
-bool IsAchievementClaim(Network::PacketID id)
-{
-    return id == Network::PacketID::UserAchievement || id == Network::PacketID::UserAchievements;
-}
+using achievement_list_detail::IsAchievementClaim;
 
 /// Fills the gauge of `row`'s entry by its kind; L is the kind's lifetime counter.
 void FillProgress(AchievementEntry& info, const Table_Achievement& row, int64_t lifetime, Data_User& user,
@@ -120,36 +116,4 @@ bool UIAchievement_List::IsClaimReply(Network::PacketID id) const
 std::shared_ptr<Network::Packet_Base> UIAchievement_List::ClaimPacket(int32_t id) const
 {
     return std::make_shared<Network::Packet_UserAchievement>(id);
-}
-
-bool UIAchievement_Button_GetAll::AnyClaimable(const Data_User& user)
-{
-    const AchievementIndex& index = AchievementIndex::Current();
-    const auto& records = user.AchievementInfos();
-    // Kinds 1 to 44, without the end mark and the stage-clear trigger; the raw counts serve
-    // for every kind, the tower level, heroines and arena rank included.
-    for (int32_t kind = 1; kind <= 44; ++kind)
-    {
-        const auto record = std::find_if(records.begin(), records.end(),
-                                         [kind](const auto& info) { return info && info->achievement_type == kind; });
-        if (record == records.end())
-            continue;
-        AchievementIndex::Row reached;
-        for (const auto& row : index.RowsOf(kind))
-            if (row->achievement_count <= (*record)->lifetime)
-                reached = row;
-        if (reached && !user.IsCompleteAchievement(reached->id))
-            return true;
-    }
-    return false;
-}
-
-bool UIAchievement_Button_GetAll::IsClaimReply(Network::PacketID id) const
-{
-    return IsAchievementClaim(id);
-}
-
-std::shared_ptr<Network::Packet_Base> UIAchievement_Button_GetAll::ClaimAllPacket() const
-{
-    return std::make_shared<Network::Packet_UserAchievements>();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The achievement tab's list and its claim-all button.
+// The achievement tab's list.
 
 #include "missions/UIAchievementTabList.h"
 
@@ -16,18 +16,4 @@ protected:
     bool IsClaimReply(Network::PacketID id) const override;
     std::shared_ptr<Network::Packet_Base> ClaimPacket(int32_t id) const override;
     DataList Entries(const std::shared_ptr<Data_User>& user) const override { return BuildEntries(user); }
-};
-
-/// Enabled while a kind's highest step reached by its raw count is unclaimed; kinds without a
-/// progress record are passed over.
-class UIAchievement_Button_GetAll : public UIAchievementGetAllButton
-{
-public:
-    static bool AnyClaimable(const Data_User& user);
-
-protected:
-    UIAchievementTap OwnTap() const override { return UIAchievementTap::Tap2_Achievemnet; }
-    bool IsClaimReply(Network::PacketID id) const override;
-    std::shared_ptr<Network::Packet_Base> ClaimAllPacket() const override;
-    bool CanClaim(const Data_User& user) const override { return AnyClaimable(user); }
 };

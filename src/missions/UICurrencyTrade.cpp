@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/ID_Currency.h"
-#include "core/Type_Contents.h"
 #include "game/GameDefine.h"
 #include "game/GameUtil.h"
 #include "engine/GameObject.h"
@@ -12,15 +11,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "missions/UICurrencyTradeParts.h"
+#include "missions/UICurrencyTrade_Button_No.h"
+#include "missions/UICurrencyTrade_Button_Ok.h"
+#include "missions/UICurrencyTrade_FormationExp.h"
+#include "missions/UICurrencyTrade_Gacha.h"
+#include "missions/UICurrencyTrade_MazeRevivalPotion.h"
+#include "missions/UICurrencyTrade_MazeRevivalPotion_InGame.h"
+#include "missions/UICurrencyTrade_MazeTicket.h"
+#include "missions/UICurrencyTrade_ProductionSlot.h"
 #include "ui/kit/Helpers.h"
-#include "model/Data_Maze.h"
 #include "model/Data_User.h"
-#include "net/Packet_DungeonReset.h"
-#include "net/Packet_DungeonTicket.h"
-#include "net/Packet_ShopGeneral.h"
 #include "net/Packet_ShopPCashToCash.h"
-#include "tables/Table_Manager.h"
-#include "tables/Table_Shop.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
@@ -31,10 +33,7 @@ namespace
 using Network::PacketID;
 using Type_Trade = UICurrencyTrade::Type_Trade;
 
-std::shared_ptr<Network::Packet_Base> TradePacketOf(const engine::Payload& data)
-{
-    return data.As<Network::Packet_Base>();
-}
+using currency_trade_detail::TradePacketOf;
 
 const char* TitleKey(Type_Trade type)
 {
@@ -51,14 +50,6 @@ const char* TitleKey(Type_Trade type)
     case Type_Trade::MazeTicket: return "maze_ui_ticket_change_title";
     }
     return nullptr;
-}
-
-std::shared_ptr<const Table_Shop> PotionRow()
-{
-    auto row = Table_Manager::Instance().GetData<Table_Shop>(UICurrencyTrade_MazeRevivalPotion::ShopID);
-    if (!row)
-        engine::Log::Error("SHOP!! " + std::to_string(UICurrencyTrade_MazeRevivalPotion::ShopID));
-    return row;
 }
 
 } // namespace
@@ -132,100 +123,7 @@ void UICurrencyTrade::SetUserData(std::shared_ptr<Data_User> userData)
         _currentTrade->SetUserModel(userData);
 }
 
-// The kinds' common part ------------------------------------------------------------------------
-
-void UICurrencyTrade_Base::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(MessageID::Event_CurrencyTrade_Ok);
-    AddListener(MessageID::Response_Net_Packet);
-}
-
-void UICurrencyTrade_Base::Set(std::shared_ptr<Msg_CurrencyTradeInfo> info, int32_t needCount,
-                               std::shared_ptr<Data_User> userData)
-{
-    _info = std::move(info);
-    _needCount = needCount;
-    _userData = std::move(userData);
-    SetImpl();
-}
-
-void UICurrencyTrade_Base::SetUI(UICommonRewardSlot* fromItem, engine::ui::Text* fromItemName,
-                                 UICommonRewardSlot* toItem, engine::ui::Text* toItemName, engine::ui::Text* notice)
-{
-    _fromItem = fromItem;
-    _fromItemName = fromItemName;
-    _toItem = toItem;
-    _toItemName = toItemName;
-    _notice = notice;
-    SetUIImpl();
-}
-
-void UICurrencyTrade_Base::SetUserModel(std::shared_ptr<Data_User> userData)
-{
-    _userData = std::move(userData);
-    if (_info)
-        SetUIImpl();
-}
-
-void UICurrencyTrade_Base::SetFromInfo(int32_t currency, int32_t id, int32_t count)
-{
-    if (_fromItem)
-        _fromItem->Set(currency, id, count, false, true);
-    if (_fromItemName)
-        _fromItemName->SetText(GameUtil::GetRewardName(currency, id));
-}
-
-void UICurrencyTrade_Base::SetToInfo(int32_t currency, int32_t id, int32_t count)
-{
-    if (_toItem)
-        _toItem->Set(currency, id, count, false, true);
-    if (_toItemName)
-        _toItemName->SetText(GameUtil::GetRewardName(currency, id));
-}
-
-void UICurrencyTrade_Base::SetToInfo(Type_ContentResources contentsResource, int32_t key, int32_t count)
-{
-    if (_toItem)
-        _toItem->Set(contentsResource, key, count, false, true);
-    if (_toItemName)
-        _toItemName->SetText(GameUtil::GetContentName(contentsResource, key).value_or(std::string()));
-}
-
-void UICurrencyTrade_Base::SetNotice(const std::string& text)
-{
-    if (_notice)
-        _notice->SetText(text);
-}
-
-template <class P> void UICurrencyTrade_Base::Send(std::shared_ptr<P> packet)
-{
-    SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(std::move(packet))));
-}
-
-void UICurrencyTrade_Base::Close()
-{
-    SendMessageImmediate(MessageID::Call_UI_Pop);
-}
-
 // Conversion kinds ------------------------------------------------------------------------------
-
-UICurrencyTrade_Gacha::UICurrencyTrade_Gacha()
-    : UICurrencyTrade_Conversion(static_cast<int32_t>(PacketID::Gacha), "ui_popup_lackdia_gacha")
-{
-}
-
-UICurrencyTrade_FormationExp::UICurrencyTrade_FormationExp()
-    : UICurrencyTrade_Conversion(static_cast<int32_t>(PacketID::FormationExpUpgrade),
-                                 "ui_popup_lackdia_formationExpUp")
-{
-}
-
-UICurrencyTrade_ProductionSlot::UICurrencyTrade_ProductionSlot()
-    : UICurrencyTrade_Conversion(static_cast<int32_t>(PacketID::ResearchHeroSlotUnlock),
-                                 "ui_popup_lackdia_productionSlotBuy")
-{
-}
 
 int32_t UICurrencyTrade_Conversion::NeedOf(int32_t cost, int32_t owned, int32_t rate)
 {
@@ -317,113 +215,6 @@ void UICurrencyTrade_Conversion::OnMessage(MessageID msgID, MessageListener* sen
     }
     else if (static_cast<int32_t>(packet->PacketID) == _ownReply)
         Close();
-}
-
-// Maze revival potion ---------------------------------------------------------------------------
-
-void UICurrencyTrade_MazeRevivalPotion::AddMessageListener()
-{
-    UICurrencyTrade_Base::AddMessageListener();
-}
-
-void UICurrencyTrade_MazeRevivalPotion::SetUIImpl()
-{
-    const auto row = PotionRow();
-    if (!row)
-        return;
-    SetFromInfo(row->money_type, 0, row->price);
-    SetToInfo(row->goods1_type, row->goods1_id, row->goods1_count);
-    SetNotice(kit::Text(InBattle() ? "maze_ingame_potion_change" : "maze_ui_potion_check"));
-}
-
-void UICurrencyTrade_MazeRevivalPotion::OnMessage(MessageID msgID, MessageListener* sender,
-                                                  const engine::Payload& data)
-{
-    UICurrencyTrade_Base::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_CurrencyTrade_Ok)
-    {
-        const auto row = PotionRow();
-        if (!row)
-            return;
-        bool enough = true;
-        MessageID lack = MessageID::Call_Popup_ShowDialog_LackDiamond;
-        const char* lackPopup = "UIShop_Lack_Comet_Popup";
-        switch (row->money_type)
-        {
-        case ID_Currency::Diamond:
-            enough = _userData && _userData->Diamond() >= row->price;
-            lackPopup = "UIShop_Lack_Dia_Popup";
-            break;
-        case ID_Currency::CashDiamond:
-            enough = _userData && _userData->PDiamond() >= row->price;
-            lack = MessageID::Call_Popup_ShowDialog_LackPDiamond;
-            break;
-        case ID_Currency::Gold:
-            enough = _userData && _userData->Gold() >= row->price;
-            lack = MessageID::Call_Popup_ShowDialog_LackGold;
-            break;
-        default: break;
-        }
-        if (enough)
-            Send(std::make_shared<Network::Packet_ShopGeneral>(ShopID));
-        else if (InBattle())
-            SendMessage(MessageID::Call_UI_Push_Popup, engine::Payload(lackPopup));
-        else
-            SendMessage(lack);
-        return;
-    }
-    if (msgID != MessageID::Response_Net_Packet)
-        return;
-    const auto packet = TradePacketOf(data);
-    if (!packet)
-        return;
-    if (packet->PacketID == PacketID::ShopGeneral)
-        Send(std::make_shared<Network::Packet_DungeonReset>());
-    else if (packet->PacketID == PacketID::DungeonReset)
-        Close();
-}
-
-// Maze tickets ----------------------------------------------------------------------------------
-
-void UICurrencyTrade_MazeTicket::AddMessageListener()
-{
-    UICurrencyTrade_Base::AddMessageListener();
-}
-
-void UICurrencyTrade_MazeTicket::SetUIImpl()
-{
-    const int32_t price = GameDefine::Instance().ServerSetting.dungeon_ticket_cash;
-    SetFromInfo(ID_Currency::Diamond, 0, price);
-    SetToInfo(Type_ContentResources::MazeTicket, 1, TicketCount);
-    SetNotice(kit::Format("maze_ui_ticket_change_expl", GameUtil::NumberToText(price), TicketCount));
-}
-
-void UICurrencyTrade_MazeTicket::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UICurrencyTrade_Base::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_CurrencyTrade_Ok)
-    {
-        if (!_userData || _userData->Diamond() < GameDefine::Instance().ServerSetting.dungeon_ticket_cash)
-            SendMessage(MessageID::Call_Popup_ShowDialog_LackDiamond);
-        else
-            Send(std::make_shared<Network::Packet_DungeonTicket>());
-        return;
-    }
-    if (msgID == MessageID::Response_Net_Packet)
-        if (const auto packet = TradePacketOf(data); packet && packet->PacketID == PacketID::DungeonTicket)
-            Close();
-}
-
-// Buttons ---------------------------------------------------------------------------------------
-
-void UICurrencyTrade_Button_Ok::OnClickImpl()
-{
-    SendMessage(MessageID::Event_CurrencyTrade_Ok);
-}
-
-void UICurrencyTrade_Button_No::OnClickImpl()
-{
-    SendMessage(MessageID::Event_CurrencyTrade_No);
 }
 
 // Template --------------------------------------------------------------------------------------

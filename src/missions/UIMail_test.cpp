@@ -1,8 +1,6 @@
 // The mailbox: the list and its reloads, the rows' texts and expiry, taking one mail, the
 // receive-all run with its failures, and the receive-all button.
 
-#include "missions/UIMail.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"
+#include "missions/UIMailMessage.h"
+#include "missions/UIMailMessageList.h"
+#include "missions/UIMailWindow.h"
+#include "missions/UIMail_Button_AllReceive.h"
 #include "net/Packet_GiftList.h"
 #include "net/Packet_GiftReceive.h"
 #include "net/Packet_UserCheckDaily.h"
@@ -63,6 +65,7 @@ protected:
         std::vector<std::string> ids;
         for (auto* row : list->Rows())
             ids.push_back(row->MailID);
+        EXPECT_EQ(ids, list->MailIDs()) << "every mail of a short list has its row";
         return ids;
     }
     /// The receive requests sent since the recorder was last cleared.
@@ -168,7 +171,7 @@ TEST_F(MailTest, TheListIsAskedForOnOpeningOnFocusAndAfterTheDailyResync)
     List({Gift("a"), Gift("b", 100, "[]", "<size=60>Big</size>")});
     EXPECT_EQ(Ids(), (std::vector<std::string>{"a", "b"}));
     EXPECT_FALSE(list->NoMail->ActiveSelf());
-    EXPECT_EQ(list->MailListContent->SizeDelta().y, 240.0f);
+    EXPECT_EQ(list->ContentWindow->SizeDelta().y, 240.0f);
     auto* second = list->Rows()[1];
     // Wider than its line, the subject is cut with "…"; what is kept is as typed.
     EXPECT_EQ(second->Title->GetText().rfind("<size=60>Big", 0), 0u) << "a subject is shown as typed";
@@ -193,7 +196,7 @@ TEST_F(MailTest, TheListIsAskedForOnOpeningOnFocusAndAfterTheDailyResync)
     List({Gift("c")});
     RunFrames(1);
     EXPECT_EQ(Ids(), (std::vector<std::string>{"c"}));
-    EXPECT_EQ(list->MailListContent->SizeDelta().y, 120.0f);
+    EXPECT_EQ(list->ContentWindow->SizeDelta().y, 120.0f);
 }
 
 TEST_F(MailTest, ARowShowsItsRewardsAndTheTimeLeftInDaysAndHours)
@@ -309,6 +312,53 @@ TEST_F(MailTest, ARunTakesTheMailsOneByOneAndEndsInOneMergedDialog)
         RunFrames(6);
         ASSERT_EQ(Top(), nullptr);
     }
+}
+
+TEST_F(MailTest, ALongListShowsOnlyTheMailsInViewAndARunStillTakesEveryMail)
+{
+    constexpr int Mails = 40;
+    Open();
+    std::vector<std::string> gifts;
+    std::vector<std::string> ids;
+    for (int i = 0; i < Mails; ++i)
+    {
+        ids.push_back("m" + std::to_string(i));
+        gifts.push_back(Gift(ids.back(), 86400, R"([{"type":2,"id":0,"amount":10}])", "Mail " + std::to_string(i)));
+    }
+    List(gifts);
+    EXPECT_EQ(list->MailIDs(), ids);
+    EXPECT_EQ(list->ContentWindow->SizeDelta().y, 120.0f * Mails);
+    ASSERT_LT(list->PoolSize(), Mails) << "rows for the mails in view only";
+    auto shown = [this] {
+        std::vector<std::string> out;
+        for (auto* row : list->Rows())
+            out.push_back(row->MailID + ":" + row->Title->GetText());
+        return out;
+    };
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front(), "m0:Mail 0");
+
+    // Scrolled down by twenty rows, the rows show the mails from the twentieth on.
+    list->ContentWindow->Transform().SetLocalPosition({0, 20 * UIMailMessageList::MailBoxHeight, 0});
+    RunFrames(1);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front(), "m20:Mail 20");
+    EXPECT_LE(list->Rows().size(), static_cast<size_t>(list->PoolSize()));
+
+    ReceiveAll();
+    for (int i = 0; i < Mails; ++i)
+    {
+        ASSERT_EQ(Receives().size(), static_cast<size_t>(i + 1)) << "one request at a time";
+        EXPECT_EQ(Receives().back()->Id, ids[static_cast<size_t>(i)]);
+        Answer(Received(ids[static_cast<size_t>(i)], 10));
+    }
+    RunFrames(2);
+    EXPECT_FALSE(list->AllReceiveMode());
+    EXPECT_TRUE(list->MailIDs().empty());
+    EXPECT_TRUE(list->Rows().empty());
+    EXPECT_TRUE(list->NoMail->ActiveSelf());
+    ASSERT_EQ(RewardDialogs().size(), 1u);
+    EXPECT_EQ(RewardDialogs()[0]->Rewards[0].Count, 10 * Mails);
 }
 
 TEST_F(MailTest, ARunOverExpiredMailsOnlyDropsThemAndOneOfOnlyExpiredMailsSendsNothing)

@@ -1,7 +1,5 @@
 // The welcome-back popup: the row of the days away, the choice, the reply and the closing.
 
-#include "missions/UIRestReward.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Msg_Popup_Reward.h"
@@ -9,6 +7,8 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"
+#include "missions/UIRestReward.h"
+#include "missions/UIRestReward_Reward.h"
 #include "net/Packet_UserWalcomBackReward.h"
 #include "ui/UICommonRewardSlot.h"
 

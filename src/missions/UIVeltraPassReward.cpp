@@ -7,37 +7,24 @@
 #include <fmt/format.h>
 
 #include "core/ID_Item.h"
-#include "core/ID_ShopGoods.h"
 #include "core/Msg_Popup_Reward.h"
 #include "game/GameUtil.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Text.h"
 #include "missions/UIAchievementTabList.h"
+#include "missions/UIVeltraPassRewardParts.h"
 #include "model/Data_User.h"
-#include "model/Data_Vault.h"
 #include "model/ModelTime.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_VeltraPass.h"
 #include "net/Packet_VeltraPassPremium.h"
 #include "net/RewardInfo.h"
-#include "tables/Table_Manager.h"
-#include "tables/Table_Shop.h"
 #include "ui/UIProgressBarBase.h"
 
 namespace
 {
 
-void PassSetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
+using pass_reward_detail::PassSetText;
 
-void PassSetShown(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
+using pass_reward_detail::PassSetShown;
 
 /// `until` on the device's clock as "yyyy.MM.dd"; empty when it is no date.
 std::string PassEndDateText(const std::string& until)
@@ -200,45 +187,4 @@ float UIVeltraPassReward::BarValue(int32_t point,
     if (prev < 1)
         return 0.0f;
     return segment();
-}
-
-// Buy button ------------------------------------------------------------------------------------
-
-void UIVeltraPassReward_Button_Buy::AwakeImpl()
-{
-    UIButtonBase::AwakeImpl();
-    PassSetShown(Dim, true);
-    PassSetText(Price, std::string());
-    if (const auto row = Table_Manager::Instance().GetData<Table_Shop>(ID_ShopGoods::VeltraPass))
-        PassSetText(Price, row->currency + row->amount);
-}
-
-void UIVeltraPassReward_Button_Buy::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::SetUserData(userData);
-    UpdateButton();
-}
-
-void UIVeltraPassReward_Button_Buy::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::UpdateUserData(userData);
-    UpdateButton();
-}
-
-void UIVeltraPassReward_Button_Buy::UpdateButton()
-{
-    const auto user = MissionUser(*this, _userData);
-    if (!user)
-        return;
-    const auto row = Table_Manager::Instance().GetData<Table_Shop>(ID_ShopGoods::VeltraPass);
-    const bool waiting = row && user->VaultData() && user->VaultData()->HasVault(row->product_id);
-    PassSetShown(Dim, HasVeltraPass(*user) || waiting);
-}
-
-void UIVeltraPassReward_Button_Buy::OnClickImpl()
-{
-    const auto row = Table_Manager::Instance().GetData<Table_Shop>(ID_ShopGoods::VeltraPass);
-    if ((Dim && Dim->ActiveSelf()) || !row)
-        return;
-    SendMessage(MessageID::Request_Shop_Commodity, row->product_id);
 }

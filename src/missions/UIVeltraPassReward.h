@@ -1,6 +1,6 @@
 #pragma once
-// The Reward tab of the season-pass window: the season header, the bar, the premium lock
-// overlays and the premium buy button.
+// The Reward tab of the season-pass window: the season header, the bar and the premium lock
+// overlays.
 
 #include <memory>
 #include <vector>
@@ -8,7 +8,6 @@
 #include "engine/Ref.h"
 #include "net/VeltraPassContentInfo.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
 
 namespace engine
 {
@@ -69,23 +68,6 @@ private:
 
     std::shared_ptr<Network::VeltraPassContentInfo> _veltraPassContentInfo;
     float _lastBarValue = 0.0f;
-};
-
-/// Buys the premium pass: active only while the pass is neither owned (item 10003) nor waiting
-/// in the vault. Its price is the shop row's currency followed by its amount.
-class UIVeltraPassReward_Button_Buy : public UIButtonBase
-{
-public:
-    engine::Ref<engine::GameObject> Dim;
-    engine::Ref<engine::ui::Text> Price;
-
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateButton();
-
-protected:
-    void AwakeImpl() override;
-    void OnClickImpl() override;
 };
 
 /// Shows the claim reply's `rewards` in one reward dialog, entries of equal type and id summed.

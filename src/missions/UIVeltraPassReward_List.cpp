@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "core/ID_Item.h"
-#include "game/GameUtil.h"
-#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "missions/UIAchievementTabList.h"
-#include "missions/UIVeltraPassReward.h"
+#include "missions/UIVeltraPassReward_ListItem.h"
 #include "model/Data_User.h"
 #include "net/Packet_GameContens.h"
-#include "net/Packet_VeltraPass.h"
-#include "net/Packet_VeltraPassPremium.h"
-#include "ui/UICommonRewardSlot.h"
 
 namespace
 {
@@ -106,56 +100,4 @@ void UIVeltraPassReward_List::UpdateList()
         if (const auto info = data.As<PassStepInfo>())
             FlagPassStep(*info, *user);
     UpdateInfos();
-}
-
-// Claim buttons ---------------------------------------------------------------------------------
-
-void UIVeltraPassReward_ListItem_Button_Reward::Set(const Network::VeltraPassContentInfo::Contents& step,
-                                                    bool enable, bool rewarded)
-{
-    _contens = std::make_shared<Network::VeltraPassContentInfo::Contents>(step);
-    _active = enable && !rewarded;
-    for (const auto& look : {Enable, ButtonObj})
-        if (look)
-            look->SetActive(_active);
-    if (Disable)
-        Disable->SetActive(rewarded);
-    const auto& reward = RewardType == Type::Basic ? step.reward : step.preward;
-    if (Reward && reward)
-        Reward->Set(reward->type, reward->id, reward->amount, false, true);
-}
-
-void UIVeltraPassReward_ListItem_Button_Reward::OnClickImpl()
-{
-    if (!_contens || !Enable || !Enable->ActiveSelf())
-        return;
-    if (RewardType == Type::Basic)
-        PostPacket(*this, std::make_shared<Network::Packet_VeltraPass>(_contens->id));
-    else
-        PostPacket(*this, std::make_shared<Network::Packet_VeltraPassPremium>(_contens->id));
-}
-
-// Steps -----------------------------------------------------------------------------------------
-
-void UIVeltraPassReward_ListItem::UpdateInfo()
-{
-    _info = _data.As<Info>();
-    if (!_info)
-        return;
-    const auto& step = _info->RewardContents;
-    if (Reward)
-        Reward->Set(step, _info->RewardEanble, _info->Rewarded);
-    if (PremiumReward)
-    {
-        if (_info->PremiumEnable)
-            PremiumReward->Set(step, _info->RewardEanble, _info->PremiumRewarded);
-        else
-            PremiumReward->Set(step, false, false);
-    }
-    if (CheckOn)
-        CheckOn->SetActive(false);
-    if (CheckComplete)
-        CheckComplete->SetActive(_info->RewardEanble);
-    if (PointValue)
-        PointValue->SetText(GameUtil::ToNumberText(step.id) + "P");
 }

@@ -13,9 +13,18 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "missions/UIVeltraPass.h"
-#include "missions/UIVeltraPassMission.h"
+#include "missions/UIVeltraPassTapWindow.h"
+#include "missions/UIVeltraPass_Button_Tap.h"
+#include "missions/UIVeltraPassAchievement_Item.h"
+#include "missions/UIVeltraPassDaily_Button_ReceiveAll.h"
+#include "missions/UIVeltraPassDaily_List.h"
+#include "missions/UIVeltraPassWeekly_Button_ReceiveAll.h"
+#include "missions/UIVeltraPassWeekly_List.h"
 #include "missions/UIVeltraPassReward.h"
+#include "missions/UIVeltraPassReward_Button_Buy.h"
 #include "missions/UIVeltraPassReward_List.h"
+#include "missions/UIVeltraPassReward_ListItem.h"
+#include "missions/UIVeltraPassReward_ListItem_Button_Reward.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
@@ -40,7 +49,7 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color Shade = engine::Color(0.05f, 0.06f, 0.1f, 0.72f);
+constexpr engine::Color Shade = Theme::WithAlpha(Theme::Cover, 0.72f);
 
 constexpr const char* StepTemplate = "UI/CommonUI/UIVeltraPassReward_ListItem";
 constexpr const char* MissionTemplate = "UI/CommonUI/UIVeltraPassAchievement_Item";
@@ -201,7 +210,7 @@ GameObject* BuildTrack(GameObject* page, UIVeltraPassReward& reward)
     // The premium row stays shaded while the pass is not owned; the shade lets drags through.
     GameObject* band = Placed("DisableVeltraReward", view, {0, 1},
                               {0, UIVeltraPassReward_List::SlotStart_Y + PremiumY + 60}, {size.x, 124});
-    Fill(band, engine::Color(0.05f, 0.06f, 0.1f, 0.55f));
+    Fill(band, Theme::WithAlpha(Theme::Cover, 0.55f));
     reward.DisableVeltraReward = band;
     return view;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Payload.h"
+#include "modes/RewardGauge.h"
 #include "ui/NavigationTabs.h"
 
 class Data_User;
@@ -43,13 +44,6 @@ int32_t IconIndex(TapAstrone tab, bool locked);
 /// of the two is cleared.
 bool IsLocked(const Table_Stage& stage, const Data_User& user);
 
-/// The reward gauge of a progress in ten-thousandths.
-struct RewardGauge
-{
-    int32_t Percent = 0;  // floor(progress / 100)
-    float Fill = 0.0f;    // the share, at most full
-    bool Claimable = false; // 100 % reached
-};
 RewardGauge GaugeOf(int32_t astronProgress);
 
 /// A tab button's floor: the first uncleared stage of any type from the dungeon's first id

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "modes/UISearchStatus_List_WorldItem.h"
 #include "ui/kit/WidgetParts.h"
 #include "modes/SearchParty.h"
 #include "modes/UISearch.h"

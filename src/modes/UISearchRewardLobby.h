@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "modes/Progress.h"
 #include "ui/UIBase.h"
 
 namespace engine
@@ -29,19 +30,6 @@ class UIProgressBarBase;
 
 namespace search_building
 {
-
-/// What a building's level row says of its experience.
-struct Progress
-{
-    /// The bar's fill, 0 to 1.
-    float Ratio = 0.0f;
-    /// The lobby panel's text: the whole percent of the level's maximum.
-    std::string Percent;
-    /// The status panel's text: experience " / " the level's maximum.
-    std::string Ratio_Text;
-    /// The building stands at the last row's level.
-    bool IsMax = false;
-};
 
 /// The building's experience against the row of its level; a level without a row gives an
 /// empty bar, "0%" and "0 / 0".

@@ -16,6 +16,7 @@
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "model/TutorialDataManager.h"
+#include "stage/UIBattleStaistics_TeamInfo.h"
 #include "ui/kit/Helpers.h"
 #include "modes/SearchUi.h"
 #include "net/Packet_WorldSearchStart.h"

@@ -30,6 +30,7 @@
 #include "modes/ModesTemplates.h"
 #include "modes/UISearchReward.h"
 #include "modes/UISearchStatus_List_World.h"
+#include "modes/UISearchStatus_List_WorldItem.h"
 #include "modes/UIWorldWindow.h"
 #include "modes/UIWorld_TabControl.h"
 #include "net/Packet_WorldSearchComplete.h"

@@ -17,6 +17,12 @@
 #include "net/Packet_GroupArenaRevenge.h"
 #include "pvp/PvP3vs3Fixture.h"
 #include "pvp/UIPvP3vs3BattleResult.h"
+#include "pvp/UIPvP3vs3BattleResult_Button_Revenge.h"
+#include "pvp/UIPvP3vs3BattleResultInfo.h"
+#include "pvp/UIPvP3vs3BattleResultSuccess.h"
+#include "pvp/UIPvP3vs3BattleResultTeamInfo.h"
+#include "pvp/UIPvP3vs3BattleResultWeekly.h"
+#include "pvp/UIPvP3vs3BattleWinInfo.h"
 #include "ui/UICommonRewardSlot.h"
 
 namespace

@@ -10,11 +10,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "stage/UIBattleStistics_Button.h"
 #include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
-#include "pvp/UIPvP3vs3BattleResult.h"
-#include "pvp/UIPvPBattleResult.h"
+#include "pvp/UIPvP3vs3BattleResult_Button_GotoLobby.h"
+#include "pvp/UIPvP3vs3BattleResult_Button_Revenge.h"
+#include "pvp/UIPvP3vs3BattleResultFailure.h"
+#include "pvp/UIPvP3vs3BattleResultInfo.h"
+#include "pvp/UIPvP3vs3BattleResultInfo_Button_Close.h"
+#include "pvp/UIPvP3vs3BattleResultSuccess.h"
+#include "pvp/UIPvP3vs3BattleResultTeamInfo.h"
+#include "pvp/UIPvP3vs3BattleResultWeekly.h"
+#include "pvp/UIPvP3vs3BattleTeamInfo.h"
+#include "pvp/UIPvP3vs3BattleWinInfo.h"
+#include "pvp/UIPvPBattleResultWeekly_Button_Close.h"
 #include "pvp/UIReadyPvP3vs3.h"
+#include "pvp/UIReadyPvP3vs3_Button_BattleStart.h"
+#include "pvp/UIReadyPvP3vs3_Button_Close.h"
+#include "pvp/UIReadyPvP3vs3_Button_TeamSetting.h"
+#include "pvp/UIReadyPvP3vs3FirstAttack.h"
+#include "pvp/UIReadyPvP3vs3TeamInfo.h"
+#include "pvp/UIReadyPvP3vs3TeamSlot.h"
+#include "pvp/UIReadyPvP3vs3TeamSlotController.h"
 #include "stage/UIBattleStistics.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
@@ -143,7 +160,7 @@ void BuildReady(GameObject& root)
     Fill(&root, Theme::Dim, true);
     auto* panel = root.AddComponent<UIReadyPvP3vs3>();
     panel->OffenceColor = Theme::Blue;
-    panel->DeffenseColor = engine::Color::FromBytes(200, 70, 70);
+    panel->DeffenseColor = Theme::ArenaDefence;
     GameObject* window = Stretched("Window", &root);
     Fill(window, Theme::Backdrop);
     TextAt("Title", window, {0.5f, 1}, {0, -12}, {500, 44}, 28, TextAnchor::MiddleCenter)

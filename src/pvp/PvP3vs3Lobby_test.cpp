@@ -8,6 +8,9 @@
 #include "net/Packet_GroupArenaEnemies.h"
 #include "net/Packet_GroupArenaTeams.h"
 #include "pvp/PvP3vs3Fixture.h"
+#include "pvp/UIPvP3vs3_Button_ReflashButton.h"
+#include "pvp/UIPvP3vs3_Button_TeamSetting.h"
+#include "pvp/UIPvP3vs3InfoTeam.h"
 #include "pvp/UIPvP3vs3Lobby.h"
 #include "team/UITeamWindow.h"
 

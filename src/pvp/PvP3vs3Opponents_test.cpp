@@ -10,8 +10,11 @@
 #include "net/Packet_GroupArenaBattleComplete.h"
 #include "net/Packet_GroupArenaEnemies.h"
 #include "pvp/PvP3vs3Fixture.h"
+#include "pvp/UIPvP3vs3_Ranking_EnemyRankInfo.h"
+#include "pvp/UIPvP3vs3_Ranking_EnemyTeamInfo.h"
+#include "pvp/UIPvP3vs3EnemySlot.h"
 #include "pvp/UIPvP3vs3Lobby.h"
-#include "pvp/UIPvP3vs3Opponents.h"
+#include "pvp/UIPvP_Ranking_ListItem.h"
 
 namespace
 {

@@ -13,6 +13,12 @@
 #include "net/Packet_GroupArenaDailyReward.h"
 #include "net/Packet_GroupArenaWeeklyReward.h"
 #include "pvp/PvP3vs3Fixture.h"
+#include "pvp/UIPvP3vs3_WeeklyReward_List_Item.h"
+#include "pvp/UIPvP3vs3InfoDailyReward.h"
+#include "pvp/UIPvP3vs3InfoDailyRewardSlot.h"
+#include "pvp/UIPvP3vs3InfoDailyRewardSlot_Button_Acquire.h"
+#include "pvp/UIPvP3vs3InfoWeeklyReward.h"
+#include "pvp/UIPvP3vs3InfoWeeklyReward_Button_Chest.h"
 #include "pvp/UIPvP3vs3Rewards.h"
 #include "ui/UIListItemBase.h"
 

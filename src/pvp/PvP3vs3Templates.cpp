@@ -14,11 +14,35 @@
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
+#include "pvp/UIPvP3vs3_Button_History.h"
+#include "pvp/UIPvP3vs3_Button_InfoTap.h"
+#include "pvp/UIPvP3vs3_Button_Ranking.h"
+#include "pvp/UIPvP3vs3_Button_ReflashButton.h"
+#include "pvp/UIPvP3vs3_Button_Shop.h"
+#include "pvp/UIPvP3vs3_Button_TeamSetting.h"
+#include "pvp/UIPvP3vs3_Button_WeeklyRewardInfo.h"
+#include "pvp/UIPvP3vs3Info.h"
+#include "pvp/UIPvP3vs3InfoTap.h"
+#include "pvp/UIPvP3vs3InfoTeam.h"
 #include "pvp/UIPvP3vs3Lobby.h"
-#include "pvp/UIPvP3vs3Opponents.h"
-#include "pvp/UIPvP3vs3Rewards.h"
-#include "pvp/UIPvP3vs3TeamSlots.h"
-#include "pvp/UIPvPOpponents.h"
+#include "pvp/UIPvP3vs3Window.h"
+#include "pvp/UIPvP3vs3_Ranking_Enemy_Button_Close.h"
+#include "pvp/UIPvP3vs3_Ranking_EnemyRankInfo.h"
+#include "pvp/UIPvP3vs3_Ranking_EnemyTeamInfo.h"
+#include "pvp/UIPvP3vs3EnemySlot.h"
+#include "pvp/UIPvP3vs3EnemySlot_Button_Fight.h"
+#include "pvp/UIPvP3vs3TeamEnemyInfo.h"
+#include "pvp/UIPvP3vs3UserInfo.h"
+#include "pvp/UIPvP3vs3_WeeklyReward_List.h"
+#include "pvp/UIPvP3vs3_WeeklyReward_List_Item.h"
+#include "pvp/UIPvP3vs3InfoDailyReward.h"
+#include "pvp/UIPvP3vs3InfoDailyRewardSlot.h"
+#include "pvp/UIPvP3vs3InfoDailyRewardSlot_Button_Acquire.h"
+#include "pvp/UIPvP3vs3InfoWeeklyReward.h"
+#include "pvp/UIPvP3vs3InfoWeeklyReward_Button_Chest.h"
+#include "pvp/UIPvP3vs3TeamSlot_Button_Team.h"
+#include "pvp/UIPvP3vs3TeamSlotButtonController.h"
+#include "pvp/UIPvPUserInfo.h"
 #include "team/TeamTemplates.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonContentNotice.h"
@@ -383,7 +407,7 @@ UIPvP3vs3TeamSlot_Button_Team* BuildTeamButton(GameObject* group, int kind, int 
     Fill(off, Theme::InnerPanel);
     button->TeamName1 = TextAt("TeamName1", off, {0, 1}, {4, -2}, {70, 22}, 13);
     GameObject* on = Inactive(Stretched("On", o));
-    Fill(on, engine::Color::FromBytes(96, 84, 48));
+    Fill(on, Theme::TabSelected);
     Picture(Stretched("Frame", on), "Sprites/frame_selection");
     button->TeamName2 = TextAt("TeamName2", on, {0, 1}, {4, -2}, {70, 22}, 13);
     button->Off = off;

@@ -18,6 +18,11 @@
 #include "net/Packet_ArenaBattleRevenge.h"
 #include "pvp/PvPBattleFixture.h"
 #include "pvp/UIPvPBattleResult.h"
+#include "pvp/UIPvPBattleResult_Button_Ok.h"
+#include "pvp/UIPvPBattleResult_Button_Revenge.h"
+#include "pvp/UIPvPBattleResultInfo.h"
+#include "pvp/UIPvPBattleResultUserInfo.h"
+#include "pvp/UIPvPBattleResultWeekly.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
 #include "ui/UICommonRewardSlot.h"
 

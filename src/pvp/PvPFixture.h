@@ -27,7 +27,6 @@
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPvPLobby.h"
-#include "pvp/UIPvPOpponents.h"
 #include "tables/Table_Pvp_info.h"
 #include "tables/Table_Pvp_reward.h"
 #include "ui/UICommonTemplates.h"

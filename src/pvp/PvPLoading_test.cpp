@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "pvp/PvPBattleFixture.h"
 #include "pvp/UIPVP3vs3Loading.h"
+#include "pvp/UIPVP3vs3Loading_Portrait.h"
+#include "pvp/UIPVP3vs3Loading_Team.h"
 
 namespace
 {

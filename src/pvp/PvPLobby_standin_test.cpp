@@ -24,8 +24,9 @@
 #include "net/Packet_ArenaTicket.h"
 #include "net/Packet_ArenaUser.h"
 #include "pvp/PvPTemplates.h"
+#include "pvp/UIPvP_Button_ReflashButton.h"
 #include "pvp/UIPvPLobby.h"
-#include "pvp/UIPvPOpponents.h"
+#include "pvp/UIPvPEnemySlot.h"
 #include "ui/UICommonTemplates.h"
 #include "user/testing/StandinClientTest.h"
 

@@ -14,6 +14,9 @@
 #include "model/GameUtil_Rules.h"
 #include "net/Packet_ArenaTeams.h"
 #include "pvp/PvPFixture.h"
+#include "pvp/UIPvP_Enemy_Info.h"
+#include "pvp/UIPvPEnemySlot.h"
+#include "pvp/UIPvPUserInfo.h"
 
 namespace
 {

@@ -14,6 +14,9 @@
 #include "net/Packet_ArenaBattle.h"
 #include "net/Packet_ArenaTeams.h"
 #include "pvp/PvPBattleFixture.h"
+#include "pvp/UIReadyPvP.h"
+#include "pvp/UIReadyPvPFirstAttack.h"
+#include "pvp/UIReadyPvPTeamInfo.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonTeamInfo.h"
 

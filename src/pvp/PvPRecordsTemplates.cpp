@@ -14,12 +14,29 @@
 #include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/PvPWidgets.h"
-#include "pvp/UIPvPHistory.h"
+#include "pvp/UIPvP_History_List.h"
+#include "pvp/UIPvP_History_ListItem.h"
 #include "pvp/UIPvPLobby.h"
-#include "pvp/UIPvPOpponents.h"
-#include "pvp/UIPvPRanking.h"
-#include "pvp/UIPvPSeasonBuff.h"
-#include "pvp/UIRankBoard.h"
+#include "pvp/UIPvPUserInfo.h"
+#include "pvp/UIPvP_Ranking_Button_Close.h"
+#include "pvp/UIPvP_Ranking_List.h"
+#include "pvp/UIPvP_Ranking_PopupInfo.h"
+#include "pvp/UIPvP_Ranking_PopupInfo_List.h"
+#include "pvp/UIPvP_Ranking_PopupInfo_ListItem.h"
+#include "pvp/UIPvP_Ranking_RankInfo.h"
+#include "pvp/UIPvP_Popup_SeasonBuff_List.h"
+#include "pvp/UIPvP_Popup_SeasonBuff_ListItem.h"
+#include "pvp/UIPvP_Popup_SeasonBuff_Tap.h"
+#include "pvp/UIRank_Button_Close.h"
+#include "pvp/UIRank_Button_Reward.h"
+#include "pvp/UIRank_Button_RewardInfo.h"
+#include "pvp/UIRank_Button_Tap.h"
+#include "pvp/UIRank_Grade.h"
+#include "pvp/UIRank_GradeTable.h"
+#include "pvp/UIRank_List_RankTable.h"
+#include "pvp/UIRank_ListItem_RankInfo.h"
+#include "pvp/UIRank_RankInfo.h"
+#include "pvp/UIRankTab.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
@@ -48,7 +65,6 @@ constexpr const char* SeasonBuffRowTemplate = "UI/CommonUI/UIPvP_Popup_SeasonBuf
 constexpr const char* RankingRowTemplate = "UI/CommonUI/UIPvP_Ranking_ListItem";
 constexpr const char* LadderRowTemplate = "UI/CommonUI/UIPvP_Ranking_PopupInfo_ListItem";
 constexpr const char* RankBoardRowTemplate = "UI/CommonUI/UIRank_ListItem_RankInfo";
-constexpr engine::Color TabOnColor = engine::Color::FromBytes(96, 84, 48);
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    float scale)
@@ -199,7 +215,7 @@ void BuildSeasonBuffTab(GameObject* parent, UIPvP_Popup_SeasonBuff_Tap::SeasonTy
     Fill(normal, Theme::Slate);
     TextAt("Text", normal, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
     GameObject* enable = Stretched("Enable", &tab->GameObject());
-    Fill(enable, TabOnColor);
+    Fill(enable, Theme::TabSelected);
     Picture(Stretched("Frame", enable), "Sprites/frame_selection");
     TextAt("Text", enable, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
     tab->Normal = normal;
@@ -369,7 +385,7 @@ void BuildRankBoardTab(GameObject* parent, UIRankTab::Tap tap, float x, const ch
     Fill(off, Theme::Slate);
     TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
     GameObject* on = Stretched("On", &tab->GameObject());
-    Fill(on, TabOnColor);
+    Fill(on, Theme::TabSelected);
     Picture(Stretched("Frame", on), "Sprites/frame_selection");
     TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
     tab->On = on;
@@ -503,7 +519,7 @@ UIProgressBarBase* ProgressBar(const char* name, GameObject* parent, Vector2 anc
     GameObject* bar = Placed(name, parent, anchor, position, size);
     Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, engine::Color::FromBytes(220, 170, 70));
+    Fill(fill, Theme::PointsBar);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);

@@ -7,7 +7,9 @@
 #include "game/TextManager.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "pvp/PvPFixture.h"
-#include "pvp/UIPvPSeasonBuff.h"
+#include "pvp/UIPvP_Popup_SeasonBuff_List.h"
+#include "pvp/UIPvP_Popup_SeasonBuff_ListItem.h"
+#include "pvp/UIPvP_Popup_SeasonBuff_Tap.h"
 #include "tables/TableRowReader.h"
 #include "tables/Table_Skill_info_pvp.h"
 

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "pvp/PvPWidgets.h"
-#include "pvp/UIPvPOpponents.h"
+#include "pvp/UIPvPUserInfo.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Formation_Info.h"

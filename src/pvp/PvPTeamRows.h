@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "pvp/UIPvP_Ranking_ListItemInfo.h"
+#include "pvp/UIPvP_Ranking_ListItem.h"
 
 class UICommonCharacterSlot;
 class UICommonTeamInfo;

@@ -10,7 +10,24 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "pvp/UIPvPLobby.h"
+#include "pvp/UIPvP_Button_History.h"
+#include "pvp/UIPvP_Button_PvPShop.h"
+#include "pvp/UIPvP_Button_Ranking.h"
+#include "pvp/UIPvP_Button_ReflashButton.h"
+#include "pvp/UIPvP_Button_SeasonBuff.h"
+#include "pvp/UIPvP_Button_SeasonEnd.h"
+#include "pvp/UIPvP_Button_TeamSetting.h"
+#include "pvp/UIPvP_Button_WeeklyRewardInfo.h"
+#include "pvp/UIPvP_TeamInfo.h"
+#include "pvp/UIPvP_WeeklyReward_List.h"
+#include "pvp/UIPvP_WeeklyReward_List_Item.h"
+#include "pvp/UIPvPInfo.h"
+#include "pvp/UIPvPInfoTeam.h"
+#include "pvp/UIPvPWindow.h"
+#include "pvp/UIPvP_Enemy_Info.h"
+#include "pvp/UIPvPEnemySlot.h"
+#include "pvp/UIPvPEnemySlot_Button_FightButton.h"
+#include "pvp/UIPvPEnemySlot_Button_SweepButton.h"
 #include "pvp/UIPvPOpponents.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/kit/PopupTemplateParts.h"
@@ -36,11 +53,6 @@ using ui_template::Stretched;
 using namespace kit;
 
 constexpr const char* RewardRowTemplate = "UI/CommonUI/UIPvP_WeeklyReward_List_Item";
-constexpr engine::Color SweepColor = engine::Color::FromBytes(60, 150, 110);
-// The fight colour darkened as the dim cover would, but opaque.
-constexpr engine::Color FoughtCoverColor = engine::Color::FromBytes(76, 28, 24);
-constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
-
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    Vector2 size)
@@ -88,7 +100,7 @@ void BuildStanding(GameObject& root)
     GameObject* bar = Placed("PointBar", panel, {0, 1}, {14, -150}, {352, 14});
     Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, BarColor);
+    Fill(fill, Theme::PointsBar);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -178,7 +190,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     auto* fight = LabelButton<UIPvPEnemySlot_Button_FightButton>("FightButton", window, {0.5f, 0}, {0, 10}, {240, 52},
                                                                  Theme::Fight, Text("ui_pvp_fight"), 20);
     auto* sweep = LabelButton<UIPvPEnemySlot_Button_SweepButton>("SweepButton", window, {0.5f, 0}, {0, 10}, {240, 52},
-                                                                 SweepColor, Text("ui_pvp_sweep"), 20);
+                                                                 Theme::Sweep, Text("ui_pvp_sweep"), 20);
     for (UIPvPEnemySlot_Button* button : {static_cast<UIPvPEnemySlot_Button*>(fight),
                                           static_cast<UIPvPEnemySlot_Button*>(sweep)})
     {
@@ -281,7 +293,8 @@ void BuildGradeRow(GameObject& root, UIPvP_WeeklyReward_List_Item& item)
 GameObject* FoughtCover(GameObject& button, Vector2 size)
 {
     GameObject* cover = Inactive(Stretched("Disable", &button));
-    Fill(cover, FoughtCoverColor, true);
+    // The fight colour darkened as the dim cover would, but opaque.
+    Fill(cover, Theme::FoughtCover, true);
     TextAt("Text", cover, {0.5f, 0.5f}, {0, 0}, size, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_fought"));
     return cover;
 }

@@ -10,7 +10,8 @@
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 
-class Data_Character_Valkyrie;
+class UIPVP3vs3Loading_Team;
+
 class Msg_BattlePvPReady;
 struct Msg_PvPBattleLoading;
 namespace engine
@@ -24,43 +25,7 @@ class Animator;
 namespace engine::ui
 {
 class Image;
-class Text;
 }
-
-/// One heroine frame: her illustration, or with `FullIllust` her full body with the default
-/// face on her default outfit (skin 0) and no face on any other.
-class UIPVP3vs3Loading_Portrait : public engine::Component
-{
-public:
-    bool FullIllust = false;
-    engine::Ref<engine::ui::Image> Body;
-    engine::Ref<engine::ui::Image> Face;
-
-    /// Draws `heroine`; none hides the frame.
-    void Set(const std::shared_ptr<Data_Character_Valkyrie>& heroine);
-    /// The heroine drawn; 0 when the frame is hidden.
-    int32_t ShownID() const { return _shownID; }
-
-private:
-    int32_t _shownID = 0;
-};
-
-/// One side's panel: name, grade emblem, power, the first- or second-strike marker, the
-/// leader in her own frame and the other heroines in slot order from the first frame on.
-class UIPVP3vs3Loading_Team : public UIBase
-{
-public:
-    bool Ally = true;
-    std::vector<engine::Ref<UIPVP3vs3Loading_Portrait>> Portraits;
-    engine::Ref<UIPVP3vs3Loading_Portrait> LeaderPortraits;
-    engine::Ref<engine::GameObject> Offence;
-    engine::Ref<engine::GameObject> Deffence;
-    engine::Ref<engine::ui::Text> Name;
-    engine::Ref<engine::ui::Text> Power;
-    engine::Ref<engine::ui::Image> RankGradeIcon;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-};
 
 /// The curtain's root. Opening: "Start" plays (real time) and, once it has played through,
 /// Event_PvPBattle_LoadingReady goes out once. It moves itself under the global canvas when

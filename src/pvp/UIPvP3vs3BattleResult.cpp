@@ -2,41 +2,19 @@
 
 #include <functional>
 
-#include "records/Msg_BattleStaistics.h"
-#include "records/Msg_BattleStageReady.h"
-#include "core/ID_Currency.h"
-#include "core/LogManager.h"
-#include "core/Msg_Popup.h"
 #include "core/Msg_PvPBattleResultInfo.h"
-#include "core/SceneName.h"
 #include "core/Type_GameEvent.h"
-#include "game/Audio.h"
-#include "game/GameDefine.h"
-#include "game/GameUtil.h"
-#include "game/TextManager.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Routine.h"
-#include "engine/Templates.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "model/Data_Character_Valkyrie.h"
-#include "model/Data_Formation.h"
+#include "game/Audio.h"
+#include "game/TextManager.h"
 #include "model/Data_PvP3vs3.h"
-#include "model/Data_PvPEnemy.h"
-#include "model/Data_Team_Valkyrie.h"
-#include "model/Data_User.h"
 #include "model/EventController.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_GroupArenaBattleComplete.h"
-#include "net/Packet_GroupArenaGradeReward.h"
-#include "net/Packet_GroupArenaRevenge.h"
-#include "pvp/PvPWidgets.h"
-#include "pvp/UIPvP3vs3Lobby.h"
-#include "pvp/UIReadyPvP3vs3.h"
-#include "ui/UICommonRewardSlot.h"
-#include "ui/UICommonTeamInfo.h"
+#include "records/Msg_BattleStaistics.h"
 #include "ui/kit/Helpers.h"
+#include "ui/UICommonRewardSlot.h"
 
 using ID = MessageID;
 
@@ -44,11 +22,10 @@ namespace
 {
 
 using Key = UIStateInfoManager::Key;
+
 using StaisticsList = std::vector<std::shared_ptr<Msg_BattleStaistics>>;
 
-constexpr Key RoundResultKeys[] = {Key::PvP3vs3_Result_1, Key::PvP3vs3_Result_2, Key::PvP3vs3_Result_3};
 constexpr float OffScreen = 10000.0f;
-constexpr const char* RewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
 
 /// The popups the big text steps aside for.
 bool MovesAsideFor(const std::string& window)
@@ -60,18 +37,6 @@ bool MovesAsideFor(const std::string& window)
         if (window == name)
             return true;
     return false;
-}
-
-/// Whether round `index` (from 0) was fought and won.
-bool RoundWon(size_t index)
-{
-    return index < std::size(RoundResultKeys) &&
-           UIStateInfoManager::Instance().GetInfo(RoundResultKeys[index]).ValueOr<bool>(false);
-}
-
-template <typename T> std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, size_t index)
-{
-    return index < list.size() ? list[index] : nullptr;
 }
 
 engine::Routine ShowAfterFrames(std::function<void()> show, std::function<void()> after)
@@ -109,8 +74,6 @@ std::string ScoreText(int32_t rating, std::optional<int32_t> incRating, bool win
 }
 
 } // namespace pvp3_result
-
-// The shared screen --------------------------------------------------------------------------------
 
 void UIPvP3vs3BattleResultBase::AwakeImpl()
 {
@@ -226,334 +189,4 @@ void UIPvP3vs3BattleResultBase::OnEvents(const engine::Payload& data)
             kit::Show(EventIcon, e.IsActive());
             return;
         }
-}
-
-// The round marks ----------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleResultTeamInfo::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Event_PvPBattle_GameResult_Info);
-}
-
-void UIPvP3vs3BattleResultTeamInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID != ID::Event_PvPBattle_GameResult_Info)
-        return;
-    for (size_t i = 0; i < Wins.size(); ++i)
-    {
-        kit::Show(Wins[i], false);
-        if (i < Loses.size())
-            kit::Show(Loses[i], true);
-    }
-    for (size_t n = 0; n < std::size(RoundResultKeys); ++n)
-        if (RoundWon(n))
-        {
-            if (n < Wins.size())
-                kit::Show(Wins[n], true);
-            if (n < Loses.size())
-                kit::Show(Loses[n], false);
-        }
-}
-
-// The team panels ----------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleTeamInfo::AddMessageListener()
-{
-    UIBase::AddMessageListener();
-    AddListener(ID::Event_PvPBattle_GameResult_Info);
-}
-
-void UIPvP3vs3BattleTeamInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIBase::OnMessage(msgID, sender, data);
-    if (msgID == ID::Event_PvPBattle_GameResult_Info)
-        if (const auto info = data.As<Msg_PvPBattleResultInfo>())
-        {
-            _pvpData = info->PvPData3vs3;
-            _enemyData = info->PvPEnemyData;
-            Redraw();
-        }
-}
-
-void UIPvP3vs3BattleTeamInfo::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    _userData = std::move(userData);
-    if (UIType == 0)
-        Redraw();
-}
-
-void UIPvP3vs3BattleTeamInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    _userData = std::move(userData);
-    if (UIType == 0)
-        Redraw();
-}
-
-void UIPvP3vs3BattleTeamInfo::Redraw()
-{
-    if (UIType == 0)
-    {
-        if (!_userData || !_pvpData)
-            return;
-        kit::SetText(UserName, _userData->UserName());
-        kit::SetText(TeamPowerValue, GameUtil::ToPowerText(_pvpData->AttackTeamPower()));
-        for (size_t i = 0; i < TeamInfos.size(); ++i)
-        {
-            const auto team = At(_pvpData->AttackTeams, i);
-            UICommonTeamInfo* info = TeamInfos[i].Get();
-            if (!team || info == nullptr)
-                continue;
-            pvp_ui::FillTeamSlots(*info, team->Valkyries(), team->LeaderID());
-            // A team may stand without a formation: its icon is hidden then.
-            pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
-                                         team->Formation ? team->Formation->Level : 0);
-            if (i < TeamPowers.size())
-                kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team->Power()));
-        }
-        return;
-    }
-    if (!_enemyData)
-        return;
-    pvp_ui::SetPlainLabel(UserName, _enemyData->Name);
-    kit::SetText(TeamPowerValue, GameUtil::ToPowerText(_enemyData->Power()));
-    for (size_t i = 0; i < TeamInfos.size(); ++i)
-    {
-        const auto team = At(_enemyData->Teams(), i);
-        UICommonTeamInfo* info = TeamInfos[i].Get();
-        if (!team || info == nullptr)
-            continue;
-        pvp_ui::FillTeamSlots(*info, team->Valkyries, team->LeaderID);
-        pvp3vs3_rules::ShowFormation(*info, team->FormationID, team->FormationLevel);
-        if (i < TeamPowers.size())
-            kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team->Power));
-    }
-}
-
-// The round banner ---------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleWinInfo::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    for (ID id : {ID::Call_PvPBattle_Ready, ID::Event_Battle_GameResult_Success, ID::Event_Battle_GameResult_Failure})
-        AddListener(id);
-}
-
-void UIPvP3vs3BattleWinInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    // The round is over: the curtain or the result takes the screen.
-    if (msgID == ID::Event_Battle_GameResult_Success || msgID == ID::Event_Battle_GameResult_Failure)
-    {
-        kit::Show(Window, false);
-        return;
-    }
-    if (msgID != ID::Call_PvPBattle_Ready)
-        return;
-    const auto ready = data.As<Msg_BattlePvPReady>();
-    if (!ready)
-        return;
-    kit::Show(Window, ready->PvP3vs3);
-    if (!ready->PvP3vs3)
-        return;
-    const int32_t round = UIStateInfoManager::Instance().GetInfo(Key::PvP3vs3_Play).ValueOr<int32_t>(0);
-    // The marks of the rounds already fought; those to come keep their template state.
-    for (size_t n = 0; n < 2 && static_cast<int32_t>(n) < round; ++n)
-    {
-        const bool won = RoundWon(n);
-        if (n < AllyWins.size())
-            kit::Show(AllyWins[n], won);
-        if (n < EnemyWins.size())
-            kit::Show(EnemyWins[n], !won);
-    }
-}
-
-// The lobby button ---------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleResult_Button_GotoLobby::OnClickImpl()
-{
-    SendMessage(ID::Call_Scene_Load, engine::Payload(SceneName::LobbyScene));
-}
-
-// Revenge ------------------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleResult_Button_Revenge::AwakeImpl()
-{
-    UIButtonBase::AwakeImpl();
-    kit::SetText(Cost, GameUtil::NumberToText(GameDefine::Instance().ServerSetting.arena_revenge_cash));
-}
-
-void UIPvP3vs3BattleResult_Button_Revenge::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    for (ID id : {ID::Event_PvPBattle_GameResult_Info, ID::Response_Net_Packet, ID::Response_Net_Error,
-                  ID::Event_PvPBattle_LoadingReady})
-        AddListener(id);
-}
-
-void UIPvP3vs3BattleResult_Button_Revenge::OnMessage(MessageID msgID, MessageListener* sender,
-                                                     const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    switch (msgID)
-    {
-    case ID::Event_PvPBattle_GameResult_Info:
-        if (const auto info = data.As<Msg_PvPBattleResultInfo>())
-        {
-            _pvpData = info->PvPData3vs3;
-            _enemyUserID = info->EnemyUserID;
-            if (info->UserData)
-                _userData = info->UserData;
-        }
-        break;
-    case ID::Response_Net_Packet:
-    {
-        if (!_request || data.As<Network::Packet_Base>() != _request)
-            break;
-        _request = nullptr;
-        _targetEnemy = nullptr;
-        if (_pvpData)
-            for (const auto& enemy : _pvpData->Enemies)
-                if (enemy && enemy->UserID == _enemyUserID)
-                {
-                    _targetEnemy = enemy;
-                    break;
-                }
-        if (!_targetEnemy)
-        {
-            // The refreshed list lost the opponent: tell the player rather than stay silent.
-            pvp_ui::TellRevengeOpponentGone(*this, "GroupArenaRevenge");
-            break;
-        }
-        _loading = true;
-        pvp3_ready::OpenCurtain(*this, _userData, _pvpData, _targetEnemy);
-        break;
-    }
-    case ID::Response_Net_Error:
-        if (_request && data.As<Network::Packet_Base>() == _request)
-        {
-            _request = nullptr;
-            SendMessageImmediate(ID::Call_InputEvent_Unlock);
-        }
-        break;
-    case ID::Event_PvPBattle_LoadingReady:
-        if (!std::exchange(_loading, false) || !_targetEnemy)
-            break;
-        engine::Log::Info("Event_PvPBattle_LoadingReady");
-        pvp3_ready::StartBattle(*this, _userData, _pvpData, _targetEnemy);
-        break;
-    default: break;
-    }
-}
-
-void UIPvP3vs3BattleResult_Button_Revenge::OnClickImpl()
-{
-    if (!_userData)
-        return;
-    pvp_ui::AskRevenge(*this, [self = engine::Ref<UIPvP3vs3BattleResult_Button_Revenge>(this)] {
-        if (self)
-            self->Confirm();
-    });
-}
-
-void UIPvP3vs3BattleResult_Button_Revenge::Confirm()
-{
-    if (!_userData || _request || _loading)
-        return;
-    if (_userData->Diamond() < GameDefine::Instance().ServerSetting.arena_revenge_cash)
-    {
-        SendMessageImmediate(ID::Call_Popup_ShowDialog_LackDiamond);
-        return;
-    }
-    if (_userData->PvP3vs3Ticket() < 1)
-    {
-        SendMessageImmediate(ID::Call_Popup_ShowDialog_LackPvP3vs3Ticket);
-        return;
-    }
-    auto packet = std::make_shared<Network::Packet_GroupArenaRevenge>();
-    packet->RequestData()->enemy_id = _enemyUserID;
-    _request = packet;
-    // Held until the battle's loading unlocks it, or until the request fails.
-    SendMessageImmediate(ID::Call_InputEvent_Lock);
-    SendMessage(ID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(packet)));
-}
-
-// The grade popup ----------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleResultInfo::Start()
-{
-    UIBase::Start();
-    auto& store = UIStateInfoManager::Instance();
-    const int32_t prev = store.GetInfo(Key::PvP3vs3_Result_PrevGrade).ValueOr<int32_t>(0);
-    const int32_t cur = store.GetInfo(Key::PvP3vs3_Result_CurrentGrade).ValueOr<int32_t>(0);
-    pvp_ui::SetGradeIcon(PvPRankGradeIcon1, cur);
-    pvp_ui::SetGradeIcon(PvPRankGradeIcon2, cur);
-    kit::SetText(PvPRankGradeName, GameUtil::PvPGradeToText(cur));
-    kit::Show(GradeUp, false);
-    kit::Show(GradeDown, false);
-    kit::Show(cur - prev >= 1 ? GradeUp : GradeDown, true);
-    const int32_t diamonds = store.GetInfo(Key::PvP3vs3_Result_GradeReward).ValueOr<int32_t>(0);
-    kit::Show(GradeReward, false);
-    kit::Show(GradeUpInfo, false);
-    if (diamonds < 1)
-    {
-        kit::Show(GradeUpInfo, true);
-        return;
-    }
-    kit::Show(GradeReward, true);
-    if (UICommonRewardSlot* slot = GradeItem.Get())
-        slot->Set(ID_Currency::Diamond, 0, diamonds, false, true);
-}
-
-void UIPvP3vs3BattleResultInfo_Button_Close::OnClickImpl()
-{
-    auto& store = UIStateInfoManager::Instance();
-    store.SetInfo(Key::PvP3vs3_Result_PrevGrade, engine::Payload(int32_t{0}));
-    store.SetInfo(Key::PvP3vs3_Result_CurrentGrade, engine::Payload(int32_t{0}));
-    SendMessage(ID::Call_UI_Pop);
-}
-
-// The weekly popup ---------------------------------------------------------------------------------
-
-void UIPvP3vs3BattleResultWeekly::AddMessageListener()
-{
-    UIBase::AddMessageListener();
-    AddListener(ID::Call_PvP3vs3_SetWeeklyResultInfo);
-    AddListener(ID::Response_Net_Packet);
-}
-
-void UIPvP3vs3BattleResultWeekly::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIBase::OnMessage(msgID, sender, data);
-    if (msgID == ID::Call_PvP3vs3_SetWeeklyResultInfo)
-    {
-        const auto pvp = data.As<Data_PvP3vs3>();
-        if (!pvp || _claim)
-            return;
-        _pvpData = pvp;
-        pvp_ui::SetGradeIcon(PvPRankGradeIcon1, pvp->WeeklyGrade);
-        pvp_ui::SetGradeIcon(PvPRankGradeIcon2, pvp->WeeklyGrade);
-        kit::SetText(PvPRankGradeName, GameUtil::PvPGradeToText(pvp->WeeklyGrade));
-        kit::SetText(Ranking, GameUtil::NumberToText(pvp->WeeklyRank));
-        kit::SetText(Score, GameUtil::NumberToText(pvp->WeeklyRating));
-        _claim = std::make_shared<Network::Packet_GroupArenaGradeReward>();
-        SendMessageImmediate(ID::Request_Net_Packet, engine::Payload(_claim));
-        return;
-    }
-    if (msgID != ID::Response_Net_Packet || !_claim || data.As<Network::Packet_Base>() != _claim)
-        return;
-    const auto reply = std::static_pointer_cast<Network::Packet_GroupArenaGradeReward>(_claim)->ResponseData();
-    if (!reply || Rewards.Get() == nullptr)
-        return;
-    // What the server granted, one cell each, in its order.
-    for (const auto& reward : reply->rewards)
-    {
-        engine::GameObject* cell = engine::Templates::Instantiate(RewardSlotTemplate, Rewards.Get());
-        if (cell == nullptr)
-            continue;
-        cell->SetName("RewardObject");
-        if (auto* slot = cell->GetComponent<UICommonRewardSlot>())
-            slot->Set(reward.type, reward.id, reward.amount, false, true);
-    }
 }

@@ -4,32 +4,22 @@
 // teams, the team editor, and the match start through the loading curtain into the first
 // round.
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
+#include "model/Data_User.h"
+#include "ui/UIBase.h"
 
 class Data_PvP3vs3;
 class Data_PvPEnemy;
 class Data_Team_Enemy;
 class Msg_BattlePvPReady;
-class UICommonTeamInfo;
 struct Msg_PvPBattleLoading;
-namespace Network
-{
-class Packet_Base;
-}
-namespace engine
-{
-class GameObject;
-}
 namespace engine::ui
 {
 class Image;
-class Text;
 }
 
 namespace pvp3_ready
@@ -84,156 +74,4 @@ private:
 
     std::shared_ptr<Data_PvP3vs3> _allyData;
     std::shared_ptr<Data_PvPEnemy> _enemyData;
-};
-
-/// One side's first-strike block (`UIType` 0 the player's, 1 the opponent's).
-class UIReadyPvP3vs3FirstAttack : public UIBase
-{
-public:
-    int32_t UIType = 0;
-    engine::Ref<engine::ui::Text> TeamPower;
-    float AddFontSize = 0.0f;
-    engine::Ref<engine::ui::Image> Portrait;
-    std::vector<engine::Ref<engine::GameObject>> AttackOrder; // first strike, second strike
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-
-private:
-    void Redraw();
-
-    int _oriFontSize = 0;
-    std::shared_ptr<Data_PvP3vs3> _allyData;
-    std::shared_ptr<Data_PvPEnemy> _enemyData;
-};
-
-/// One side's card: emblem, portrait, names, total power and the three teams with their
-/// powers.
-class UIReadyPvP3vs3TeamInfo : public UIBase
-{
-public:
-    int32_t UIType = 0;
-    engine::Ref<engine::ui::Image> RankGradeIcon;
-    engine::Ref<engine::ui::Image> Portrait;
-    engine::Ref<engine::ui::Text> UserName;
-    engine::Ref<engine::ui::Text> GuildName;
-    engine::Ref<engine::ui::Text> TeamPowerValue;
-    std::vector<engine::Ref<UICommonTeamInfo>> TeamInfos;
-    std::vector<engine::Ref<engine::ui::Text>> TeamPowers;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    void Redraw();
-    void DrawPlayer();
-    void DrawEnemy();
-
-    std::shared_ptr<Data_PvP3vs3> _pvpData;
-    std::shared_ptr<Data_PvPEnemy> _enemyData;
-};
-
-/// One of the player's three team rows; the pointer going down on it is reported to the
-/// controller.
-class UIReadyPvP3vs3TeamSlot : public MessageListener
-{
-public:
-    void OnPointerDown();
-};
-
-/// The drag of the attack team rows. A press arms a hold of `MoveDelay` real seconds, after
-/// which the row follows the pointer within `MinPosY`..`MaxPosY` and swaps places with the
-/// first other row nearer than `CheckChanageSpace`. A release in place snaps every row back;
-/// a release elsewhere moves the attack team in the model and saves the new order under an
-/// input lock. A refused save asks the server for the arena state, so that its order replaces
-/// the reordered model at once.
-class UIReadyPvP3vs3TeamSlotController : public UIBase
-{
-public:
-    static constexpr float MoveDelay = 0.1f;
-    static constexpr float CheckChanageSpace = 55.0f;
-    static constexpr float MinPosY = -105.0f;
-    static constexpr float MaxPosY = 105.0f;
-
-    std::vector<engine::Ref<UIReadyPvP3vs3TeamSlot>> AllySlots;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-    bool IsMoving() const { return _moving; }
-    int32_t CurrentIndex() const { return _currentIndex; }
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void Update() override;
-
-private:
-    void Press(UIReadyPvP3vs3TeamSlot* row);
-    void Release();
-    void Follow();
-    void Save();
-    /// Every row at the rest position of its place in round order.
-    void PlaceRows();
-
-    bool _moveCheck = false;
-    bool _moving = false;
-    float _moveCheckTime = 0.0f;
-    engine::Vector2 _prePosition;
-    engine::Ref<UIReadyPvP3vs3TeamSlot> _currentMoveButton;
-    std::vector<engine::Ref<UIReadyPvP3vs3TeamSlot>> _checkButtons;
-    std::vector<engine::Ref<UIReadyPvP3vs3TeamSlot>> _currentButtons;
-    int32_t _originIndex = -1;
-    int32_t _currentIndex = -1;
-    std::vector<engine::Vector2> _buttonPos;
-    std::shared_ptr<Network::Packet_Base> _save;
-};
-
-/// Start: a 3v3 ticket, then the server's approval under an input lock (its error unlocks),
-/// then the rounds reset, the curtain and, once it is up, the first round.
-class UIReadyPvP3vs3_Button_BattleStart : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-    bool Starting() const { return _start; }
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Data_PvP3vs3> _pvpData;
-    std::shared_ptr<Data_PvPEnemy> _enemyData;
-    std::shared_ptr<Network::Packet_Base> _request;
-    bool _start = false;
-    bool _loading = false; // its curtain is up
-};
-
-/// Opens the team editor on the player's group arena teams, with the opponent beside them.
-class UIReadyPvP3vs3_Button_TeamSetting : public UIButtonBase
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Data_PvP3vs3> _pvpData;
-    std::shared_ptr<Data_PvPEnemy> _enemyData;
-};
-
-class UIReadyPvP3vs3_Button_Close : public UIButtonBase
-{
-protected:
-    void OnClickImpl() override;
 };

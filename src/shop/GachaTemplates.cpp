@@ -47,14 +47,14 @@ using ui_template::Stretched;
 using namespace kit;
 
 constexpr const char* SlotTemplate = "UI/CommonUI/UIGachaReward_Slot";
-constexpr engine::Color RevealBackdrop = engine::Color::FromBytes(10, 12, 24);
+constexpr engine::Color RevealBackdrop = Theme::SummonReveal;
 constexpr const char* ItemTemplate = "UI/CommonUI/UIGacha_Item";
 constexpr const char* PercentSlotTemplate = "UI/CommonUI/UIGachaPercentage_Slot";
 constexpr float BannerClip = 0.3f;
 constexpr const char* ProductionSkeleton = "UISkeletons/Gacha_2_SkeletonData";
-constexpr engine::Color UrColor = engine::Color::FromBytes(240, 90, 120);
-constexpr engine::Color SsrColor = engine::Color::FromBytes(250, 200, 60);
-constexpr engine::Color SrColor = engine::Color::FromBytes(190, 120, 230);
+constexpr engine::Color UrColor = Theme::SummonUr;
+constexpr engine::Color SsrColor = Theme::SummonSsr;
+constexpr engine::Color SrColor = Theme::SummonSr;
 
 GameObject* Effect(const char* name, GameObject* parent, Vector2 position, Vector2 size, engine::Color color)
 {
@@ -127,18 +127,18 @@ void BuildProduction(GameObject& root)
     auto* gacha = root.AddComponent<Gacha>();
     GameObject* body = Placed("Body", &root, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     body->Transform().SetLocalScale({0.01f, 0.01f, 1});
-    Fill(Stretched("Back", body), engine::Color(0.02f, 0.03f, 0.08f, 0.92f), true);
+    Fill(Stretched("Back", body), Theme::WithAlpha(Theme::SummonVeil, 0.92f), true);
     GameObject* figure = Placed("Skeleton", body, {0.5f, 0.5f}, {0, 0}, {720, 400});
     auto* skeleton = figure->AddComponent<engine::skeleton::SkeletonGraphic>();
     skeleton->Initialize(ProductionSkeleton);
     skeleton->SetRaycastTarget(false);
     gacha->Effect_Start = Effect("Effect_Start", body, {0, 0}, {900, 40}, Theme::WithAlpha(engine::Color::White(), 0.35f));
     gacha->Effect_End_1 =
-        Effect("Effect_End_1", body, {0, 0}, {600, 600}, engine::Color(0.5f, 0.7f, 1, 0.25f));
+        Effect("Effect_End_1", body, {0, 0}, {600, 600}, Theme::WithAlpha(Theme::SummonGlowSr, 0.25f));
     gacha->Effect_End_2 =
-        Effect("Effect_End_2", body, {0, 0}, {700, 700}, engine::Color(0.75f, 0.5f, 0.9f, 0.3f));
+        Effect("Effect_End_2", body, {0, 0}, {700, 700}, Theme::WithAlpha(Theme::SummonGlowSsr, 0.3f));
     gacha->Effect_End_3 =
-        Effect("Effect_End_3", body, {0, 0}, {800, 800}, engine::Color(1, 0.8f, 0.25f, 0.35f));
+        Effect("Effect_End_3", body, {0, 0}, {800, 800}, Theme::WithAlpha(Theme::SummonGlowUr, 0.35f));
 }
 
 void BuildRewardSlot(GameObject& root)
@@ -321,7 +321,7 @@ void BuildItem(GameObject& root)
     // The running summon sale's ten-summon price, named as such beside the number (a bare red
     // number over the button's own price explained nothing).
     GameObject* discount = Placed("DisCount", multy, {0.5f, 1}, {0, 26}, {240, 36});
-    Fill(discount, engine::Color::FromBytes(200, 60, 70));
+    Fill(discount, Theme::BadgeSale);
     TextAt("Label", discount, {0, 0.5f}, {10, 0}, {130, 32}, 16, TextAnchor::MiddleLeft)
         ->SetText(Text("ui_event_name_gacha_costdown"));
     item->TMP_DiscountCost =

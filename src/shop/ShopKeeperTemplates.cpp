@@ -34,7 +34,7 @@ using namespace kit;
 constexpr const char* BoosterCardTemplate = "UI/CommonUI/UIReShopWindow_Lobby_ListItemPackage";
 constexpr const char* StripCardTemplate = "UI/CommonUI/UIShopWindow_Lobby_ListItem";
 constexpr const char* KeeperRewardSlot = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color BoosterColor = engine::Color::FromBytes(44, 52, 84);
+constexpr engine::Color BoosterColor = Theme::BoosterCard;
 // The lists are laid out at twice the size they are shown at.
 constexpr float ListScale = 0.5f;
 

@@ -39,8 +39,8 @@ using ui_template::Stretched;
 using namespace kit;
 
 constexpr const char* OfferRewardSlot = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color OfferColor = engine::Color::FromBytes(120, 40, 70);
-constexpr engine::Color RibbonColor = engine::Color::FromBytes(200, 70, 90);
+constexpr engine::Color OfferColor = Theme::OfferCard;
+constexpr engine::Color RibbonColor = Theme::OfferRibbon;
 
 // One content cell: a reward cell of 104 by 104.
 void BuildOfferItem(GameObject& root)
@@ -105,7 +105,7 @@ void BuildOffer(GameObject& root)
 
 constexpr const char* OwnedCellTemplate = "UI/CommonUI/UIShopTrade_List_ItemHasPiece";
 constexpr const char* SelectedCellTemplate = "UI/CommonUI/UIShopTrade_List_ItemAddPiece";
-constexpr engine::Color OffColor = engine::Color::FromBytes(80, 84, 96);
+constexpr engine::Color OffColor = Theme::OfferOff;
 
 // The grade pictures from R up: grade g at entry g − 2.
 std::vector<std::string> FromR(const char* stem)

@@ -246,7 +246,7 @@ void BuildGoodsItem(GameObject& root)
     auto* item = root.AddComponent<UIReShopWIndow_GenericListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* deco = Stretched("Deco", &root);
-    Fill(deco, engine::Color(0.6f, 0.4f, 0.9f, 0.25f));
+    Fill(deco, Theme::WithAlpha(Theme::ShopDeco, 0.25f));
     deco->SetActive(false);
     item->Deco = deco;
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -12}, {104, 104});

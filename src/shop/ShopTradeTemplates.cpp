@@ -62,7 +62,7 @@ constexpr const char* RandomCellTemplate = "UI/CommonUI/UIShopWindow_Trade_List_
 constexpr const char* TokenTileTemplate = "UI/CommonUI/UIShopWindow_Trade_List_Item_TradeToken";
 constexpr const char* GuildTapTemplate = "UI/CommonUI/UIShopWindow_Guild_Tap";
 constexpr const char* TradeRewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color TradeLockColor = engine::Color(0.05f, 0.05f, 0.1f, 0.55f);
+constexpr engine::Color TradeLockColor = Theme::WithAlpha(Theme::TradeLock, 0.55f);
 
 // A reward cell of the common template at `position` of `parent`, scaled.
 UICommonRewardSlot* TradeCell(GameObject* parent, Vector2 anchor, Vector2 position, float scale, const char* name)
@@ -247,9 +247,7 @@ void BuildTokenTile(GameObject& root)
     // The grades' colours of their star marks and of the heroine list's names: N grey, R green,
     // SR blue, SSR purple, UR gold (the tiles ran blue, purple, gold, red from R on, against
     // their own stars).
-    tile->Colors_Back = {Theme::Grey, engine::Color::FromBytes(70, 140, 80),
-                         engine::Color::FromBytes(60, 120, 200), engine::Color::FromBytes(150, 80, 200),
-                         engine::Color::FromBytes(210, 150, 40)};
+    tile->Colors_Back = {Theme::Grey, Theme::TokenR, Theme::TokenSr, Theme::TokenSsr, Theme::TokenUr};
     tile->Sprites_Mark = Numbered("mark_grade_", 5);
     tile->Image_Mark = Picture(Placed("Image_Mark", &root, {0.5f, 0.5f}, {0, 20}, {110, 110}), "");
     tile->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 28}, {190, 30}, 18, TextAnchor::MiddleCenter);

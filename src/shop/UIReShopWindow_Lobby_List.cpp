@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIReShopWIndow_GenericListItem.h"
 #include "tables/Table_Manager.h"
@@ -22,35 +23,12 @@ namespace
 {
 using M = MessageID;
 using namespace shop_goods;
-
-constexpr int32_t KeeperBoosterPlace = 7;
-// Both lists: first slot, spacing, one row, and room to scroll past the last one.
-constexpr float FirstX = 268.0f;
-constexpr float FirstY = -263.55f;
-constexpr float SpaceX = 390.0f;
-constexpr float ExtraScrollWidth = 200.0f;
-
-template <class Pred> std::shared_ptr<const Table_Repeat_goods> RepeatRow(Pred pred)
-{
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Repeat_goods>())
-        if (pred(*row))
-            return row;
-    return nullptr;
-}
-
-template <class Entry> UIListBase::DataList KeeperData(const std::vector<std::shared_ptr<Entry>>& entries)
-{
-    UIListBase::DataList data;
-    for (const auto& entry : entries)
-        data.emplace_back(entry);
-    return data;
-}
 } // namespace
 
 void UIReShopWindow_Lobby_List::AwakeImpl()
 {
     UIListHorizontal::AwakeImpl();
-    _addContentSizeX = ExtraScrollWidth;
+    _addContentSizeX = KeeperExtraScrollWidth;
 }
 
 void UIReShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& userData)
@@ -83,5 +61,5 @@ void UIReShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& us
             if (entry.TableShop == ordered.TableShop)
                 _entries.push_back(std::make_shared<PackageInfo>(entry));
     Reset();
-    Set(FirstX, FirstY, SpaceX, 0, 1, KeeperData(_entries));
+    Set(KeeperFirstX, KeeperFirstY, KeeperSpaceX, 0, 1, ListData(_entries));
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIReShopWIndow_GenericListItem.h"
 #include "tables/Table_Manager.h"
@@ -23,35 +24,12 @@ namespace
 using M = MessageID;
 using namespace shop_goods;
 
-constexpr int32_t KeeperBoosterPlace = 7;
-
-std::string Price(const Table_Shop& row)
-{
-    return row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount;
-}
-
-template <class Pred> std::shared_ptr<const Table_Repeat_goods> RepeatRow(Pred pred)
-{
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Repeat_goods>())
-        if (pred(*row))
-            return row;
-    return nullptr;
-}
-
 // The per-user list of goods ids already seen, by place type 1 to 7.
 std::optional<SaveManager::Key> SeenKey(int32_t placeType)
 {
     if (placeType < 1 || placeType > 7)
         return std::nullopt;
     return static_cast<SaveManager::Key>(static_cast<int32_t>(SaveManager::Key::New_ShopGoods_Special) + placeType - 1);
-}
-
-template <class Entry> UIListBase::DataList KeeperData(const std::vector<std::shared_ptr<Entry>>& entries)
-{
-    UIListBase::DataList data;
-    for (const auto& entry : entries)
-        data.emplace_back(entry);
-    return data;
 }
 } // namespace
 
@@ -88,7 +66,7 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
     const Table_Shop& row = *info->TableShop;
     kit::Show(Best, row.recommend == 1);
     kit::SetText(TMP_Name, TextManager::Instance().GetText(row.name));
-    kit::SetText(TMP_Value, Price(row));
+    kit::SetText(TMP_Value, PriceText(row));
     PlaceIconFx(IconPref.Get(), row.image_file);
     if (Dia)
     {

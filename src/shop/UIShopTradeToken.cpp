@@ -45,4 +45,19 @@ const std::string* GradeSprite(const std::vector<std::string>& sprites, int32_t 
     }
     return ui_sprite::EntryOrLast(sprites, index, "grade", owner);
 }
+
+void Portrait(const engine::Ref<engine::ui::Image>& image, const Data_Character_Valkyrie& heroine)
+{
+    if (image)
+        ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(heroine.ResourceKey().value_or(""), heroine.Skin));
+}
+
+void GradeImage(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
+                const Data_Character_Valkyrie& heroine, std::string_view owner)
+{
+    if (!image)
+        return;
+    if (const std::string* sprite = GradeSprite(sprites, static_cast<int32_t>(heroine.OriginGrade()), owner))
+        image->SetSprite(*sprite);
+}
 } // namespace shop_trade_token

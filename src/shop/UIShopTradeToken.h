@@ -34,4 +34,9 @@ namespace shop_trade_token
 /// Entry origin grade − 2 of a grade sprite array: a grade below R shows the first entry, with
 /// one warning line; past the end the last.
 const std::string* GradeSprite(const std::vector<std::string>& sprites, int32_t originGrade, std::string_view owner);
+/// A piece cell's portrait: the heroine in her skin (nothing without an image).
+void Portrait(const engine::Ref<engine::ui::Image>& image, const Data_Character_Valkyrie& heroine);
+/// A piece cell's grade frame, by the heroine's origin grade (nothing without an image).
+void GradeImage(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
+                const Data_Character_Valkyrie& heroine, std::string_view owner);
 } // namespace shop_trade_token

@@ -18,31 +18,20 @@
 #include "net/Packet_HeroesSell.h"
 #include "resources/ResourceLoad.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Manager.h"
 #include "ui/UISprite.h"
 #include "ui/kit/Helpers.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
 using M = MessageID;
 using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
 using PiecePtr = std::shared_ptr<PieceInfo>;
-
-UIListBase::DataList PieceData(const std::vector<PiecePtr>& pieces)
-{
-    UIListBase::DataList data;
-    for (const auto& piece : pieces)
-        data.emplace_back(piece);
-    return data;
-}
-
-void PlayButton(MessageListener& sender)
-{
-    sender.SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
-}
 } // namespace
 
 void UIShopTrade_List_AddPiece::AddMessageListener()
@@ -112,12 +101,12 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
     if (resetPosition)
     {
         Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, shop_goods::ListData(_listPiece));
     }
     else if (!IsSet())
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, shop_goods::ListData(_listPiece));
     else
-        SetSlots(PieceData(_listPiece));
+        SetSlots(shop_goods::ListData(_listPiece));
     int32_t value = 0;
     for (const auto& piece : _listPiece)
         if (piece->CharData)
@@ -125,7 +114,7 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
     if (TMP_AddAmount)
     {
         TMP_AddAmount->SetText(std::to_string(value));
-        TMP_AddAmount->SetColor(value < 1 ? engine::Color(1, 0, 0, 1) : engine::Color::White());
+        TMP_AddAmount->SetColor(value < 1 ? Theme::AmountShort : engine::Color::White());
     }
     const bool empty = _listPiece.empty();
     kit::Show(InfoText, empty);
@@ -141,7 +130,7 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
 
 void UIShopTrade_List_AddPiece::OnClickAllRelease()
 {
-    PlayButton(*this);
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
     _listPiece.clear();
     Redraw(false);
     SendMessage(M::Event_Shop_Trade_AllRelease);
@@ -149,7 +138,7 @@ void UIShopTrade_List_AddPiece::OnClickAllRelease()
 
 void UIShopTrade_List_AddPiece::OnClickTrade()
 {
-    PlayButton(*this);
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
     if (_listPiece.empty())
         return;
     auto packet = std::make_shared<Network::Packet_HeroesSell>();

@@ -17,6 +17,7 @@
 #include "net/Packet_HeroesSell.h"
 #include "resources/ResourceLoad.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Decomposition.h"
@@ -35,19 +36,6 @@ constexpr std::array<SaveManager::Key, 3> ToggleKeys = {
     SaveManager::Key::TradeToken_Check_SSR};
 constexpr std::array<Type_ValkyrieGrade, 3> ToggleGrades = {Type_ValkyrieGrade::R, Type_ValkyrieGrade::SR,
                                                            Type_ValkyrieGrade::SSR};
-
-UIListBase::DataList PieceData(const std::vector<PiecePtr>& pieces)
-{
-    UIListBase::DataList data;
-    for (const auto& piece : pieces)
-        data.emplace_back(piece);
-    return data;
-}
-
-void PlayButton(MessageListener& sender)
-{
-    sender.SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
-}
 } // namespace
 
 int32_t UIShopTrade_List_HasPiece::ExchangeResult(const Data_Character_Valkyrie& heroine)
@@ -108,7 +96,7 @@ void UIShopTrade_List_HasPiece::OnToggle(size_t index, bool on)
 {
     if (!_isInit)
         return;
-    PlayButton(*this);
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
     SaveManager::SetInt(ToggleKeys[index], on ? ToggleOn : ToggleOff);
     UpdateAllAdd();
 }
@@ -138,23 +126,23 @@ void UIShopTrade_List_HasPiece::Build()
                 _listPiece.push_back(std::make_shared<PieceInfo>(PieceInfo{heroine, row->id, heroine->Avatar, heroine->Avatar}));
     }
     Reset();
-    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, shop_goods::ListData(_listPiece));
 }
 
 void UIShopTrade_List_HasPiece::Redraw(bool keepPosition)
 {
     if (keepPosition)
-        SetSlots(PieceData(_listPiece));
+        SetSlots(shop_goods::ListData(_listPiece));
     else
     {
         Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, shop_goods::ListData(_listPiece));
     }
 }
 
 void UIShopTrade_List_HasPiece::OnClickAllAdd()
 {
-    PlayButton(*this);
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
     std::array<bool, 3> off{};
     for (size_t i = 0; i < Toggle_Grade.size(); ++i)
         off[i] = !Toggle_Grade[i] || !Toggle_Grade[i]->IsOn();

@@ -30,22 +30,6 @@ namespace
 using M = MessageID;
 using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
 using PiecePtr = std::shared_ptr<PieceInfo>;
-
-void Portrait(const engine::Ref<engine::ui::Image>& image, const Data_Character_Valkyrie& heroine)
-{
-    if (image)
-        ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(heroine.ResourceKey().value_or(""), heroine.Skin));
-}
-
-void GradeImage(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
-                const Data_Character_Valkyrie& heroine, std::string_view owner)
-{
-    if (!image)
-        return;
-    if (const std::string* sprite =
-            shop_trade_token::GradeSprite(sprites, static_cast<int32_t>(heroine.OriginGrade()), owner))
-        image->SetSprite(*sprite);
-}
 } // namespace
 
 void UIShopTrade_List_ItemAddPiece::UpdateInfo()
@@ -54,8 +38,8 @@ void UIShopTrade_List_ItemAddPiece::UpdateInfo()
     const auto piece = _data.As<PieceInfo>();
     if (!piece || !piece->CharData)
         return;
-    GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, GameObject().Name());
-    Portrait(Image_Portrait, *piece->CharData);
+    shop_trade_token::GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, GameObject().Name());
+    shop_trade_token::Portrait(Image_Portrait, *piece->CharData);
     if (TMP_Amount)
         TMP_Amount->SetText(std::to_string(piece->Selected()));
 }

@@ -30,22 +30,6 @@ namespace
 using M = MessageID;
 using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
 using PiecePtr = std::shared_ptr<PieceInfo>;
-
-void Portrait(const engine::Ref<engine::ui::Image>& image, const Data_Character_Valkyrie& heroine)
-{
-    if (image)
-        ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(heroine.ResourceKey().value_or(""), heroine.Skin));
-}
-
-void GradeImage(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
-                const Data_Character_Valkyrie& heroine, std::string_view owner)
-{
-    if (!image)
-        return;
-    if (const std::string* sprite =
-            shop_trade_token::GradeSprite(sprites, static_cast<int32_t>(heroine.OriginGrade()), owner))
-        image->SetSprite(*sprite);
-}
 } // namespace
 
 void UIShopTrade_List_ItemHasPiece::UpdateInfo()
@@ -55,9 +39,9 @@ void UIShopTrade_List_ItemHasPiece::UpdateInfo()
     if (!piece || !piece->CharData)
         return;
     const std::string owner = GameObject().Name();
-    GradeImage(Image_GradeMark, Sprites_Mark, *piece->CharData, owner);
-    GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, owner);
-    Portrait(Image_Portrait, *piece->CharData);
+    shop_trade_token::GradeImage(Image_GradeMark, Sprites_Mark, *piece->CharData, owner);
+    shop_trade_token::GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, owner);
+    shop_trade_token::Portrait(Image_Portrait, *piece->CharData);
     if (TMP_Amount)
     {
         TMP_Amount->SetText(std::to_string(piece->CurAmount));

@@ -15,6 +15,7 @@
 #include "ui/UIListHorizontal.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
+#include "ui/kit/Theme.h"
 
 namespace engine
 {
@@ -37,7 +38,7 @@ public:
     engine::Ref<engine::ui::Image> Image_Frame;
     engine::Ref<engine::ui::Image> Image_Portrait;
     engine::Ref<engine::ui::Text> TMP_Amount;
-    engine::Color Color_AmountZero = engine::Color(0.9f, 0.3f, 0.3f, 1.0f);
+    engine::Color Color_AmountZero = Theme::AmountZero;
     /// By origin grade − 2: R first, then SR, SSR and UR.
     std::vector<std::string> Sprites_Mark;
     std::vector<std::string> Sprites_Frame;

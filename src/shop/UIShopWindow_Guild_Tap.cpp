@@ -33,17 +33,6 @@ namespace
 using M = MessageID;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
-void TradeSetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-int32_t TradeIntOf(const engine::Payload& data, int32_t fallback)
-{
-    const auto* value = data.As<int32_t>();
-    return value != nullptr ? *value : fallback;
-}
 } // namespace
 
 void UIShopWindow_Guild_Tap::AddMessageListener()
@@ -68,7 +57,7 @@ void UIShopWindow_Guild_Tap::SetTapInfo(const LevelTapInfo& info, std::shared_pt
         if (look)
             look->GameObject().SetActive(false);
     for (const auto& label : TMPs_Level)
-        TradeSetText(label, GameUtil::ToLevelText(_info.Level));
+        kit::SetText(label, GameUtil::ToLevelText(_info.Level));
     _look = _info.IsFirst ? 0 : (_info.IsEnd ? 2 : 1);
     if (auto* look = Look())
     {
@@ -107,7 +96,7 @@ void UIShopWindow_Guild_Tap::OnMessage(MessageID msgID, MessageListener* sender,
     MessageListener::OnMessage(msgID, sender, data);
     if (msgID != M::Event_shop_Click_GuildLevel_Tap || _locked)
         return;
-    const bool selected = TradeIntOf(data, -1) == _info.Level;
+    const bool selected = data.ValueOr<int32_t>(-1) == _info.Level;
     if (auto* look = Look())
         look->SetCondition(selected ? UIShopWindow_Guild_Tap_Condition::Type_Condition::On
                                     : UIShopWindow_Guild_Tap_Condition::Type_Condition::Off);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIReShopWIndow_GenericListItem.h"
 #include "tables/Table_Manager.h"
@@ -22,28 +23,6 @@ namespace
 {
 using M = MessageID;
 using namespace shop_goods;
-
-// Both lists: first slot, spacing, one row, and room to scroll past the last one.
-constexpr float FirstX = 268.0f;
-constexpr float FirstY = -263.55f;
-constexpr float SpaceX = 390.0f;
-constexpr float ExtraScrollWidth = 200.0f;
-
-template <class Pred> std::shared_ptr<const Table_Repeat_goods> RepeatRow(Pred pred)
-{
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Repeat_goods>())
-        if (pred(*row))
-            return row;
-    return nullptr;
-}
-
-template <class Entry> UIListBase::DataList KeeperData(const std::vector<std::shared_ptr<Entry>>& entries)
-{
-    UIListBase::DataList data;
-    for (const auto& entry : entries)
-        data.emplace_back(entry);
-    return data;
-}
 } // namespace
 
 bool UIShopWindow_Lobby_List::StripSoldOut(const Table_Shop& row, int32_t count)
@@ -54,7 +33,7 @@ bool UIShopWindow_Lobby_List::StripSoldOut(const Table_Shop& row, int32_t count)
 void UIShopWindow_Lobby_List::AwakeImpl()
 {
     UIListHorizontal::AwakeImpl();
-    _addContentSizeX = ExtraScrollWidth;
+    _addContentSizeX = KeeperExtraScrollWidth;
 }
 
 void UIShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& userData)
@@ -71,5 +50,5 @@ void UIShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& user
     for (const auto& entry : plain)
         _entries.push_back(std::make_shared<LobbyPackage>(LobbyPackage{entry.TableShop, userData}));
     Reset();
-    Set(FirstX, FirstY, SpaceX, 0, 1, KeeperData(_entries));
+    Set(KeeperFirstX, KeeperFirstY, KeeperSpaceX, 0, 1, ListData(_entries));
 }

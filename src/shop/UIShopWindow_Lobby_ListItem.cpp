@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "shop/GachaShared.h"
+#include "shop/ShopKeeperParts.h"
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIReShopWIndow_GenericListItem.h"
 #include "tables/Table_Manager.h"
@@ -23,29 +24,6 @@ namespace
 {
 using M = MessageID;
 using namespace shop_goods;
-
-constexpr int32_t KeeperBoosterPlace = 7;
-
-std::string Price(const Table_Shop& row)
-{
-    return row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount;
-}
-
-template <class Pred> std::shared_ptr<const Table_Repeat_goods> RepeatRow(Pred pred)
-{
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Repeat_goods>())
-        if (pred(*row))
-            return row;
-    return nullptr;
-}
-
-template <class Entry> UIListBase::DataList KeeperData(const std::vector<std::shared_ptr<Entry>>& entries)
-{
-    UIListBase::DataList data;
-    for (const auto& entry : entries)
-        data.emplace_back(entry);
-    return data;
-}
 } // namespace
 
 void UIShopWindow_Lobby_ListItem::AddMessageListener()
@@ -70,7 +48,7 @@ void UIShopWindow_Lobby_ListItem::UpdateInfo()
         if (row.money_type != 0)
             Slot_Cost->Set(row.money_type, 0, 0, false, false);
     }
-    kit::SetText(TMP_Cost, Price(row));
+    kit::SetText(TMP_Cost, PriceText(row));
     const int32_t count = info->DataUser ? info->DataUser->GetShopPurchaseCount(row.id) : 0;
     const bool soldOut = UIShopWindow_Lobby_List::StripSoldOut(row, count);
     for (const auto& object : SoldOut)

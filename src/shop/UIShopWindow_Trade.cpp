@@ -33,11 +33,6 @@ namespace
 using M = MessageID;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
-int32_t TradeIntOf(const engine::Payload& data, int32_t fallback)
-{
-    const auto* value = data.As<int32_t>();
-    return value != nullptr ? *value : fallback;
-}
 } // namespace
 
 void UIShopWindow_Trade::AwakeImpl()
@@ -58,7 +53,7 @@ void UIShopWindow_Trade::OnMessage(MessageID msgID, MessageListener* sender, con
 {
     UIShopWindowBase::OnMessage(msgID, sender, data);
     if (msgID == M::Event_Shop_Click_TradeTap)
-        Show(TradeIntOf(data, -1));
+        Show(data.ValueOr<int32_t>(-1));
 }
 
 void UIShopWindow_Trade::Show(int32_t tab)

@@ -32,11 +32,6 @@ namespace
 using M = MessageID;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
-int32_t TradeIntOf(const engine::Payload& data, int32_t fallback)
-{
-    const auto* value = data.As<int32_t>();
-    return value != nullptr ? *value : fallback;
-}
 } // namespace
 
 void UIShopWindow_Trade_ListCommon::AddMessageListener()
@@ -53,7 +48,7 @@ void UIShopWindow_Trade_ListCommon::OnMessage(MessageID msgID, MessageListener* 
     UIListHorizontal::OnMessage(msgID, sender, data);
     if (msgID == M::Event_shop_Click_GuildLevel_Tap && Type == TradeType::Guild)
     {
-        const int32_t level = TradeIntOf(data, _curGuildLevel);
+        const int32_t level = data.ValueOr<int32_t>(_curGuildLevel);
         if (level == _curGuildLevel)
             return;
         _curGuildLevel = level;
@@ -61,7 +56,7 @@ void UIShopWindow_Trade_ListCommon::OnMessage(MessageID msgID, MessageListener* 
     }
     else if (msgID == M::Event_Shop_Click_TradeSort && Type == TradeType::Tavrin)
     {
-        _curSort = TradeIntOf(data, _curSort);
+        _curSort = data.ValueOr<int32_t>(_curSort);
         SetListInfo();
     }
 }

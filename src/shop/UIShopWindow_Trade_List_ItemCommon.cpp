@@ -31,12 +31,6 @@ namespace
 {
 using M = MessageID;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
-
-void TradeSetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 } // namespace
 
 void UIShopWindow_Trade_List_ItemCommon::UpdateInfo()
@@ -53,8 +47,8 @@ void UIShopWindow_Trade_List_ItemCommon::UpdateInfo()
         TMP_Stock->GameObject().SetActive(e.SellCount >= 1);
         TMP_Stock->SetText(shop_goods::LimitText(e.SellType, e.Purchase, e.SellCount));
     }
-    TradeSetText(TMP_Cost, GameUtil::NumberToText(e.PriceValue));
-    TradeSetText(TMP_Name, GameUtil::GetRewardName(e.GoodsType, e.GoodsID) + " x" + GameUtil::NumberToText(e.GoodsCount));
+    kit::SetText(TMP_Cost, GameUtil::NumberToText(e.PriceValue));
+    kit::SetText(TMP_Name, GameUtil::GetRewardName(e.GoodsType, e.GoodsID) + " x" + GameUtil::NumberToText(e.GoodsCount));
     if (Slot_Prod)
         Slot_Prod->Set(e.GoodsType, e.GoodsID, e.GoodsCount, false, true);
     if (Slot_Price)

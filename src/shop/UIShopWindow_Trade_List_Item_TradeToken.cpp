@@ -34,17 +34,12 @@ using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
 constexpr int32_t TradeFirstTokenItem = 5001;
 
-int32_t TradeIntOf(const engine::Payload& data, int32_t fallback)
-{
-    const auto* value = data.As<int32_t>();
-    return value != nullptr ? *value : fallback;
-}
 } // namespace
 
 void UIShopWindow_Trade_List_Item_TradeToken::UpdateInfo()
 {
     UIListItemBase::UpdateInfo();
-    _grade = TradeIntOf(_data, 0);
+    _grade = _data.ValueOr<int32_t>(0);
     const auto at = static_cast<size_t>(_grade);
     if (Image_Background && at < Colors_Back.size())
         Image_Background->SetColor(Colors_Back[at]);

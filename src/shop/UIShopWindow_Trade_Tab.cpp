@@ -32,11 +32,6 @@ namespace
 using M = MessageID;
 using ExchangeRow = std::shared_ptr<const Table_Shop_exchange>;
 
-int32_t TradeIntOf(const engine::Payload& data, int32_t fallback)
-{
-    const auto* value = data.As<int32_t>();
-    return value != nullptr ? *value : fallback;
-}
 } // namespace
 
 void UIShopWindow_Trade_Tab::AddMessageListener()
@@ -50,7 +45,7 @@ void UIShopWindow_Trade_Tab::OnMessage(MessageID msgID, MessageListener* sender,
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID != Message())
         return;
-    _curTap = TradeIntOf(data, -1);
+    _curTap = data.ValueOr<int32_t>(-1);
     kit::Show(On, _curTap == Tap);
     kit::Show(Off, _curTap != Tap);
 }

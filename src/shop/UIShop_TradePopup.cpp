@@ -29,6 +29,8 @@
 #include "tables/Table_Shop_exchange.h"
 #include "tables/Table_Shop_select.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Helpers.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -293,7 +295,7 @@ void UIShop_TradePopup::UpdateCost()
 {
     const int32_t unit = UnitPrice();
     if (_purchaseCount == 0)
-        PopupSetText(TMP_CostValue, "<color=#FF0000>" + GameUtil::NumberToText(unit) + "</color>");
+        PopupSetText(TMP_CostValue, kit::Tinted(GameUtil::NumberToText(unit), Theme::AmountShort));
     else
         PopupSetText(TMP_CostValue, GameUtil::NumberToText(static_cast<int32_t>(
                                    std::clamp<int64_t>(static_cast<int64_t>(unit) * _purchaseCount, 0, INT32_MAX))));

@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Math.h"
 #include "model/EventController.h"
+#include "stage/Reward.h"
 
 class Data_Character_Valkyrie;
 class Data_Stage;
@@ -36,14 +37,6 @@ class GameObject;
 
 namespace battle_result
 {
-
-/// One reward of a result: a currency type (`ID_Currency`), an id and an amount.
-struct Reward
-{
-    int32_t Type = 0;
-    int32_t ID = 0;
-    int32_t Amount = 0;
-};
 
 struct SplitRewards
 {

@@ -12,7 +12,13 @@
 #include "engine/ui/Text.h"
 #include "model/UIStateInfoManager.h"
 #include "stage/StageFixture.h"
+#include "stage/UIBattleStaistics_List.h"
+#include "stage/UIBattleStaistics_TeamInfo.h"
+#include "stage/UIBattleStaistict_List_ItemPare.h"
 #include "stage/UIBattleStistics.h"
+#include "stage/UIBattleStisticsPvP3vs3_Button.h"
+#include "stage/UIBattleStisticsPvP3vs3_Button_Next.h"
+#include "stage/UIBattleStisticsPvP3vs3_Button_Prev.h"
 #include "ui/UICommonCharacterSlot.h"
 
 namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "stage/StageTemplates.h"
 #include "stage/UIClearTicket.h"
+#include "stage/UIClearTicket_TradePopup.h"
 #include "stage/UICommonSweepButton.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"

@@ -18,7 +18,6 @@
 #include "net/Packet_DungeonComplete.h"
 #include "net/RewardInfo.h"
 #include "stage/StageFixture.h"
-#include "stage/UIBattleMazeResult.h"
 #include "stage/UIBattleMazeResultCharacterInfo.h"
 #include "tables/Table_Character.h"
 #include "ui/UICommonRewardSlot.h"

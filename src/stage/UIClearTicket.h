@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
+#include "stage/ClearTicketData.h"
 #include "stage/UICommonSweepButton.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"

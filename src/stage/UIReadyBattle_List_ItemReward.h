@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Ref.h"
+#include "stage/RewardItem.h"
 #include "ui/UIListItemBase.h"
 
 class UICommonRewardSlot;
@@ -44,13 +45,6 @@ public:
 
 private:
     Record info;
-};
-
-/// The record of an ordinary reward cell.
-struct RewardItem
-{
-    int32_t ItemID = 0;
-    int32_t ItemType = 0;
 };
 
 } // namespace ready_battle

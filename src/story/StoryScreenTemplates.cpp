@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "story/UIStory_UnionSortListItem.h"
 #include "ui/kit/WidgetParts.h"
 #include "resources/ResourceLoad.h"
 #include "story/UIECGViewer.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "team/UICollection_ListTavrin.h"
-#include "team/UICollection_UnionSortListItem.h"
 
 /// The six factions, checked or not. Call_Story_InitSort checks them all; a toggle's
 /// Event_Story_OnClick_UnionSort flips its faction and sends the list (Call_Story_SetSort,
@@ -20,10 +19,4 @@ public:
 
 protected:
     void AddMessageListener() override;
-};
-
-/// A faction toggle of the filter: the collection's check-list entry, which flips its mark
-/// and posts Event_Story_OnClick_UnionSort with its faction.
-class UIStory_UnionSortListItem : public UICollection_UnionSortListItem
-{
 };

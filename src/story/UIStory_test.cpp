@@ -28,6 +28,7 @@
 #include "story/UIStory_StoryWindow.h"
 #include "story/UIStory_TabControl.h"
 #include "story/UIStory_UnionSortList.h"
+#include "story/UIStory_UnionSortListItem.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Story.h"

@@ -94,6 +94,14 @@ TEST(KitTextTest, ColorMarkWritesTheTonesBytes)
     for (const Case& c : cases)
         EXPECT_EQ(kit::ColorMark(c.tone), c.mark) << c.mark;
 }
+
+// A tinted text is the tone's mark around the text.
+TEST(KitTextTest, TintedWrapsTheTextInTheTonesMark)
+{
+    EXPECT_EQ(kit::Tinted("120", Theme::AmountShort), "<color=#FF0000>120</color>");
+    EXPECT_EQ(kit::Tinted("", engine::Color::FromBytes(0xE8, 0x6D, 0x77, 0x40)), "<color=#E86D7740></color>");
+}
+
 class KitTest : public ui_testing::UIFrameworkTest
 {
 };

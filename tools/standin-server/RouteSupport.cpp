@@ -120,6 +120,7 @@ std::string HeaderOf(const StandinRequest& request, std::string_view name, std::
 namespace
 {
 std::atomic<int64_t> g_clockOffset{0};
+std::atomic<int64_t> g_clockHeldAt{0};
 
 // The empty value of a counter's type: 0, false, an empty list or record.
 json Cleared(const json& value)
@@ -147,12 +148,20 @@ void ClearDailyMembers(json& record)
 
 int64_t Now()
 {
+    if (const int64_t held = g_clockHeldAt.load(); held != 0)
+        return held;
     return static_cast<int64_t>(std::time(nullptr)) + g_clockOffset.load();
 }
 
 void SetClockOffset(int64_t seconds)
 {
+    g_clockHeldAt.store(0);
     g_clockOffset.store(seconds);
+}
+
+void HoldClock(int64_t at)
+{
+    g_clockHeldAt.store(at);
 }
 
 int64_t ClockOffset()

@@ -55,6 +55,10 @@ std::string HeaderOf(const StandinRequest& request, std::string_view name, std::
 int64_t Now();
 void SetClockOffset(int64_t seconds);
 int64_t ClockOffset();
+/// Holds the clock at `at` (seconds since the epoch) until it is let go with 0, so that
+/// countdowns read across several calls are read at known instants; setting an offset lets
+/// it go too.
+void HoldClock(int64_t at);
 /// The clock's UTC time in a strftime format.
 std::string UtcNow(const char* format);
 /// Starts the account's day on the clock: when the last call of the account fell on an

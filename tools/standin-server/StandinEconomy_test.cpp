@@ -986,6 +986,10 @@ TEST_F(StandinEconomyTest, StaminaBelowTheCapRegeneratesAndSaysWhenTheNextPointC
     server->Handle("POST", "/_standin/account", {},
                    json{{"heart", cap}, {"heart_regen_interval", interval}, {"heart_regen_amount", 1}}.dump());
     EXPECT_EQ(IntOf(Login(h), "heart_next_regen_seconds"), 0) << "at the cap";
+    // The clock is held for the countdowns: a second of the wall clock between two calls would
+    // move them.
+    const int64_t startedAt = Now();
+    HoldClock(startedAt);
     const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
     const int32_t spent = cap - IntOf(started, "heart");
     ASSERT_GT(spent, 2);
@@ -1004,7 +1008,7 @@ TEST_F(StandinEconomyTest, StaminaBelowTheCapRegeneratesAndSaysWhenTheNextPointC
     for (const auto& step : steps)
     {
         SCOPED_TRACE(step.after);
-        SetClockOffset(step.after);
+        HoldClock(startedAt + step.after);
         const json user = Login(h);
         EXPECT_EQ(IntOf(user, "heart"), cap - spent + step.gained);
         EXPECT_EQ(IntOf(user, "heart_next_regen_seconds"), step.next);

@@ -1,8 +1,5 @@
 #include "engine/render/SdlBackend.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/ImageStore.h"
 #include "engine/Resources.h"
+#include "engine/sdl/SdlCalls.h"
 
 namespace engine
 {
@@ -136,6 +134,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
 
 bool SdlBackend::Open(const SdlBackendOptions& options)
 {
+    // SDL and its image and font libraries are loaded now, by the first run that draws.
+    std::string missing;
+    for (const sdl::SdlLibrary library : {sdl::SdlLibrary::Sdl, sdl::SdlLibrary::Image, sdl::SdlLibrary::Ttf})
+        if (!sdl::SdlLibraries::Load(library, missing))
+        {
+            Log::Warning("SDL backend: " + missing);
+            return false;
+        }
     _picturesOnly = options.picturesOnly;
     // Touches are read as finger events; the mouse events SDL synthesises from them are
     // skipped in PollEvents, and mouse clicks must not come back as touches.

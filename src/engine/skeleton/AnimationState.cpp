@@ -142,7 +142,7 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const
 
 bool AnimationState::Apply(Skeleton& skeleton) const
 {
-    skeleton.SetBonesToSetupPose();
+    skeleton.StartPoseFromSetup();
     skeleton.SetSlotsToSetupPose();
     bool any = false;
     for (const Track& track : _tracks)

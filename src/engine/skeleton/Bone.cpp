@@ -10,15 +10,17 @@ namespace engine::skeleton
 
 void Bone::SetToSetupPose()
 {
-    _x = _data->x;
-    _y = _data->y;
-    _rotation = _data->rotation;
-    _scaleX = _data->scaleX;
-    _scaleY = _data->scaleY;
+    Place();
+    SetLocal(_data->x, _data->y, _data->rotation, _data->scaleX, _data->scaleY);
 }
 
-void Bone::UpdateWorldTransform()
+void Bone::UpdateWorldTransform() { PlaceNow(); }
+
+void Bone::PlaceNow() const
 {
+    _placed = *_poseGeneration;
+    if (_parent != nullptr)
+        _parent->Place();
     const float r = _rotation * DegToRad;
     const float la = std::cos(r) * _scaleX;
     const float lb = -std::sin(r) * _scaleY;
@@ -43,14 +45,27 @@ void Bone::UpdateWorldTransform()
     _d = p._c * lb + p._d * ld;
 }
 
-float Bone::WorldRotationX() const { return std::atan2(_c, _a) * RadToDeg; }
+float Bone::WorldRotationX() const
+{
+    Place();
+    return std::atan2(_c, _a) * RadToDeg;
+}
 
-float Bone::WorldScaleX() const { return std::sqrt(_a * _a + _c * _c); }
+float Bone::WorldScaleX() const
+{
+    Place();
+    return std::sqrt(_a * _a + _c * _c);
+}
 
-float Bone::WorldScaleY() const { return std::sqrt(_b * _b + _d * _d); }
+float Bone::WorldScaleY() const
+{
+    Place();
+    return std::sqrt(_b * _b + _d * _d);
+}
 
 Vector3 Bone::WorldPosition(const Transform& skeletonTransform) const
 {
+    Place();
     return skeletonTransform.TransformPoint(Vector3(_worldX, _worldY, 0.0f));
 }
 

@@ -93,6 +93,46 @@ TEST(FigurePoseTest, TimelinesPoseTheBonesBetweenKeysAndHoldTheLastOne)
     EXPECT_EQ(skeleton.GetAttachment("face"), "face");
 }
 
+// World values are worked out when read, yet are those of the pose at UpdateWorldTransform:
+// whatever is read first, and though the local pose changes before the next one.
+TEST(FigurePoseTest, WorldValuesAreThoseOfThePoseAtTheLastWorldUpdateWhenReadLater)
+{
+    auto data = SkeletonData::Parse("posed_SkeletonData", PosedJson);
+    ASSERT_TRUE(data);
+    AnimationState state(data);
+    state.SetAnimation(0, "Skill_1", false);
+    state.Update(0.25f);
+    Skeleton parentsFirst(data);
+    Skeleton childFirst(data);
+    state.Apply(parentsFirst);
+    state.Apply(childFirst);
+    const Bone* body = parentsFirst.FindBone("body");
+    const Bone* arm = parentsFirst.FindBone("arm");
+    const float bodyY = body->WorldY();
+    const Vector2 hand = arm->LocalToWorld(0.5f, 0.0f);
+    // Read in the other order, the values are the same to the last bit.
+    EXPECT_EQ(childFirst.FindBone("arm")->LocalToWorld(0.5f, 0.0f).x, hand.x);
+    EXPECT_EQ(childFirst.FindBone("arm")->LocalToWorld(0.5f, 0.0f).y, hand.y);
+    EXPECT_EQ(childFirst.FindBone("body")->WorldY(), bodyY);
+
+    // A change of the local pose shows in the world values only after the next update, for
+    // the bone and for the bones hanging on it, though none of them was read before it.
+    state.Apply(childFirst);
+    Bone* movedBody = childFirst.FindBone("body");
+    movedBody->SetPosition(0.0f, 3.0f);
+    childFirst.FindBone("arm")->SetRotation(0.0f);
+    EXPECT_EQ(childFirst.FindBone("arm")->LocalToWorld(0.5f, 0.0f).y, hand.y);
+    EXPECT_EQ(movedBody->WorldY(), bodyY);
+    childFirst.UpdateWorldTransform();
+    EXPECT_NEAR(movedBody->WorldY(), 3.0f, Near);
+    EXPECT_NEAR(childFirst.FindBone("arm")->LocalToWorld(0.5f, 0.0f).y, 3.0f, Near) << "the arm now lies flat";
+
+    // Posing afresh drops the changes: the same pose gives the same values again.
+    state.Apply(childFirst);
+    EXPECT_EQ(childFirst.FindBone("body")->WorldY(), bodyY);
+    EXPECT_EQ(childFirst.FindBone("arm")->LocalToWorld(0.5f, 0.0f).x, hand.x);
+}
+
 TEST(FigurePoseTest, KeysOfTheWrongShapeAndTimelinesOfUnknownPartsAreSkippedWithOneLine)
 {
     engine::testing::LogRecorder log;

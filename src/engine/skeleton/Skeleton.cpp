@@ -9,7 +9,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(d
     // Reserved up front: bones point at their parents inside this vector.
     _bones.reserve(bones.size());
     for (const BoneData& b : bones)
-        _bones.emplace_back(b, b.parent >= 0 ? &_bones[static_cast<size_t>(b.parent)] : nullptr);
+        _bones.emplace_back(b, b.parent >= 0 ? &_bones[static_cast<size_t>(b.parent)] : nullptr, &_poseGeneration);
     _attachments.resize(_data->Slots().size());
     UpdateWorldTransform();
     SetSlotsToSetupPose();
@@ -79,10 +79,14 @@ void Skeleton::SetBonesToSetupPose()
         b.SetToSetupPose();
 }
 
-void Skeleton::UpdateWorldTransform()
+void Skeleton::StartPoseFromSetup()
 {
     for (Bone& b : _bones)
-        b.UpdateWorldTransform();
+    {
+        b.DiscardWorld();
+        const BoneData& setup = b.Data();
+        b.SetLocal(setup.x, setup.y, setup.rotation, setup.scaleX, setup.scaleY);
+    }
 }
 
 } // namespace engine::skeleton

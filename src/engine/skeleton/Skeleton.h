@@ -1,6 +1,7 @@
 #pragma once
 // One figure's pose state: bones, slots, skin and tint.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,15 +51,20 @@ public:
     void SetAttachmentAt(size_t slot, std::string attachment) { _attachments[slot] = std::move(attachment); }
     /// Every bone back to the setup pose (UpdateWorldTransform then places them).
     void SetBonesToSetupPose();
+    /// The same at the start of posing every bone afresh: the world values of the pose before
+    /// are dropped unread, for UpdateWorldTransform must follow before anyone reads a bone.
+    void StartPoseFromSetup();
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
-    /// Recomputes the bones' world values (after the data's setup pose).
-    void UpdateWorldTransform();
+    /// Has the bones' world values recomputed from their local pose (each when first read).
+    void UpdateWorldTransform() { ++_poseGeneration; }
 
 private:
     std::shared_ptr<const SkeletonData> _data;
+    // Counts UpdateWorldTransform calls: a bone whose world values are older recomputes them.
+    uint64_t _poseGeneration = 0;
     std::vector<Bone> _bones;
     std::vector<std::string> _attachments; // per slot
     std::optional<Skin> _skin;

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include <unistd.h>
+
 #include "buildpaths/BuildPaths.h"
 #include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
@@ -47,11 +49,13 @@ protected:
         this->engine->SetRenderBackend(std::move(backend));
     }
 
-    /// Saves the last frame into the temporary folder as gc_`name`_actual.png and returns
-    /// where; an empty path (and a failure) when it could not be saved.
+    /// Saves the last frame into the temporary folder as gc_`name`_PID_actual.png (the process
+    /// id keeps runs of the same test side by side apart) and returns where; an empty path (and
+    /// a failure) when it could not be saved.
     std::filesystem::path SaveFrame(const std::string& name)
     {
-        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("gc_" + name + "_actual.png");
+        const std::filesystem::path actual = std::filesystem::temp_directory_path() /
+                                             ("gc_" + name + "_" + std::to_string(::getpid()) + "_actual.png");
         if (sdl == nullptr || !sdl->SaveScreenshot(actual))
         {
             ADD_FAILURE() << "the last frame could not be saved to " << actual;
@@ -67,6 +71,17 @@ protected:
     {
         const std::filesystem::path actual = SaveFrame(name);
         ASSERT_FALSE(actual.empty());
+        // The saved frame stays only where the test failed, to be looked at.
+        struct RemoveUnlessFailed
+        {
+            std::filesystem::path path;
+            ~RemoveUnlessFailed()
+            {
+                std::error_code ignored;
+                if (!::testing::Test::HasFailure())
+                    std::filesystem::remove(path, ignored);
+            }
+        } cleanup{actual};
         ExpectScreenPasses(name);
         GC_EXPECT_STORED_PICTURE(actual, std::filesystem::path(GC_SOURCE_DIR) / stored, ChannelTolerance,
                                  AllowedDifferentFraction);

@@ -11,6 +11,10 @@
 
 #include "events/EventShopFixture.h"
 #include "events/UIEventPanel_CommonTrade.h"
+#include "events/UIEventPanel_100DaysShop.h"
+#include "events/UIEventPanel_AsirianTrade.h"
+#include "events/UIEventPanel_HalloweenTrade.h"
+#include "events/UIEventPanel_Summer.h"
 #include "events/UIEventPanel_PumpkinShop.h"
 #include "events/UIEventPanel_Roulette.h"
 #include "events/UIEventPanel_RudolfRace.h"

@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-
 #include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
+#include "core/Msg_Characters_SkinInfo.h"
 #include "engine/Resources.h"
+#include "heroine/HeroineFixture.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
-#include "core/Msg_Characters_SkinInfo.h"
 #include "tables/Table_Character_stat.h"
 #include "tables/Table_Content_resources.h"
 #include "tables/Table_Skill_info.h"
-#include "heroine/HeroineFixture.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace

@@ -23,6 +23,7 @@
 #include "lobby/LobbyBackgroundController.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTemplates.h"
+#include "lobby/UILobbyBackgroundThumbnail.h"
 #include "lobby/UILobbyChangeBackGroundList.h"
 #include "lobby/UILobbyChangeTap.h"
 #include "model/Data_User.h"

@@ -12,7 +12,7 @@
 #include "missions/screenshot/PackPictures.h"
 #include "missions/RewardFixture.h"
 #include "missions/UICurrencyTrade.h"
-#include "missions/UIMail.h"
+#include "missions/UIMailWindow.h"
 #include "missions/UIRestReward.h"
 #include "ui/kit/UIUserCurrency.h"
 #include "net/Packet_GiftList.h"

@@ -7,7 +7,7 @@
 #include "buildpaths/BuildPaths.h"
 #include "engine/Resources.h"
 #include "pvp/PvP3vs3Fixture.h"
-#include "pvp/UIPvP_Ranking_ListItemInfo.h"
+#include "pvp/UIPvP_Ranking_ListItem.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Content_resources.h"

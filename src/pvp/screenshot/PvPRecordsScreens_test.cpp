@@ -17,7 +17,7 @@
 #include "net/Packet_RankingsGroupArena.h"
 #include "net/UserRankingInfo.h"
 #include "pvp/PvPFixture.h"
-#include "pvp/UIRankBoard.h"
+#include "pvp/UIRankTab.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Account_rank_reward.h"

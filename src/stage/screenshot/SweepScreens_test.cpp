@@ -30,6 +30,8 @@
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
 #include "resources/testing/BuiltPack.h"
+#include "stage/ClearTicketData.h"
+#include "stage/UIClearTicket_TradePopup.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Manager.h"
 #include "stage/StageTemplates.h"

@@ -76,4 +76,9 @@ std::string ColorMark(engine::Color tone)
     return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(tone.r), byte(tone.g), byte(tone.b), byte(tone.a));
 }
 
+std::string Tinted(std::string_view text, engine::Color tone)
+{
+    return ColorMark(tone) + std::string(text) + "</color>";
+}
+
 } // namespace kit

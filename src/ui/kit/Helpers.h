@@ -100,5 +100,7 @@ void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vect
 /// The rich-text mark that opens `tone` ("<color=#RRGGBB>", with the alpha byte after when the
 /// tone is see-through), so that a coloured run of a label takes its tone from the theme.
 std::string ColorMark(engine::Color tone);
+/// `text` drawn in `tone` inside a label's rich text: the tone's mark, the text, "</color>".
+std::string Tinted(std::string_view text, engine::Color tone);
 
 } // namespace kit

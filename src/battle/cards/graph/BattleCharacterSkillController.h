@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/BattleSkillHost.h"
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 #include "battle/cards/graph/BoltMacro_Listener.h"
 
 class Data_PvPSeasonInfo;

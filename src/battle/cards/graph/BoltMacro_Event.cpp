@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 #include "engine/graph/GraphRuntime.h"
 #include "engine/graph/ValueTraits.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 #include "battle/cards/graph/Type_SkillEditor.h"
 #include "records/Type_Text.h"
 #include "core/MessageListener.h"

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Card.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 #include "battle/cards/graph/Type_SkillEditor.h"
 #include "core/MessageListener.h"
 #include "core/Type_Skill.h"

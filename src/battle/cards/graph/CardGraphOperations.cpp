@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/BattleCharacter.h"
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
 #include "battle/cards/graph/BoltMacro_GetSkillValue.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/cards/CardTestSupport.h"
-#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/BoltMacro_Data_Target.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/cards/graph/BoltMacro_Listener.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/view/panels/UIBattleModePanels.h"
 #include "resources/ResourceLoad.h"
 #include "core/WindowUIName.h"
 #include "game/GameDefine.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <utility>
-#include "battle/view/panels/UIBattleModePanels.h"
+#include "battle/view/panels/UIBattleModePanelParts.h"
 #include "resources/ResourceLoad.h"
 #include "core/WindowUIName.h"
 #include "game/GameDefine.h"

@@ -1,13 +1,12 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/sdl/SdlCalls.h"
 
 namespace engine::audio
 {
@@ -76,6 +75,9 @@ std::shared_ptr<SdlAudioBackend::Device> SdlAudioBackend::Device::Acquire(const 
     if (auto device = open.lock())
         return device;
 
+    // SDL and its mixer (with the decoders and synthesiser it pulls in) are loaded now.
+    if (!sdl::SdlLibraries::Load(sdl::SdlLibrary::Mixer, error))
+        return nullptr;
     // A normal-priority hint yields to an SDL_AUDIODRIVER environment variable. The driver
     // is chosen at initialisation; the hint is dropped right after.
     if (options.silentDevice)

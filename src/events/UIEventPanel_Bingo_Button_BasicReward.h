@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/UIButtonBase.h"
+
+class UIEventPanel_Bingo_Button_BasicReward : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};

@@ -1,0 +1,12 @@
+#include "pvp/UIPvP3vs3_Button_History.h"
+
+#include "pvp/UIPvPLobby.h"
+#include "pvp/UIPvPLobbyParts.h"
+
+using pvp_lobby_parts::AfterPush;
+
+void UIPvP3vs3_Button_History::OnClickImpl()
+{
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string(pvp_window::History));
+    AfterPush(*this, MessageID::Event_PvP3vs3_SetHistory);
+}

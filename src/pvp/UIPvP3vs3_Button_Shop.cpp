@@ -1,0 +1,13 @@
+#include "pvp/UIPvP3vs3_Button_Shop.h"
+
+#include "pvp/UIPvPLobby.h"
+#include "pvp/UIPvPLobbyParts.h"
+#include "ui/NavigationTabs.h"
+
+using pvp_lobby_parts::AfterPush;
+
+void UIPvP3vs3_Button_Shop::OnClickImpl()
+{
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string(pvp_window::Shop));
+    AfterPush(*this, MessageID::Event_Shop_Popup_Set_Type, UIShopTradeType::Arena_33);
+}

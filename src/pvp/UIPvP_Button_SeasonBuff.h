@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/UIButtonBase.h"
+
+class UIPvP_Button_SeasonBuff : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/UIButtonBase.h"
+
+class UIPvP_Button_WeeklyRewardInfo : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/UIButtonBase.h"
+
+class UIRank_Button_Close : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};

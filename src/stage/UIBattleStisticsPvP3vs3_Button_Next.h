@@ -1,0 +1,12 @@
+#pragma once
+// The 3v3 browser's next button.
+
+#include "stage/UIBattleStistics.h"
+#include "ui/UIButtonBase.h"
+
+/// The 3v3 browser's next button.
+class UIBattleStisticsPvP3vs3_Button_Next : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override { StepPvP3vs3Staistics(*this, 1); }
+};
