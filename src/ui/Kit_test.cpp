@@ -74,7 +74,6 @@ TEST(KitTextTest, FillPlacesPutsEachValueInItsPlaces)
         EXPECT_EQ(kit::FillPlaces(c.text, c.values), c.filled) << c.text;
 }
 
-
 // A theme tone written as a rich-text mark reads back as the same bytes, upper-case, with the
 // alpha byte only when the tone is see-through; the text renderer parses it to the same tone.
 TEST(KitTextTest, ColorMarkWritesTheTonesBytes)
