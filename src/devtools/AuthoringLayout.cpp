@@ -52,10 +52,10 @@ constexpr const char* RowListItem = "Authoring/UIProduction_ListItem";
 constexpr const char* LineListItem = "Authoring/UIText_List_Item";
 
 // A plain tool look: dark grey panels, mid-grey fields and buttons, light text.
-constexpr engine::Color PanelColor = engine::Color::FromBytes(38, 40, 46);
+constexpr engine::Color PanelColor = Theme::AuthoringPanel;
 constexpr engine::Color FieldColor = Theme::Field;
 constexpr engine::Color AccentColor = Theme::Gold;
-constexpr engine::Color StageColor = engine::Color::FromBytes(10, 10, 14);
+constexpr engine::Color StageColor = Theme::AuthoringStage;
 constexpr float FieldRowHeight = 34;
 
 // Top-left placement: x to the right, y downwards from the parent's top-left corner.
@@ -413,7 +413,7 @@ void BuildAuthoringTool(GameObject& canvas)
     }
     GameObject* tool = Stretched("AuthoringTool", &canvas);
     tool->SetActive(false);
-    Fill(tool, engine::Color::FromBytes(16, 17, 20));
+    Fill(tool, Theme::AuthoringTool);
     // Windows and toasts of the UI root draw over the tool.
     tool->SetSiblingIndex(0);
     for (size_t i = 0; i < canvas.ChildCount(); ++i)

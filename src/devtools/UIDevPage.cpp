@@ -75,7 +75,7 @@ int UIDevPage::TabButtonIndex(int32_t id)
 
 std::string UIDevPage::ApplyLine(int64_t current, int32_t apply)
 {
-    return AmountText(current + apply) + (apply >= 1 ? "\n<color=#FFFFFF><size=20>(+" : "\n<color=#FFFFFF><size=20>(") +
+    return AmountText(current + apply) + "\n" + kit::ColorMark(Theme::DevChangeMark) + (apply >= 1 ? "<size=20>(+" : "<size=20>(") +
            GameUtil::ToNumberText(apply) + ")</size></color>";
 }
 

@@ -26,9 +26,9 @@ using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-inline constexpr engine::Color BackColor = engine::Color::FromBytes(22, 27, 40);
-inline constexpr engine::Color BarColor = engine::Color::FromBytes(110, 190, 120);
-inline constexpr engine::Color WaitColor = engine::Color::FromBytes(90, 90, 100);
+inline constexpr engine::Color BackColor = Theme::GuildBack;
+inline constexpr engine::Color BarColor = Theme::GuildBar;
+inline constexpr engine::Color WaitColor = Theme::GuildWait;
 inline engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
                                 Vector2 size, int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
 {

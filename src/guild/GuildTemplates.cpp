@@ -22,15 +22,30 @@
 #include "guild/RaidRewardTemplates.h"
 #include "guild/UIGuild_Create.h"
 #include "guild/UIGuildRequest_List.h"
+#include "guild/UIGuildRequest_List_Item.h"
+#include "guild/UIGuild_Button_Request.h"
+#include "guild/UIUseGuildCoin_Popup.h"
+#include "guild/UIGuild_Button_Donation.h"
 #include "guild/UIGuild_Donation.h"
+#include "guild/UIGuild_Donation_Item.h"
 #include "guild/UIGuild_GuildInfo_Setting.h"
 #include "guild/UIGuild_InfoWindow.h"
 #include "guild/UIGuild_JoinedWIndow.h"
+#include "guild/UIGuild_HistoryInfo.h"
 #include "guild/UIGuild_ListHistory.h"
+#include "guild/UIGuild_List_ItemHistory.h"
 #include "guild/UIGuild_ListMember.h"
-#include "guild/UIGuild_Mission.h"
+#include "guild/UIGuild_ListWaiting.h"
+#include "guild/UIGuild_List_ItemMember.h"
+#include "guild/UIGuild_List_ItemWaiting.h"
+#include "guild/UIGuild_MemberSetting.h"
+#include "guild/UIGuild_Button_AttendanceRewardInfo.h"
+#include "guild/UIGuild_ListMission.h"
+#include "guild/UIGuild_List_ItemMission.h"
+#include "guild/UIGuild_PublicMission.h"
 #include "guild/UIGuild_ListSearch.h"
 #include "guild/UIGuild_Popup_Change.h"
+#include "guild/UIGuild_Button_UnJoinedTab.h"
 #include "guild/UIGuild_UnJoinedWindow.h"
 #include "guild/UIGuild_Window.h"
 #include "guild/UI_Guild_Button_Cooperative.h"
@@ -144,7 +159,7 @@ void BuildSearchRow(GameObject& root)
 
 // The member and applicant rows and the member setting panel ------------------------------------
 
-constexpr engine::Color ManagerColor = engine::Color::FromBytes(96, 150, 210);
+constexpr engine::Color ManagerColor = Theme::GuildManager;
 
 /// A row placed by its centre from the list's upper left corner.
 void RowRoot(GameObject& root, Vector2 size)
@@ -239,10 +254,10 @@ UIGuild_MemberSetting* BuildMemberSetting(GameObject* parent)
 
 // The feed row ---------------------------------------------------------------------------------
 
-constexpr engine::Color PositiveColor = engine::Color::FromBytes(46, 84, 64);
-constexpr engine::Color NegativeColor = engine::Color::FromBytes(96, 48, 52);
-constexpr engine::Color PlayerBubbleColor = engine::Color::FromBytes(150, 116, 46);
-constexpr engine::Color FriendBubbleColor = engine::Color::FromBytes(58, 72, 104);
+constexpr engine::Color PositiveColor = Theme::GuildPositive;
+constexpr engine::Color NegativeColor = Theme::GuildNegative;
+constexpr engine::Color PlayerBubbleColor = Theme::ChatBubbleOwn;
+constexpr engine::Color FriendBubbleColor = Theme::ChatBubbleOther;
 
 /// One bubble of width `width` hung from the row's top at `anchor`, its text growing downwards.
 UIGuild_HistoryInfo* Bubble(const char* name, GameObject& row, Vector2 anchor, Vector2 position, float width,

@@ -17,10 +17,25 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "guild/GuildRules.h"
 #include "guild/GuildTemplateParts.h"
-#include "guild/UIGuild_RaidBuffs.h"
-#include "guild/UIGuild_RaidPoints.h"
-#include "guild/UIGuild_RaidReward.h"
-#include "guild/UIGuild_RaidTicketTrade.h"
+#include "guild/UIGuild_BuffStat.h"
+#include "guild/UIGuild_Button_RaidBuffs.h"
+#include "guild/UIGuild_RaidBuffs_info.h"
+#include "guild/UIGuild_Raid_Button_Dona.h"
+#include "guild/UIGuildRaid_RewardBarList.h"
+#include "guild/UIGuild_PT_Progress.h"
+#include "guild/UIGuild_PointList.h"
+#include "guild/UIGuild_Raid_UserRanking.h"
+#include "guild/UIGuild_Button_PersonalRewardInfo.h"
+#include "guild/UIGuild_Button_Reward.h"
+#include "guild/UIGuild_GuildReward_userListItem.h"
+#include "guild/UIGuild_Raid_RewardTap.h"
+#include "guild/UIGuild_RewardInfo.h"
+#include "guild/UIGuild_Reward_userList.h"
+#include "guild/UIGuild_Reward_userListItem.h"
+#include "guild/UIGuildRaid_TradeTicketInfo.h"
+#include "guild/UIGuildRaid_TradeTicketList.h"
+#include "guild/UIGuild_Button_RaidDonation.h"
+#include "guild/UIGuild_RaidTicket_ButtonType.h"
 #include "ui/kit/ListTemplateParts.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
@@ -42,7 +57,7 @@ constexpr const char* RewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr const char* PersonalRowTemplate = "UI/CommonUI/UIGuild_Reward_userListItem";
 constexpr const char* GuildRowTemplate = "UI/CommonUI/UIGuild_GuildReward_userListItem";
 
-constexpr engine::Color GoldLight = engine::Color::FromBytes(240, 200, 110);
+constexpr engine::Color GoldLight = Theme::RaidRewardGold;
 
 /// The buff icons, box pictures, medals and tab icons the templates name.
 constexpr const char* BuffIcons[] = {"icon_raid_buff_1", "icon_raid_buff_2", "icon_raid_buff_3"};
@@ -257,7 +272,7 @@ void BuildPersonalRow(GameObject& root)
     engine::ui::Button* claim = ButtonAt("Button_Receive", &root, {1, 0.5f}, {-14, 0}, {160, 64}, Theme::PrimaryButton,
                                              Text("ui_guildraid_reward_receive"));
     row->Button = claim;
-    row->ButtonDisable = Cover("ButtonDisable", &claim->GameObject(), engine::Color::FromBytes(60, 64, 76),
+    row->ButtonDisable = Cover("ButtonDisable", &claim->GameObject(), Theme::RaidClaimCover,
                                "ui_guildraid_reward_lack");
     row->ButtonComplete = Cover("ButtonComplete", &claim->GameObject(), Theme::GreenDark, "ui_guildraid_reward_complete");
 }
@@ -278,7 +293,7 @@ void BuildGuildRow(GameObject& root)
     engine::ui::Button* claim = ButtonAt("Button_Receive", bend, {0.5f, 0.5f}, {0, 0}, {160, 64}, Theme::PrimaryButton,
                                              Text("ui_guildraid_reward_receive"));
     row->Button = claim;
-    row->ButtonShortCut = Cover("ButtonShortCut", &claim->GameObject(), engine::Color::FromBytes(60, 64, 76),
+    row->ButtonShortCut = Cover("ButtonShortCut", &claim->GameObject(), Theme::RaidClaimCover,
                                 "ui_guildraid_reward_lack");
     row->ButtonComplete = Cover("ButtonComplete", &claim->GameObject(), Theme::GreenDark, "ui_guildraid_reward_complete");
     GameObject* dim = Stretched("AllDimObj", &root);
@@ -325,7 +340,7 @@ void BuildReward(GameObject& root)
 void BuildPointBar(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({460, 100});
-    Fill(&root, engine::Color(0.06f, 0.08f, 0.12f, 0.85f));
+    Fill(&root, Theme::RaidPopupVeil);
     auto* bar = root.AddComponent<UIGuild_PT_Progress>();
     TextAt("Title", &root, {0, 1}, {12, -2}, {230, 26}, 16)->SetText(Text("ui_guildraid_personal_point"));
     bar->CheckCount = TextAt("CheckCount", &root, {1, 1}, {-12, -2}, {200, 26}, 16, TextAnchor::MiddleRight);
@@ -372,7 +387,7 @@ void BuildRankingRow(GameObject& root)
 void BuildRanking(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({460, 154});
-    Fill(&root, engine::Color(0.06f, 0.08f, 0.12f, 0.85f));
+    Fill(&root, Theme::RaidPopupVeil);
     TextAt("Title", &root, {0, 1}, {12, -2}, {300, 26}, 16)->SetText(Text("ui_guildraid_ranking"));
     auto* list = ui_template::VerticalListView<UIGuild_PointList>("PointList", &root, {0.5f, 0}, {0, 4}, {436, 122},
                                                                   UIGuild_Raid_UserRanking::SlotTemplate, 2);

@@ -5,78 +5,22 @@
 #include "analytics/GameAnalyticsManager.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
-#include "game/Audio.h"
 #include "game/GameDefine.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
 #include "ui/kit/Helpers.h"
-#include "model/Data_Character_Monster.h"
 #include "model/Data_Guild.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_StageStart.h"
-#include "resources/ResourceLoad.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "tables/Table_Guild_request_info.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
-#include "ui/UISprite.h"
-
-namespace
-{
-
-bool Unlocked(const UIGuildRequest_List_Item::RequestInfo& info)
-{
-    return info.DataGuild && info.Table_Request &&
-           info.DataGuild->Level() >= info.Table_Request->open_guild_lv;
-}
-
-} // namespace
-
-// An item ----------------------------------------------------------------------------------------
-
-void UIGuildRequest_List_Item::UpdateInfo()
-{
-    _info = Data().As<RequestInfo>();
-    if (!_info || !_info->Table_Request)
-        return;
-    const Table_Guild_request_info& row = *_info->Table_Request;
-    if (Image_Portrait)
-    {
-        const auto boss = _info->DataStage ? _info->DataStage->BossMonsterData() : nullptr;
-        const bool drawn = ui_sprite::Apply(
-            *Image_Portrait,
-            boss ? ResourceLoad::GetCharacterPotraitImage(boss->ResourceKey().value_or(""), 0) : nullptr);
-        Image_Portrait->GameObject().SetActive(drawn);
-    }
-    if (TMP_StageName && _info->DataStage)
-        TMP_StageName->SetText(guild_rules::Text(_info->DataStage->NameKey));
-    if (TMP_Cost)
-        TMP_Cost->SetText("x" + std::to_string(row.cost_guild_coin));
-    if (TMP_OpenCondition)
-        TMP_OpenCondition->SetText(kit::Format("ui_open_condition_guild_level", row.open_guild_lv));
-    const bool unlocked = Unlocked(*_info);
-    kit::Show(Lock, !unlocked);
-    if (Button)
-        Button->SetInteractable(unlocked);
-    const bool free = _info->DataUser && UIGuildRequest_List::FreePlaysLeft(*_info->DataUser) > 0;
-    kit::Show(Free, free);
-    kit::Show(Cost, !free);
-    kit::Show(Selected, _info->Selected);
-}
-
-void UIGuildRequest_List_Item::OnClickImpl()
-{
-    // A locked stage cannot be chosen.
-    if (_info && Unlocked(*_info))
-        SendMessage(MessageID::Event_Select_Guild_Request, _info->Index);
-}
-
-// The list ---------------------------------------------------------------------------------------
+#include "guild/UIGuildRequest_List_Item.h"
+#include "guild/UIUseGuildCoin_Popup.h"
 
 int32_t UIGuildRequest_List::FreePlaysLeft(const Data_User& userData)
 {
@@ -270,56 +214,4 @@ void UIGuildRequest_List::OnMessage(MessageID msgID, MessageListener* sender, co
     default:
         break;
     }
-}
-
-// The coin popup ---------------------------------------------------------------------------------
-
-void UIUseGuildCoin_Popup::AddMessageListener()
-{
-    UIBase::AddMessageListener();
-    AddListener(MessageID::Event_Use_GuildCoin);
-}
-
-void UIUseGuildCoin_Popup::AwakeImpl()
-{
-    UIBase::AwakeImpl();
-    engine::Ref<UIUseGuildCoin_Popup> self = this;
-    if (Button_OK)
-        Button_OK->OnClick().AddListener(
-            [self]
-            {
-                if (self)
-                    self->OnClickOK();
-            });
-    if (Button_Close)
-        Button_Close->OnClick().AddListener(
-            [self]
-            {
-                if (self)
-                    self->SendMessage(MessageID::Call_UI_Pop);
-            });
-}
-
-void UIUseGuildCoin_Popup::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_Use_GuildCoin)
-        return;
-    _info = data.As<UseCoinInfo>();
-    if (_info && _info->Table_Request && TMP_Count)
-        TMP_Count->SetText(std::to_string(_info->Table_Request->cost_guild_coin));
-}
-
-void UIUseGuildCoin_Popup::OnClickOK()
-{
-    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-    if (_info && _info->CallBack)
-        _info->CallBack();
-}
-
-// The request button -----------------------------------------------------------------------------
-
-void UIGuild_Button_Request::OnClickImpl()
-{
-    SendMessage(MessageID::Call_Guild_Request, int32_t{0});
 }

@@ -2,6 +2,8 @@
 // free plays and the coin start, the pending start, locked stages and the coin popup.
 
 #include "guild/UIGuildRequest_List.h"
+#include "guild/UIGuildRequest_List_Item.h"
+#include "guild/UIUseGuildCoin_Popup.h"
 
 #include <gtest/gtest.h>
 

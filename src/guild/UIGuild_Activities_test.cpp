@@ -13,7 +13,9 @@
 #include "guild/GuildFixture.h"
 #include "guild/UIGuild_Donation.h"
 #include "guild/UIGuild_JoinedWIndow.h"
-#include "guild/UIGuild_Mission.h"
+#include "guild/UIGuild_ListMission.h"
+#include "guild/UIGuild_List_ItemMission.h"
+#include "guild/UIGuild_PublicMission.h"
 #include "guild/UIGuild_Window.h"
 #include "net/AchievementInfo.h"
 #include "net/GuildPacket_LogIn.h"
@@ -23,6 +25,7 @@
 #include "net/UserActivityInfo.h"
 #include "tables/Table_Guild_donation.h"
 #include "tables/Table_Guild_mission.h"
+#include "guild/UIGuild_Donation_Item.h"
 
 namespace
 {

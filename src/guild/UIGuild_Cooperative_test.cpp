@@ -2,7 +2,12 @@
 // heroines, the raid team panel with its stored team, the guild point bar, and the guards
 // against data the template or the tables do not fit.
 
+#include "guild/UIGuildCooperTeamInfo.h"
+#include "guild/UIGuildRaid_BossPortrait.h"
+#include "guild/UIGuild_Coope_Info.h"
+#include "guild/UIGuild_Cooper_RewardBar.h"
 #include "guild/UIGuild_Cooperative.h"
+#include "guild/UIGuild_CopRecomValkyrie.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,8 @@ using guild_rules::Text;
 namespace
 {
 
-constexpr engine::Color LackColor = engine::Color::FromBytes(230, 80, 70);
-constexpr engine::Color DisabledColor = engine::Color::FromBytes(90, 90, 96);
+constexpr engine::Color LackColor = Theme::GuildLack;
+constexpr engine::Color DisabledColor = Theme::GuildDisabled;
 
 std::string InputText(const engine::Ref<engine::ui::InputField>& input)
 {

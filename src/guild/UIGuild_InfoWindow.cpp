@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
 #include "guild/UIGuild_GuildInfo_Setting.h"
-#include "guild/UIGuild_ListMember.h"
 #include "guild/UIGuild_Popup_Change.h"
 #include "ui/kit/Helpers.h"
 #include "model/Data_Guild.h"
@@ -24,6 +23,9 @@
 #include "net/GuildPacket_JoinCancel.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_Refuse.h"
+#include "guild/UIGuild_ListMember.h"
+#include "guild/UIGuild_ListWaiting.h"
+#include "guild/UIGuild_MemberSetting.h"
 
 using guild_rules::Text;
 

@@ -8,11 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "guild/UIGuild_ListHistory.h"
-#include "guild/UIGuild_Mission.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildDonation.h"
+#include "guild/UIGuild_ListHistory.h"
+#include "guild/UIGuild_ListMission.h"
+#include "guild/UIGuild_PublicMission.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 // as typed, sending a chat line, and what fills and empties the feed.
 
 #include "guild/UIGuild_ListHistory.h"
+#include "guild/UIGuild_List_ItemHistory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "net/GuildPacket_Chat.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_LogIn.h"
+#include "guild/UIGuild_HistoryInfo.h"
 
 namespace
 {

@@ -3,6 +3,9 @@
 // contribution a donation shows before any guild push.
 
 #include "guild/UIGuild_ListMember.h"
+#include "guild/UIGuild_List_ItemMember.h"
+#include "guild/UIGuild_List_ItemWaiting.h"
+#include "guild/UIGuild_MemberSetting.h"
 
 #include <chrono>
 
@@ -22,6 +25,7 @@
 #include "net/GuildPacket_Promote.h"
 #include "net/GuildPacket_Refuse.h"
 #include "net/Packet_GuildDonation.h"
+#include "guild/UIGuild_ListWaiting.h"
 
 namespace
 {

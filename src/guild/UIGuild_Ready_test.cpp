@@ -3,7 +3,12 @@
 // the cost popup, the hand-over to the battle scene, the points toast on the way back, and
 // the second cost panel.
 
-#include "guild/UIGuild_Ready.h"
+#include "guild/UIGuild_BattleReady_Stage.h"
+#include "guild/UIGuild_CoopReady_listItem.h"
+#include "guild/UIGuild_RaidUseCoin.h"
+#include "guild/UIGuild_ReadyBattleInfo.h"
+#include "guild/UIGuild_Ready_BattleStart.h"
+#include "guild/UIGuild_UseRaidCoin.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +21,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRaidFixture.h"
-#include "guild/UIGuild_Cooperative.h"
+#include "guild/UIGuild_Coope_Info.h"
+#include "guild/UIGuild_CopRecomValkyrie.h"
 #include "model/Data_Stage_GuildRaid.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"

@@ -2,21 +2,18 @@
 
 #include "core/Msg_Popup.h"
 #include "game/Audio.h"
-#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "guild/UIGuild_ListSearch.h"
 #include "net/GuildPacket_GuildSearch.h"
 #include "net/GuildPacket_GuildSearchCondition.h"
 #include "net/GuildPacket_GuildSearchWaiting.h"
-
-using guild_rules::Text;
+#include "engine/ui/Text.h"
+#include "guild/GuildRules.h"
 
 namespace
 {
-
 template <class F> void Bind(const engine::Ref<engine::ui::Button>& button, engine::Ref<UIGuild_UnJoinedWindow> self, F f)
 {
     if (button)
@@ -28,8 +25,9 @@ template <class F> void Bind(const engine::Ref<engine::ui::Button>& button, engi
             }
         });
 }
-
 } // namespace
+
+using guild_rules::Text;
 
 void UIGuild_UnJoinedWindow::AddMessageListener()
 {
@@ -164,9 +162,4 @@ void UIGuild_UnJoinedWindow::OnMessage(MessageID msgID, MessageListener* sender,
     popup->Text = Text("ui_guidsearch_empty_1");
     popup->YesText = Text("ui_ok");
     SendMessage(MessageID::Call_Popup_ShowDialog_OK, popup);
-}
-
-void UIGuild_Button_UnJoinedTab::OnClickImpl()
-{
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string(CreatePopupName));
 }

@@ -1,15 +1,13 @@
 #pragma once
 // The unjoined window of the guild screen: the name and condition searches, the player's own
-// applications, the results and the way to the create popup.
+// applications, the results and the way to the create popup. Its tab buttons live in their own
+// file.
 
 #include <memory>
 
 #include "engine/Ref.h"
 #include "guild/GuildRules.h"
 #include "ui/UIBase.h"
-#include "ui/UIButtonBase.h"
-
-class UIGuild_ListSearch;
 
 namespace engine
 {
@@ -21,6 +19,8 @@ class InputField;
 class Text;
 } // namespace ui
 } // namespace engine
+
+class UIGuild_ListSearch;
 
 /// Two pages, the search form and the results; showing the window always returns to the
 /// form with a cleared name, both choosers at their first entry and no results.
@@ -65,14 +65,4 @@ private:
 
     guild_rules::Chooser _shape;
     guild_rules::Chooser _limit;
-};
-
-/// The unjoined window's create button: opens "UIGuild_Create".
-class UIGuild_Button_UnJoinedTab : public UIButtonBase
-{
-public:
-    static constexpr const char* CreatePopupName = "UIGuild_Create";
-
-protected:
-    void OnClickImpl() override;
 };

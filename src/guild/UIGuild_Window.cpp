@@ -3,13 +3,13 @@
 #include "core/Msg_DeliveryData.h"
 #include "engine/GameObject.h"
 #include "guild/GuildRules.h"
-#include "guild/UIGuild_ListHistory.h"
 #include "guild/UIGuild_JoinedWIndow.h"
-#include "guild/UIGuild_UnJoinedWindow.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"
 #include "model/GameUtil_Rules.h"
 #include "net/GuildPacket_LogIn.h"
+#include "guild/UIGuild_ListHistory.h"
+#include "guild/UIGuild_UnJoinedWindow.h"
 
 void UIGuild_Window::AddMessageListener()
 {

@@ -9,7 +9,6 @@
 
 #include "guild/GuildFixture.h"
 #include "guild/UIGuild_JoinedWIndow.h"
-#include "guild/UIGuild_UnJoinedWindow.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_LogIn.h"
 

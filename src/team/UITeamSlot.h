@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "ui/kit/Theme.h"
 
 class Data_Team_Valkyrie;
 class UICommonContentNotice;
@@ -33,7 +34,7 @@ public:
     engine::Ref<engine::ui::Text> TeamNameInput_Text;
     engine::Ref<engine::ui::Text> TeamName;
     engine::Color EnableFontColor = engine::Color::White();
-    engine::Color DisableFontColor = engine::Color::FromBytes(140, 140, 150);
+    engine::Color DisableFontColor = Theme::SlotDisabledText;
     engine::Ref<UICommonContentNotice> ContentNotice;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;

@@ -170,7 +170,7 @@ void BuildGreetingChange(GameObject& root)
     const Frame f = MakeFrame(root, {640, 360});
     f.title->GameObject().SetActive(false);
     GameObject* field = Placed("Input", f.frame, {0.5f, 0.5f}, {0, -30}, {560, 56});
-    Panel(field, engine::Color(0.1f, 0.1f, 0.12f, 1));
+    Panel(field, Theme::EntryField);
     auto* input = field->AddComponent<engine::ui::InputField>();
     engine::ui::Text* inputText = Label(field, "Text", 24, TextAnchor::MiddleLeft);
     // A greeting is the player's own text: never read as markup.

@@ -17,6 +17,7 @@
 #include "ui/UICommonIntroductionCharacter.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWorkshop_Trans_Animation_Checker.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -69,8 +70,8 @@ engine::skeleton::Animator* Card(GameObject* parent, const std::string& name, bo
         fx->SetActive(false);
         return fx;
     };
-    card->SRFx = effect("SRFx", engine::Color(0.9f, 0.6f, 0.9f, 0.5f));
-    card->SSRFx = effect("SSRFx", engine::Color(1.0f, 0.85f, 0.2f, 0.5f));
+    card->SRFx = effect("SRFx", Theme::SrGlow);
+    card->SSRFx = effect("SSRFx", Theme::SsrGlow);
 
     auto* animator = animation->AddComponent<engine::skeleton::Animator>();
     if (result)

@@ -74,13 +74,31 @@ TEST(KitTextTest, FillPlacesPutsEachValueInItsPlaces)
         EXPECT_EQ(kit::FillPlaces(c.text, c.values), c.filled) << c.text;
 }
 
-// A tinted text writes the tone's channels as the rich-text tag reads them: rounded bytes, the
-// alpha left out, channels out of range held at the ends.
-TEST(KitTextTest, TintedWritesTheTonesBytesAsAColourTag)
+// A theme tone written as a rich-text mark reads back as the same bytes, upper-case, with the
+// alpha byte only when the tone is see-through; the text renderer parses it to the same tone.
+TEST(KitTextTest, ColorMarkWritesTheTonesBytes)
+{
+    struct Case
+    {
+        engine::Color tone;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {engine::Color::FromBytes(0x14, 0x55, 0x29), "<color=#145529>"},
+        {engine::Color::FromBytes(0, 0x99, 0xFF), "<color=#0099FF>"},
+        {engine::Color::FromBytes(0xFF, 0xFF, 0xFF), "<color=#FFFFFF>"},
+        {engine::Color::FromBytes(0, 0, 0, 0x99), "<color=#00000099>"}, // see-through: alpha kept
+        {engine::Color(1.5f, -0.2f, 0.5f), "<color=#FF0080>"},          // channels out of range clamp
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::ColorMark(c.tone), c.mark) << c.mark;
+}
+
+// A tinted text is the tone's mark around the text.
+TEST(KitTextTest, TintedWrapsTheTextInTheTonesMark)
 {
     EXPECT_EQ(kit::Tinted("120", Theme::AmountShort), "<color=#FF0000>120</color>");
-    EXPECT_EQ(kit::Tinted("x", engine::Color::FromBytes(0xE8, 0x6D, 0x77, 0x40)), "<color=#E86D77>x</color>");
-    EXPECT_EQ(kit::Tinted("", engine::Color(1.5f, -0.2f, 0.5f)), "<color=#FF0080></color>");
+    EXPECT_EQ(kit::Tinted("", engine::Color::FromBytes(0xE8, 0x6D, 0x77, 0x40)), "<color=#E86D7740></color>");
 }
 
 class KitTest : public ui_testing::UIFrameworkTest

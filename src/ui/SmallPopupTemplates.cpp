@@ -69,7 +69,7 @@ void BuildNumberPad(GameObject& root)
     auto* pad = root.AddComponent<UINumberPad>();
     pad->Name = Label(Placed("Name", frame, {0.5f, 1}, {0, -16}, {380, 40}), "Text", 24, TextAnchor::MiddleCenter);
     GameObject* number = Placed("Number", frame, {0.5f, 1}, {0, -64}, {380, 56});
-    Panel(number, engine::Color(0.1f, 0.1f, 0.12f, 1));
+    Panel(number, Theme::EntryField);
     pad->Number = Label(number, "Text", 34, TextAnchor::MiddleRight);
     pad->Number->SetRichText(false);
     for (int digit = 0; digit <= 9; ++digit)
@@ -227,8 +227,8 @@ void BuildEnhanceDirection(GameObject& root)
         o->SetActive(false);
         return o;
     };
-    direction->SucceedFx = fx("SucceedFx", engine::Color::FromBytes(80, 200, 120));
-    direction->FailFx = fx("FailFx", engine::Color::FromBytes(210, 70, 60));
+    direction->SucceedFx = fx("SucceedFx", Theme::SuccessGlow);
+    direction->FailFx = fx("FailFx", Theme::FailGlow);
     const ButtonParts close = PushButton("Button_Close", popup, {0, 20}, YesColor);
     close.label->SetText(TextManager::Instance().GetText("ui_ok"));
     close.button->GameObject().AddComponent<UIEnhanceDirection_Button_Close>();

@@ -13,6 +13,8 @@
 #include "tables/Table_Manager.h"
 #include "ui/UICommonItemNavigationList.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/Helpers.h"
 
 void UIItemInfo::AddMessageListener()
 {
@@ -57,7 +59,7 @@ void UIItemInfo::Show()
 
 std::string UIItemInfo::GetStatString(Type_Attribution attribution, int value)
 {
-    return GameUtil::GetStatName(attribution) + (value >= 1 ? "<color=#0099FF>+" : "<color=#FF3300>") +
+    return GameUtil::GetStatName(attribution) + (value >= 1 ? kit::ColorMark(Theme::StatRise) + "+" : kit::ColorMark(Theme::StatFall)) +
            GameUtil::ToStatValueString(attribution, value, true) + "</color>";
 }
 

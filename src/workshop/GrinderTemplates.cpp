@@ -27,6 +27,7 @@
 #include "workshop/UIWorkshopGrinder_NumberInput.h"
 #include "workshop/UIWorkshopGrinder_Point.h"
 #include "workshop/UIWorkshopTapHost.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -44,12 +45,12 @@ constexpr const char* GrinderListSlotTemplate = "UI/CommonUI/UIWorkshopGrinderCh
 constexpr const char* MachineSkeleton = "UISkeletons/fx_ui_workshop_grinder_SkeletonData";
 constexpr const char* MachineFxSkeleton = "UISkeletons/fx_ui_workshop_grinder_fx_SkeletonData";
 constexpr const char* SlotFxSkeleton = "UISkeletons/fx_ui_workshop_grinder_slot_SkeletonData";
-// The gauge is light so that its dark text and the forecast gain's dark green (#145529, the
-// colour its markup names) read on the bars; the gain was dark green on a dark green bar.
-constexpr engine::Color GaugeFill = engine::Color::FromBytes(150, 215, 165);
-constexpr engine::Color ForecastFill = engine::Color::FromBytes(205, 240, 212);
-constexpr engine::Color GaugeTrack = engine::Color::FromBytes(215, 220, 228);
-constexpr engine::Color GaugeText = engine::Color::FromBytes(28, 32, 44);
+// The gauge is light so that its dark text and the forecast gain's dark green (Theme::GrinderGain,
+// the colour its markup names) read on the bars; the gain was dark green on a dark green bar.
+constexpr engine::Color GaugeFill = Theme::GrinderGauge;
+constexpr engine::Color ForecastFill = Theme::GrinderForecast;
+constexpr engine::Color GaugeTrack = Theme::GrinderTrack;
+constexpr engine::Color GaugeText = Theme::GrinderText;
 // The machine's six slots around its hopper, from the machine's centre.
 constexpr Vector2 SlotPlaces[] = {{-170, 80}, {0, 120}, {170, 80}, {-170, -60}, {0, -100}, {170, -60}};
 
@@ -159,7 +160,7 @@ void BuildButtons(GameObject* panel)
     // The gold's backing turns red when short; the button stays pressable for the lack-of-gold
     // dialog.
     GameObject* goldBack = Placed("GoldBack", &grind->GameObject(), {0, 0}, {34, 2}, {176, 26});
-    Fill(goldBack, engine::Color::FromBytes(120, 90, 40));
+    Fill(goldBack, Theme::GrinderGoldBack);
     auto* back = goldBack->AddComponent<UIMaterialImage>();
     back->Sprites = {"", "Sprites/red_dot"};
     grind->GoldBack = back;

@@ -41,6 +41,7 @@
 #include "workshop/UIRecruit.h"
 #include "workshop/UIRecruitWindow.h"
 #include "workshop/UIWorkshopNumberInput.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -55,7 +56,7 @@ using ui_template::Stretched;
 using namespace kit;
 
 constexpr const char* LatestListSlotTemplate = "UI/CommonUI/UIRecruitLatestListSlot";
-constexpr engine::Color LockColor = engine::Color::FromBytes(28, 30, 40);
+constexpr engine::Color LockColor = Theme::RecruitLock;
 
 GameObject* Hide(GameObject* o)
 {
@@ -318,7 +319,7 @@ void BuildProductionMode(GameObject* tab)
     mode->SelectedValueRange =
         TextAt("SelectedValueRange", window, {0.5f, 0}, {150, 236}, {300, 32}, 18, TextAnchor::MiddleRight);
     GameObject* notice = Hide(Placed("NoticeWindow", window, {0.5f, 0}, {0, 196}, {600, 36}));
-    Fill(notice, engine::Color::FromBytes(110, 40, 40));
+    Fill(notice, Theme::RecruitNotice);
     mode->Notice = ui_template::Label(notice, "Text", 18, TextAnchor::MiddleCenter);
     mode->NoticeWindow = notice;
     BuildNumberInput(window);

@@ -21,6 +21,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UISprite.h"
 #include "workshop/UIRecruitWindow.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -63,7 +64,7 @@ void UIRecruit_Button_Production::DrawModel()
     if (auto* value = Value.Get())
     {
         value->SetText(GameUtil::ToNumberText(kits) + "/" + GameUtil::ToNumberText(NeededKits));
-        value->SetColor(_lack ? engine::Color::FromBytes(230, 70, 70) : engine::Color::White());
+        value->SetColor(_lack ? Theme::MaterialLack : engine::Color::White());
     }
     DrawState();
 }

@@ -17,6 +17,8 @@
 #include "ui/NavigationTabs.h"
 #include "ui/UIProgressBarBase.h"
 #include "workshop/UIWorkshopGrinder_NumberInput.h"
+#include "ui/kit/Theme.h"
+#include "ui/kit/Helpers.h"
 
 namespace
 {
@@ -153,7 +155,7 @@ void UIWorkshopGrinder_Point::WriteText()
     if (ForecastPoint == UesrGrinderPoint)
         text->SetText(total + " / " + gauge);
     else
-        text->SetText(total + "<color=#145529>( + " + GameUtil::NumberToText(ForecastPoint - UesrGrinderPoint) +
+        text->SetText(total + kit::ColorMark(Theme::GrinderGain) + "( + " + GameUtil::NumberToText(ForecastPoint - UesrGrinderPoint) +
                       ")</color> / " + gauge);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIButtonBase.h"
+#include "ui/kit/Theme.h"
 
 class Data_Character_Valkyrie;
 
@@ -22,4 +23,4 @@ class Text;
 }
 
 /// The colour of a cost the player cannot pay.
-inline constexpr engine::Color TransShortColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+inline constexpr engine::Color TransShortColor = Theme::CostShort;

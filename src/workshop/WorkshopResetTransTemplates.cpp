@@ -42,6 +42,7 @@
 #include "workshop/UIWorkshop_Trans_Button.h"
 #include "workshop/UIWorkshop_Trans_Popup.h"
 #include "workshop/UIWorkshop_Trans_GradeChange_Animation.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -217,7 +218,7 @@ UIWorkshop_Trans_Stat_Slot* StatSlot(GameObject* parent, int index, Type_Attribu
     slot->BeforeStat = TextAt("BeforeStat", value, {0, 0.5f}, {150, 0}, {110, 32}, 18, TextAnchor::MiddleRight);
     Picture(Placed("Arrow", value, {0, 0.5f}, {272, 0}, {30, 24}), "Sprites/icon_arrow_right");
     slot->AfterStat = TextAt("AfterStat", value, {0, 0.5f}, {310, 0}, {120, 32}, 18);
-    slot->AfterStat->SetColor(engine::Color::FromBytes(120, 220, 120));
+    slot->AfterStat->SetColor(Theme::StatAfter);
     GameObject* none = Stretched("DefaultValue", o);
     slot->DefaultValue = none;
     TextAt("Text", none, {0, 0.5f}, {150, 0}, {280, 32}, 18, TextAnchor::MiddleCenter)->SetText("-");
@@ -319,7 +320,7 @@ template <UIWorkshop_Trans_GradeChange_Animation::GradeType Grade> void BuildGra
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0.02f, 0.02f, 0.06f, 0.85f), true);
+    Fill(&root, Theme::ResetVeil, true);
     const bool sr = Grade == UIWorkshop_Trans_GradeChange_Animation::GradeType::SR;
     GameObject* glow = Placed("Glow", &root, {0.5f, 0.5f}, {0, 20}, {520, 520});
     Picture(glow, sr ? "Sprites/glow_grade_4" : "Sprites/glow_grade_3");

@@ -19,7 +19,7 @@
 #include "guild/UIGuild_Create.h"
 #include "guild/UIGuild_Donation.h"
 #include "guild/UIGuild_InfoWindow.h"
-#include "guild/UIGuild_ListMember.h"
+#include "guild/UIGuild_List_ItemMember.h"
 #include "guild/UIGuild_Window.h"
 #include "net/GuildPacket_GuildInfo.h"
 #include "net/GuildPacket_GuildSearch.h"
@@ -29,6 +29,7 @@
 #include "resources/testing/BuiltPack.h"
 #include "stage/StageTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
+#include "guild/UIGuild_ListMember.h"
 
 namespace
 {

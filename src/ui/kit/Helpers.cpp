@@ -1,6 +1,7 @@
 #include "ui/kit/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -67,10 +68,17 @@ void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vect
             target->SetSprite(*sprite);
 }
 
+std::string ColorMark(engine::Color tone)
+{
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
+    if (byte(tone.a) == 255)
+        return fmt::format("<color=#{:02X}{:02X}{:02X}>", byte(tone.r), byte(tone.g), byte(tone.b));
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(tone.r), byte(tone.g), byte(tone.b), byte(tone.a));
+}
+
 std::string Tinted(std::string_view text, engine::Color tone)
 {
-    const auto byte = [](float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(tone.r), byte(tone.g), byte(tone.b), text);
+    return ColorMark(tone) + std::string(text) + "</color>";
 }
 
 } // namespace kit

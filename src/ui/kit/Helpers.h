@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -96,8 +97,10 @@ void SetOneLine(const engine::Ref<engine::ui::Text>& label, const std::string& v
 void SetSpriteEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index,
                     std::string_view what, std::string_view owner);
 
-/// `text` drawn in `tone` inside a label's rich text ("<color=#rrggbb>text</color>"; the tone's
-/// alpha is left to the label).
+/// The rich-text mark that opens `tone` ("<color=#RRGGBB>", with the alpha byte after when the
+/// tone is see-through), so that a coloured run of a label takes its tone from the theme.
+std::string ColorMark(engine::Color tone);
+/// `text` drawn in `tone` inside a label's rich text: the tone's mark, the text, "</color>".
 std::string Tinted(std::string_view text, engine::Color tone);
 
 } // namespace kit

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "ui/testing/UIFrameworkTest.h"
+#include "ui/kit/Theme.h"
 
 namespace ui_testing
 {
@@ -29,7 +30,7 @@ protected:
         screen = engine::GameObject::Create("Screen");
         screen->AddComponent<engine::ui::Canvas>();
         screen->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
-        screen->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(24, 28, 44));
+        screen->AddComponent<engine::ui::Image>()->SetColor(Theme::ScreenshotCanvas);
     }
 
     engine::GameObject* screen = nullptr;

@@ -1,0 +1,3 @@
+#include "guild/UIGuild_Button_RaidBuffs.h"
+
+#include "guild/UIGuild_RaidBuffs_info.h"

@@ -1,0 +1,3 @@
+#include "guild/UIGuild_Button_RaidDonation.h"
+
+#include "guild/UIGuildRaid_TradeTicketInfo.h"
