@@ -49,7 +49,6 @@ using ui_template::Placed;
 using ui_template::PushButton;
 using ui_template::Stretched;
 
-constexpr engine::Color TitleBackdrop = engine::Color::FromBytes(18, 22, 40);
 // The title's picture behind everything and its emblem above the game's name.
 constexpr const char* TitleBackground = "UIResource/title_bg";
 constexpr const char* TitleEmblem = "Sprites/logo";
@@ -153,7 +152,7 @@ void BuildIntroDev(GameObject& root)
 void BuildIntro(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
-    Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
+    Panel(&root, Theme::TitleBackdrop)->SetRaycastTarget(false);
     Picture(Stretched("Background", &root), TitleBackground);
 
     GameObject* logo = Placed("Intro_Title", &root, {0.5f, 0.5f}, {0, 120}, {640, 200});

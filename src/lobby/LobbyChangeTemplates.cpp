@@ -32,8 +32,6 @@ using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color ChangeSlate = engine::Color::FromBytes(72, 82, 104);
-
 std::string ChangeText(const char* key)
 {
     return TextManager::Instance().GetText(key);
@@ -56,7 +54,7 @@ T* ChangeButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 po
 void ChangeTabButton(GameObject* parent, UILobbyChangeTap::Tap tap, float x, const char* key)
 {
     const std::string name = "Button_Tap_" + std::string(EnumToString(tap));
-    auto* button = ChangeButton<UILobbyChange_Button_Tap>(name.c_str(), parent, {0.0f, 1.0f}, {x, 0}, {170, 56}, ChangeSlate, key);
+    auto* button = ChangeButton<UILobbyChange_Button_Tap>(name.c_str(), parent, {0.0f, 1.0f}, {x, 0}, {170, 56}, Theme::LobbySlate, key);
     button->Tap = tap;
     GameObject* o = &button->GameObject();
     GameObject* selection = Placed("Selection", o, {0.5f, 0.0f}, {0, 0}, {170, 6});
@@ -64,10 +62,10 @@ void ChangeTabButton(GameObject* parent, UILobbyChangeTap::Tap tap, float x, con
     selection->SetActive(false);
     button->Selection = selection;
     GameObject* unselection = Placed("Unselection", o, {0.5f, 0.0f}, {0, 0}, {170, 2});
-    Fill(unselection, engine::Color::FromBytes(110, 120, 140));
+    Fill(unselection, Theme::TabUnselected);
     button->Unselection = unselection;
     GameObject* mark = Placed("NewMark", o, {1.0f, 1.0f}, {-6, -6}, {16, 16});
-    Fill(mark, engine::Color::FromBytes(214, 72, 64));
+    Fill(mark, Theme::TabNewMark);
     mark->SetActive(false);
     button->NewMark = mark;
 }
@@ -120,7 +118,7 @@ void BuildLobbyChange(GameObject& root)
     for (const auto& [size, key] : sizes)
     {
         const std::string buttonName = "Button_Size_" + std::string(EnumToString(size));
-        ChangeButton<UILobbyChange_Button_Size>(buttonName.c_str(), bottom, {0.0f, 0.5f}, {x, 0}, {130, 56}, ChangeSlate, key)
+        ChangeButton<UILobbyChange_Button_Size>(buttonName.c_str(), bottom, {0.0f, 0.5f}, {x, 0}, {130, 56}, Theme::LobbySlate, key)
             ->Size = size;
         x += 138.0f;
     }

@@ -48,7 +48,6 @@ using ui_template::Stretched;
 constexpr const char* NaviTemplate = "UI/CommonUI/UILobby_BannerNavi";
 constexpr const char* GameEventItemTemplate = "UI/CommonUI/UILobby_GameEvent_List_Item";
 constexpr const char* PromotionItemTemplate = "UI/CommonUI/UILobbyPromotion_List_Item";
-constexpr engine::Color ExtrasSlate = engine::Color::FromBytes(72, 82, 104);
 
 std::string ExtrasText(const char* key)
 {
@@ -167,11 +166,11 @@ void BuildTradePopup(GameObject& root)
     GameObject* counter = Placed("Counter", frame, {0.5f, 0.5f}, {0, -60}, {420, 48});
     Panel(counter, ui_template::TitleColor);
     popup->TMP_Quantity = TextAt("TMP_Quantity", counter, {0.5f, 0.5f}, {0, 0}, {90, 40}, 24);
-    popup->Button_Minimum = ButtonAt("Button_Minimum", counter, {0, 0.5f}, {0, 0}, {70, 48}, ExtrasSlate, "MIN", 18);
-    popup->Button_Minus = ButtonAt("Button_Minus", counter, {0, 0.5f}, {76, 0}, {56, 48}, ExtrasSlate, "-", 26);
-    popup->Button_Add = ButtonAt("Button_Add", counter, {1, 0.5f}, {-76, 0}, {56, 48}, ExtrasSlate, "+", 26);
-    popup->Button_Maximum = ButtonAt("Button_Maximum", counter, {1, 0.5f}, {0, 0}, {70, 48}, ExtrasSlate, "MAX", 18);
-    popup->Button_KeyPad = ButtonAt("Button_KeyPad", frame, {0.5f, 0.5f}, {-260, -60}, {60, 48}, ExtrasSlate,
+    popup->Button_Minimum = ButtonAt("Button_Minimum", counter, {0, 0.5f}, {0, 0}, {70, 48}, Theme::LobbySlate, "MIN", 18);
+    popup->Button_Minus = ButtonAt("Button_Minus", counter, {0, 0.5f}, {76, 0}, {56, 48}, Theme::LobbySlate, "-", 26);
+    popup->Button_Add = ButtonAt("Button_Add", counter, {1, 0.5f}, {-76, 0}, {56, 48}, Theme::LobbySlate, "+", 26);
+    popup->Button_Maximum = ButtonAt("Button_Maximum", counter, {1, 0.5f}, {0, 0}, {70, 48}, Theme::LobbySlate, "MAX", 18);
+    popup->Button_KeyPad = ButtonAt("Button_KeyPad", frame, {0.5f, 0.5f}, {-260, -60}, {60, 48}, Theme::LobbySlate,
                                      ExtrasText("ui_exchange_keypad"), 16);
     auto trade = ui_template::PushButton("Button_Trade", frame, {0, 24}, ui_template::YesColor);
     trade.label->SetText(std::string());
@@ -211,7 +210,7 @@ void BuildPromotionItem(GameObject& root)
     item->TMP_Explain = TextAt("TMP_Explain", &root, {0, 0.5f}, {132, -10}, {400, 56}, 16, TextAnchor::MiddleLeft);
     item->TMP_LeftTime = TextAt("TMP_LeftTime", &root, {1, 1}, {-140, -8}, {110, 48}, 16);
     item->Reward = Mark("Reward", &root, Theme::Gold, ExtrasText("ui_daily_payments_claim"));
-    item->Locker = Mark("Locker", &root, ExtrasSlate, ExtrasText("ui_daily_payments_storage"));
+    item->Locker = Mark("Locker", &root, Theme::LobbySlate, ExtrasText("ui_daily_payments_storage"));
     item->Complete = Mark("Complete", &root, ui_template::NoColor, ExtrasText("ui_daily_payments_claimed"));
     item->Shop = Mark("Shop", &root, ui_template::YesColor, ExtrasText("ui_daily_payments_shop"));
 }
@@ -242,7 +241,7 @@ void BuildBannerNavi(GameObject& root)
     GameObject* on = Stretched("On", &root);
     Panel(on, Theme::Gold);
     GameObject* off = Stretched("Off", &root);
-    Panel(off, ExtrasSlate);
+    Panel(off, Theme::LobbySlate);
     navi->On = on;
     navi->Off = off;
 }

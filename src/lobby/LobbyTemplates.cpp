@@ -122,7 +122,7 @@ void BuildUserInfo(GameObject* topLeft)
     info->UserPower = Label(Placed("UserPower", panel, {0.0f, 1.0f}, {184, -46}, {216, 30}), "Text", 22,
                             TextAnchor::MiddleLeft);
     GameObject* exp = Placed("ExpBar", panel, {0.0f, 0.0f}, {100, 12}, {300, 14});
-    Panel(exp, engine::Color::FromBytes(16, 18, 26))->SetRaycastTarget(false);
+    Panel(exp, Theme::ExpTrack)->SetRaycastTarget(false);
     GameObject* fill = Stretched("Fill", exp);
     Panel(fill, Theme::Gold)->SetRaycastTarget(false);
     auto* scrollbar = exp->AddComponent<engine::ui::Scrollbar>();
@@ -217,9 +217,6 @@ void BuildArenaButtons(GameObject* left)
     arena3Info->ContentsLockWindow = ContentLock(arena3, Type_Contents::PvP3vs3, arena3Info->LockCondition);
 }
 
-constexpr engine::Color BalloonColor = engine::Color::FromBytes(246, 244, 236);
-constexpr engine::Color BalloonText = engine::Color::FromBytes(40, 44, 60);
-
 /// The heroine in the middle of the screen, her balloon beside her head.
 void BuildHeroine(GameObject& root)
 {
@@ -232,12 +229,12 @@ void BuildHeroine(GameObject& root)
 
     GameObject* speechRoot = Placed("SpeechRoot", &root, {0.5f, 0.5f}, {0, 0}, {10, 10});
     GameObject* balloonObject = Placed("SpeechBalloon", speechRoot, {0.5f, 0.5f}, {0, 0}, {420, 130});
-    balloonObject->AddComponent<engine::ui::Image>()->SetColor(BalloonColor);
+    balloonObject->AddComponent<engine::ui::Image>()->SetColor(Theme::Balloon);
     auto* balloon = balloonObject->AddComponent<UILobby_SpeechBalloon>();
     balloon->SpeechButton = balloonObject->AddComponent<engine::ui::Button>();
     GameObject* speech = Placed("Speech", balloonObject, {0.5f, 0.5f}, {0, 0}, {390, 110});
     balloon->Speech = Label(speech, "Text", 24, TextAnchor::MiddleCenter);
-    balloon->Speech->SetColor(BalloonText);
+    balloon->Speech->SetColor(Theme::BalloonText);
 
     auto* character = root.AddComponent<UILobbyCharacter>();
     character->SpeechBalloon = balloon;

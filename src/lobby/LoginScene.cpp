@@ -15,6 +15,7 @@
 #include "lobby/UILoginTouchToStartButton.h"
 #include "net/Packet_Name.h"
 #include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
 
 namespace
@@ -55,9 +56,9 @@ void LoginScene::Build(engine::Scene& scene)
 
     // The name window: a field for the player's name and its send button.
     engine::GameObject* window = ui_template::Placed("Window", root, {0.5f, 0.5f}, {0, 0}, {640, 240});
-    ui_template::Panel(window, engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
+    ui_template::Panel(window, Theme::LoginWindow);
     engine::GameObject* field = ui_template::Placed("InputText", window, {0.5f, 0.5f}, {0, 40}, {560, 56});
-    ui_template::Panel(field, engine::Color(0.2f, 0.2f, 0.24f, 1.0f));
+    ui_template::Panel(field, Theme::LoginField);
     auto* input = field->AddComponent<engine::ui::InputField>();
     engine::ui::Text* inputText = ui_template::Label(field, "Text", 24, TextAnchor::MiddleLeft);
     // A name is the player's own text: never read as markup.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "ui/kit/Theme.h"
 
 namespace engine
 {
@@ -18,7 +19,7 @@ class LogoScene
 {
 public:
     static constexpr std::string_view LogoSprite = "Sprites/logo";
-    static constexpr engine::Color BackdropColor = engine::Color::FromBytes(16, 17, 24);
+    static constexpr engine::Color BackdropColor = Theme::LogoBackdrop;
 
     /// Registers the scene's factory under its scene name, replacing the placeholder.
     static void Register(engine::Engine& engine);

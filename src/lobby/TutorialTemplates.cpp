@@ -30,10 +30,9 @@ using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color TutorialShade{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr engine::Color TutorialClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr engine::Color TutorialGoldButton = engine::Color::FromBytes(196, 146, 52);
-constexpr engine::Color TutorialBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color TutorialShade = Theme::Shade(0.35f);
+constexpr engine::Color TutorialClear = engine::Color::Clear();
+constexpr engine::Color TutorialBlack = Theme::Veil;
 
 // The guides: heroines of the pack, the same ten on each side.
 constexpr std::array<std::string_view, 10> GuideHeroines = {"aster", "brielle", "corra", "delphine", "esme",
@@ -132,7 +131,7 @@ void HoldButton(GameObject* tutorials, const char* name)
 {
     GameObject* step = TutorialStep(tutorials, name);
     GameObject* button = Placed("Button_Detail", step, {0.5f, 0.5f}, {0, 40}, {280, 88});
-    Fill(button, TutorialGoldButton, true);
+    Fill(button, Theme::TutorialButton, true);
     Label(button, "Text", 26, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_hold"));
     auto* detail = button->AddComponent<UITutorial_Button_Detail>();
     auto* trigger = button->AddComponent<engine::ui::EventTrigger>();
@@ -147,7 +146,7 @@ void PressButton(GameObject* tutorials, const char* name)
     GameObject* step = TutorialStep(tutorials, name);
     // Just above the guide's bubble, clear of the face of the lobby's heroine in the middle.
     GameObject* button = Placed("Button_Press", step, {0.5f, 0.5f}, {0, -110}, {280, 88});
-    Fill(button, TutorialGoldButton, true);
+    Fill(button, Theme::TutorialButton, true);
     Label(button, "Text", 26, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_press"));
     auto* press = button->AddComponent<UITutorial_Button_Press>();
     press->Button = button->AddComponent<engine::ui::Button>();
@@ -199,7 +198,7 @@ void BuildTutorial(GameObject& root)
     overlay->KeepClear = {"UIBattleCardController_Ally/BlockRoot", "UIBattleCardSlotController_Valkyrie/Window"};
     // Nothing moves on by this button: it is hidden at every step.
     GameObject* next = Placed("NextButton", &root, {1.0f, 0.0f}, {-20, 20}, {120, 56});
-    Fill(next, TutorialGoldButton, true);
+    Fill(next, Theme::TutorialButton, true);
     NextButtonOn(next);
     overlay->NextButton = next;
 }

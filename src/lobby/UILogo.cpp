@@ -11,6 +11,7 @@
 #include "engine/ui/UITweens.h"
 #include "lobby/RandomVoice.h"
 #include "tables/Table_Voice.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -39,7 +40,7 @@ void UILogo::AwakeImpl()
     if (auto* image = GameObject().GetComponent<engine::ui::Image>())
     {
         _logo = image;
-        image->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+        image->SetColor(Theme::WithAlpha(engine::Color::White(), 0.0f));
     }
     // Every start-up asks the live environment first; its settings reply may move the run.
     GameDefine::Instance().ServerType = 0;

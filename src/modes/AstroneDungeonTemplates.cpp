@@ -46,7 +46,7 @@ constexpr const char* LobbyBackground = "UIResource/stage_lobby_bg_world_02";
 constexpr const char* KeyIcon = "icon_item_astron_ticket_charge";
 constexpr Vector2 ItemSize{380, 100};
 constexpr float PanelPictureHeight = 120.0f; // the ready panel's stage picture
-constexpr engine::Color SelectedColor = engine::Color(0.77f, 0.59f, 0.24f, 0.35f);
+constexpr engine::Color SelectedColor = Theme::WithAlpha(Theme::DungeonSelected, 0.35f);
 
 /// An image showing the pack's icon `name`; the icon is looked up now, so a missing one is
 /// reported once.
@@ -76,8 +76,7 @@ void BuildItem(GameObject& root)
     item->Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {14, 0}, {72, 72}), item->Sprites_Icon[1]);
     item->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {100, -10}, {266, 40}, 22);
     item->TMP_Difficulty = TextAt("TMP_Difficulty", &root, {0, 0}, {100, 10}, {266, 34}, 18);
-    item->Colors_Difficulty = {engine::Color::FromBytes(140, 210, 140), Theme::GoldLight,
-                               engine::Color::FromBytes(230, 110, 110)};
+    item->Colors_Difficulty = {Theme::DifficultyEasy, Theme::GoldLight, Theme::DifficultyHard};
 }
 
 /// A dungeon's card in the lobby: its picture, name and the player's floor there.

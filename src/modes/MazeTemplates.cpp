@@ -182,7 +182,7 @@ void BuildMaze(GameObject& root)
     GameObject* blur = Stretched("Blur", &root);
     auto* background = blur->AddComponent<UIMazeTeamBackground>();
     GameObject* cover = Stretched("Cover", blur);
-    Fill(cover, engine::Color(0.05f, 0.06f, 0.1f, 0.45f));
+    Fill(cover, Theme::WithAlpha(Theme::Cover, 0.45f));
     background->Cover = cover;
 
     // The floor panel and the all-clear banner share the top left corner.
@@ -204,7 +204,7 @@ void BuildMaze(GameObject& root)
         flow->TextList.emplace_back(TextAt(("Text_" + std::to_string(i)).c_str(), ticker, {0, 0.5f}, {0, 0}, {400, 30},
                                            17, TextAnchor::MiddleLeft));
     GameObject* banner = Placed("SeasonBanner", &root, {0.5f, 0.5f}, {0, 200}, {520, 50});
-    Fill(banner, engine::Color(0.5f, 0.1f, 0.1f, 0.85f));
+    Fill(banner, Theme::WithAlpha(Theme::SeasonBanner, 0.85f));
     flow->BannerText = TextAt("BannerText", banner, {0.5f, 0.5f}, {0, 0}, {500, 44}, 20, TextAnchor::MiddleCenter);
     banner->SetActive(false);
     flow->Banner = banner;

@@ -56,7 +56,6 @@ using namespace kit;
 constexpr const char* PortraitTemplate = "UI/CommonUI/UISearch_Portrait_ListItem";
 constexpr const char* StatusRowTemplate = "UI/CommonUI/UISearchStatus_List_WorldItem";
 constexpr const char* StatusTemplate = "UI/SubUI/UISearchStatus";
-constexpr engine::Color GaugeColor = engine::Color::FromBytes(226, 178, 70);
 constexpr int PartySlots = search_party::FigureSlots;
 
 template <class C> C* Widget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
@@ -109,7 +108,7 @@ engine::ui::Image* Gauge(const char* name, GameObject* parent, float x)
 {
     GameObject* track = Placed(name, parent, {0, 0}, {x, 16}, {210, 18});
     Fill(track, Theme::Track);
-    engine::ui::Image* fill = Fill(Stretched("Fill", track), GaugeColor);
+    engine::ui::Image* fill = Fill(Stretched("Fill", track), Theme::SearchGauge);
     fill->SetType(engine::ui::ImageType::Filled);
     fill->SetFillAmount(0);
     return fill;
@@ -122,7 +121,7 @@ UISearch_SearchInfo* BuildInfo(GameObject* frame)
     auto* info = o->AddComponent<UISearch_SearchInfo>();
     info->Image_Background = Picture(Stretched("Image_Background", o), "");
     GameObject* band = Placed("Band", o, {0, 0}, {0, 0}, {680, 116});
-    Fill(band, engine::Color(0.06f, 0.07f, 0.11f, 0.82f));
+    Fill(band, Theme::WithAlpha(Theme::SearchBand, 0.82f));
     info->WorldName = TextAt("WorldName", o, {0, 1}, {14, -10}, {500, 40}, 28);
     info->ReconmmanPower = TextAt("ReconmmanPower", band, {0, 1}, {14, -8}, {330, 32}, 20);
     info->SearchTime = TextAt("SearchTime", band, {0, 1}, {344, -8}, {330, 32}, 20);
@@ -235,7 +234,7 @@ UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vec
     GameObject* track = Placed(name, parent, anchor, position, size);
     Fill(track, Theme::Track);
     GameObject* fill = Stretched("Fill", track);
-    Fill(fill, GaugeColor);
+    Fill(fill, Theme::SearchGauge);
     auto* scrollbar = track->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -384,7 +383,7 @@ void BuildSearchReward(GameObject& root)
     GameObject* top = Placed("Top", frame, {0.5f, 1}, {0, -16}, {1080, 200});
     popup->Image_Background = Picture(Stretched("Image_Background", top), "");
     GameObject* band = Placed("Band", top, {0, 0}, {0, 0}, {1080, 60});
-    Fill(band, engine::Color(0.06f, 0.07f, 0.11f, 0.82f));
+    Fill(band, Theme::WithAlpha(Theme::SearchBand, 0.82f));
     popup->SiteName = TextAt("SiteName", top, {0, 1}, {16, -10}, {600, 44}, 30);
     popup->SiteSearchPercent = TextAt("SiteSearchPercent", band, {0, 0.5f}, {16, 0}, {440, 40}, 20);
     popup->SearchPercent = TextAt("SearchPercent", band, {0, 0.5f}, {460, 0}, {100, 40}, 24);
@@ -450,7 +449,7 @@ void BuildSearchReward(GameObject& root)
 
     // The box opening over everything, out of sight until it plays.
     GameObject* direction = Stretched("DirectionWindow", &root);
-    Fill(direction, engine::Color(0.02f, 0.02f, 0.06f, 0.7f), true);
+    Fill(direction, Theme::WithAlpha(Theme::BoxOpeningVeil, 0.7f), true);
     GameObject* spine = Placed("OpenSpine", direction, {0.5f, 0.5f}, {0, 0}, {360, 300});
     auto* figure = spine->AddComponent<engine::skeleton::SkeletonGraphic>();
     figure->Initialize(UISearchReward::BoxSkeleton);

@@ -50,7 +50,6 @@ constexpr const char* ItemTemplate = "UI/CommonUI/UIPhantom_Lobby_ListItem";
 constexpr Vector2 ItemSize{300, 470};
 constexpr float ItemSpacing = 40;
 constexpr int32_t Towers = 3;
-constexpr engine::Color LadderColor = engine::Color::FromBytes(58, 50, 44);
 
 /// A gold "selected" frame filling `parent`, behind everything else of it.
 GameObject* Outline(GameObject* parent)
@@ -232,7 +231,7 @@ void BuildTowerFloors(GameObject& root)
     ladder->SetSizeDelta({380, UIPhantomTower_List::LadderHeight(UIPhantomTower_List::MaxFloors)});
     GameObject* pole = Stretched("Pole", content);
     RectTransform::Of(*pole).SetSizeDelta({-320, 0});
-    Fill(pole, LadderColor);
+    Fill(pole, Theme::Ladder);
     GameObject* sectorObject = GameObject::Create("Sector", content);
     RectTransform::Of(*sectorObject).StretchToParent();
     auto* sector = sectorObject->AddComponent<UIPhantomTower_Sector>();

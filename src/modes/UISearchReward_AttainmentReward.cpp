@@ -35,6 +35,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
+#include "ui/kit/Theme.h"
 #include "modes/UISearchRewardHelpers.h"
 #include "modes/UISearchReward.h"
 
@@ -133,7 +134,7 @@ void UISearchReward_AttainmentReward::Draw()
             ChestImage->Transform().SetLocalRotation(0);
         for (const auto& image : {Image_Background, Image_Box})
             if (image)
-                image->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+                image->SetColor(Theme::TakenGrey);
         return;
     }
     if (!_enable || IsRocking() || !ChestImage)

@@ -43,7 +43,7 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace kit;
 
-constexpr engine::Color LockedColor = engine::Color(0.05f, 0.06f, 0.09f, 0.78f);
+constexpr engine::Color LockedColor = Theme::WithAlpha(Theme::WorldLocked, 0.78f);
 constexpr int32_t StorySites = 8;
 constexpr int32_t SearchCards = 8;
 constexpr int32_t Factions = 6;
@@ -203,7 +203,7 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
     GameObject* body = Placed("Body", card, {0.5f, 0.5f}, {0, 0}, {256, 146});
     Fill(body, Theme::Panel);
     auto* site = card->AddComponent<UIWorld_SearchSite>();
-    site->Colors_Text = {engine::Color::FromBytes(236, 236, 240), engine::Color::FromBytes(150, 156, 170)};
+    site->Colors_Text = {Theme::SiteText, Theme::SiteTextDim};
     for (int32_t faction = 1; faction <= 4; ++faction)
         site->Sprites_Emblem.push_back(
             GameUtil::GetContentIconName(Type_ContentResources::Affiliation, faction).value_or(std::string()));

@@ -219,7 +219,7 @@ void BuildMonsterInformation(GameObject& root)
         popup->PassiveSkills.emplace_back(
             SkillEntry("PassiveSkill_" + std::to_string(i), skills, {88.0f * static_cast<float>(4 + i), -120}));
     GameObject* info = ui_template::Placed("SkillPanel", window, {1, 0}, {-20, 80}, {540, 200});
-    ui_template::Fill(info, engine::Color::FromBytes(28, 34, 50));
+    ui_template::Fill(info, Theme::InfoPanel);
     popup->SkillName = StageLabel("SkillName", info, {0, 1}, {12, -8}, {340, 34}, 24, TextAnchor::MiddleLeft);
     popup->SkillType = StageLabel("SkillType", info, {1, 1}, {-12, -8}, {160, 34}, 20, TextAnchor::MiddleRight);
     popup->SkillInfo = StageLabel("SkillInfo", info, {0.5f, 0}, {0, 8}, {516, 140}, 18, TextAnchor::UpperLeft);

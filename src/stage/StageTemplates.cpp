@@ -300,7 +300,7 @@ void BuildEnermySlot(GameObject& root)
     slot->Portrait = Picture(Placed("Portrait", &root, {0.5f, 0.5f}, {0, 0}, {84, 84}), "Sprites/character_silhouette", true);
     slot->Frame = Picture(Stretched("Frame", &root), slot->FramSprites[1]);
     GameObject* boss = Placed("Boss", &root, {0, 1}, {2, -2}, {40, 22});
-    Fill(boss, engine::Color::FromBytes(170, 50, 50));
+    Fill(boss, Theme::BossTag);
     Label(boss, "Text", 14, TextAnchor::MiddleCenter)->SetText("BOSS");
     slot->Boss = boss;
     // A dark plate under the level, which sits over the portrait's lower edge: light figures
@@ -367,7 +367,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     Fill(first, Theme::PrimaryButton);
     Label(first, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_first_attack"));
     GameObject* second = Placed("SecondAttack", attack, {0.5f, 0.5f}, {0, 0}, {150, 36});
-    Fill(second, engine::Color::FromBytes(150, 60, 60));
+    Fill(second, Theme::SecondAttack);
     Label(second, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_second_attack"));
     ready->FirstAttack = first;
     ready->SecondAttack = second;
@@ -425,7 +425,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     start->Event_EventCost = TextAt("Event_EventCost", event, {1, 0.5f}, {0, 0}, {50, 24}, 18, TextAnchor::MiddleRight);
     event->SetActive(false);
     GameObject* free = Placed("Free", &start->GameObject(), {0, 1}, {0, 20}, {100, 24});
-    Fill(free, engine::Color::FromBytes(70, 150, 90));
+    Fill(free, Theme::FreePlay);
     Label(free, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text("ui_free_play"));
     free->SetActive(false);
     ready->Free = free;
@@ -530,8 +530,7 @@ void BuildFastMissionItem(GameObject& root)
     item->Portrait = Picture(Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {70, 70}), "Sprites/character_silhouette");
     item->StageName = TextAt("StageName", &root, {0, 1}, {90, -8}, {220, 30}, 20, TextAnchor::MiddleLeft);
     item->Difficulty = TextAt("Difficulty", &root, {0, 0}, {90, 10}, {160, 28}, 18, TextAnchor::MiddleLeft);
-    item->DifficultyColor = {engine::Color::FromBytes(140, 210, 140), Theme::GoldLight,
-                             engine::Color::FromBytes(230, 110, 110)};
+    item->DifficultyColor = {Theme::DifficultyEasy, Theme::GoldLight, Theme::DifficultyHard};
     // The stamina the stage takes, after the stamina icon.
     Picture(Placed("StaminaIcon", &root, {1, 0}, {-108, 13}, {22, 22}), "Sprites/icon_stamina");
     item->ActivePoint = TextAt("ActivePoint", &root, {1, 0}, {-60, 10}, {46, 28}, 18, TextAnchor::MiddleLeft);
@@ -591,7 +590,7 @@ constexpr const char* GachaDirectionTemplate = "UI/CommonUI/UICommonGachaCharact
 UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, engine::Color::FromBytes(16, 18, 26));
+    Fill(bar, Theme::ExpTrack);
     GameObject* fill = Stretched("Fill", bar);
     Fill(fill, Theme::PrimaryButton);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
@@ -657,7 +656,7 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
         Label(fx1, "Text", 20, TextAnchor::MiddleCenter)->SetText("LEVEL UP");
         slot->LevelUpFx1 = fx1;
         GameObject* fx2 = Stretched("LevelUpFx2", slotObject);
-        Fill(fx2, engine::Color(1, 0.9f, 0.5f, 0.15f));
+        Fill(fx2, Theme::WithAlpha(Theme::LevelUpFlash, 0.15f));
         slot->LevelUpFx2 = fx2;
     }
     return row;

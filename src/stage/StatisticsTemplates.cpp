@@ -41,8 +41,6 @@ using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color StatAlly = engine::Color::FromBytes(48, 78, 120);
-constexpr engine::Color StatEnemy = engine::Color::FromBytes(116, 52, 58);
 constexpr const char* StatRowTemplate = "UI/CommonUI/UIBattleStaistict_List_ItemPare";
 constexpr const char* StatPortraitTemplate = "UI/CommonUI/UICommonCharacterSlot";
 constexpr int StatKillPortraits = 3;
@@ -62,7 +60,7 @@ UIBattleStaistics_List_Item* MemberCell(const char* name, GameObject* row, bool 
 {
     const float side = ally ? 1.0f : -1.0f;
     GameObject* cell = Placed(name, row, {0.5f, 0.5f}, {-side * 250.0f, 0}, {420, 64});
-    Fill(cell, ally ? StatAlly : StatEnemy);
+    Fill(cell, ally ? Theme::StatAlly : Theme::StatEnemy);
     auto* item = cell->AddComponent<UIBattleStaistics_List_Item>();
     const Vector2 edge{ally ? 0.0f : 1.0f, 0.5f};
     item->Member = Portrait("Member", cell, edge, {side * 4.0f, 0}, 58);
@@ -100,7 +98,7 @@ void BuildRow(GameObject& root)
 UIBattleStaistics_TeamInfo* TeamHeader(const char* name, GameObject* parent, Vector2 position, bool ally)
 {
     GameObject* header = Placed(name, parent, {0.5f, 1}, position, {440, 70});
-    Fill(header, ally ? StatAlly : StatEnemy);
+    Fill(header, ally ? Theme::StatAlly : Theme::StatEnemy);
     auto* info = header->AddComponent<UIBattleStaistics_TeamInfo>();
     GameObject* win = Placed("Win", header, {ally ? 0.0f : 1.0f, 0.5f}, {ally ? 8.0f : -8.0f, 0}, {70, 40});
     Fill(win, Theme::PrimaryButton);

@@ -37,7 +37,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 // The stage screens' slate and gold, with a teal for the sweep's own buttons.
-constexpr engine::Color SweepTeal = engine::Color::FromBytes(52, 130, 140);
 constexpr const char* SweepRewardSlot = "UI/CommonUI/UICommonRewardSlot";
 
 std::string SweepText(const char* key)
@@ -93,7 +92,7 @@ void BuildTradePopup(GameObject& root)
     TradeButton("PlusBtn", window, {140, -20}, {64, 56}, Kind::Plus, "+");
     TradeButton("MaxBtn", window, {232, -20}, {84, 56}, Kind::Max, "MAX");
     GameObject* heart = Placed("Heart", window, {0.5f, 0.5f}, {0, -90}, {360, 44});
-    Fill(heart, engine::Color::FromBytes(28, 34, 50));
+    Fill(heart, Theme::InfoPanel);
     StageLabel("HeartIcon", heart, {0, 0.5f}, {10, 0}, {140, 40}, 20, TextAnchor::MiddleLeft)
         ->SetText(SweepText("currency_name_heart"));
     popup->HeartPoint = StageLabel("HeartPoint", heart, {1, 0.5f}, {-10, 0}, {200, 40}, 22, TextAnchor::MiddleRight);
@@ -120,11 +119,11 @@ void BuildRunScreen(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color::FromBytes(18, 22, 34), true);
+    Fill(&root, Theme::SweepRunBack, true);
     auto* screen = root.AddComponent<UIClearTicket>();
     // The background is wider than the screen so that its drift shows no edge.
     GameObject* back = Placed("BackGround", &root, {0.5f, 0.5f}, {20, 0}, {1360, 760});
-    screen->BackGround = Fill(back, engine::Color::FromBytes(40, 52, 70));
+    screen->BackGround = Fill(back, Theme::SweepRunField);
     screen->Sprites_Astrone = {"stage_lobby_bg_world_01", "stage_lobby_bg_world_02", "stage_lobby_bg_world_03"};
     GameObject* ground = Placed("Ground", &root, {0.5f, 0}, {0, 0}, {1280, 150});
     Fill(ground, Theme::Shade(0.35f));
@@ -166,7 +165,7 @@ void BuildRunScreen(GameObject& root)
         }
     }
     GameObject* stop = Placed("StopButton", &root, {0.5f, 0}, {0, 30}, {220, 60});
-    Fill(stop, SweepTeal, true);
+    Fill(stop, Theme::SweepTicket, true);
     Label(stop, "Text", 24, TextAnchor::MiddleCenter)->SetText(SweepText("ui_sweep_stop"));
     auto* stopButton = stop->AddComponent<UIClearTicket_StopButton>();
     stopButton->Button = stop->AddComponent<engine::ui::Button>();
@@ -185,7 +184,7 @@ void BuildRunScreen(GameObject& root)
 
 void BuildSweepButton(GameObject* area)
 {
-    Fill(area, SweepTeal, true);
+    Fill(area, Theme::SweepTicket, true);
     auto* button = area->AddComponent<UICommonSweepButton>();
     button->Button = area->AddComponent<engine::ui::Button>();
     GameObject* icon = Placed("Icon", area, {0, 0.5f}, {4, 0}, {44, 44});
@@ -193,10 +192,10 @@ void BuildSweepButton(GameObject* area)
     StageLabel("Label", area, {0, 0.5f}, {52, 8}, {70, 26}, 18, TextAnchor::MiddleLeft)->SetText(SweepText("ui_sweep"));
     button->Cost = StageLabel("Cost", area, {0, 0.5f}, {52, -13}, {70, 24}, 18, TextAnchor::MiddleLeft);
     GameObject* first = Placed("FirstAttack", area, {1, 0.5f}, {-4, 0}, {36, 36});
-    Fill(first, engine::Color::FromBytes(70, 150, 90));
+    Fill(first, Theme::FirstAttack);
     Label(first, "Text", 14, TextAnchor::MiddleCenter)->SetText("1st");
     GameObject* second = Placed("SecondAttack", area, {1, 0.5f}, {-4, 0}, {36, 36});
-    Fill(second, engine::Color::FromBytes(150, 60, 60));
+    Fill(second, Theme::SecondAttack);
     Label(second, "Text", 14, TextAnchor::MiddleCenter)->SetText("2nd");
     second->SetActive(false);
     button->FirstAttack = first;

@@ -9,6 +9,7 @@
 #include "stage/UICommonSDReadyBattle_NextTeam_Button.h"
 #include "stage/UICommonSDReadyBattle_PreTeam_Button.h"
 #include "stage/UICommonSDReayBattle_TeamForm.h"
+#include "ui/kit/Theme.h"
 
 namespace engine
 {
@@ -25,7 +26,7 @@ class Text;
 class UICommonSDReadyBattle_Start_Button : public UIButtonBase
 {
 public:
-    engine::Color EventColor = engine::Color::FromBytes(255, 196, 80);
+    engine::Color EventColor = Theme::EventCost;
     engine::Ref<engine::GameObject> NormalButton, EventButton;
     engine::Ref<engine::ui::Text> Normal_DefaultCost, Event_DefaultCost, Event_EventCost;
     /// The icons before the costs: stamina, unless a cost is paid in another currency.

@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/UIToggleButtonBase.h"
+#include "ui/kit/Theme.h"
 
 namespace engine::ui
 {
@@ -19,7 +20,7 @@ public:
     bool On = false;
     engine::Ref<engine::ui::Text> ToggleText;
     engine::Color EnableTextColor = engine::Color::White();
-    engine::Color DisableTextColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    engine::Color DisableTextColor = Theme::DisabledText;
 
 protected:
     void AwakeImpl() override;

@@ -22,6 +22,7 @@
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
 #include "ui/kit/Helpers.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -144,7 +145,7 @@ void UIStage_List_Item::UpdateInfo()
         {
             ShowComponent(SD_LockedMonster, true);
             SetBoss(*SD_LockedMonster, stage, "Condition");
-            SD_LockedMonster->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+            SD_LockedMonster->SetColor(Theme::TakenGrey);
         }
     }
     else if (!_info->DataPreStage || _info->DataPreStage->IsCleared())

@@ -49,18 +49,16 @@ constexpr const char* EpisodeItemTemplate = "UI/CommonUI/UIStory_List_ItemLowSto
 constexpr float FadeChangeTime = 0.3f;
 constexpr Vector2 ChapterSize{260, 420};
 constexpr Vector2 EpisodeSize{680, 90};
-constexpr engine::Color NewColor = engine::Color::FromBytes(210, 70, 70);
 // Faction icons of the icon bundle, by faction − 1.
 const std::array<const char*, 6> FactionIcons = {"icon_faction_rosemary",  "icon_faction_volkslock",
                                                  "icon_faction_fairysong", "icon_faction_zwaensara",
                                                  "icon_faction_asirian",   "icon_faction_larok"};
-constexpr engine::Color BattleColor = engine::Color::FromBytes(150, 60, 60);
 
 /// The "N" mark of an item, hidden.
 GameObject* NewMark(GameObject* parent, Vector2 anchor, Vector2 position)
 {
     GameObject* mark = kit::Inactive(Placed("New", parent, anchor, position, {44, 24}));
-    Fill(mark, NewColor);
+    Fill(mark, Theme::StoryNewMark);
     kit::TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)
         ->SetText("N");
     return mark;
@@ -127,7 +125,7 @@ void BuildEpisodeItem(GameObject& root)
     item->Image_Character = Slot("Image_Character", character, {0, 0.5f}, {40, 0}, {76, 76});
     item->Title = kit::TextAt("Title", open, {0, 0.5f}, {164, 0}, {330, 40}, 22);
     item->Battle = kit::Inactive(Placed("Battle", open, {0, 1}, {164, -4}, {80, 22}));
-    Fill(item->Battle.Get(), BattleColor);
+    Fill(item->Battle.Get(), Theme::StoryBattle);
     kit::TextAt("Text", item->Battle.Get(), {0.5f, 0.5f}, {0, 0}, {80, 22}, 14,
                           TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_story_battle"));

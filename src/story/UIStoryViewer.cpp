@@ -246,7 +246,7 @@ void UIStoryViewer::OnClickAuto()
 {
     _isAuto = !_isAuto;
     if (auto* label = AutoText.Get())
-        label->SetColor(_isAuto ? engine::Color{1, 1, 1, 1} : AutoTextColor);
+        label->SetColor(_isAuto ? engine::Color::White() : AutoTextColor);
     if (auto* image = AutoImage.Get())
         image->SetSprite(AutoSprite[_isAuto ? 0 : 1]);
     _autoOffsetTime = 0.0f;

@@ -12,6 +12,7 @@
 #include "story/Sequence_Base.h"
 #include "story/StoryRecords.h"
 #include "ui/UIBase.h"
+#include "ui/kit/Theme.h"
 
 class Table_Story_low;
 class UICommonMoveImage;
@@ -43,7 +44,7 @@ public:
     static constexpr float NamedFadeDuration = 0.5f;
     static constexpr float EndFadeDuration = 0.5f;
     static constexpr float AutoWait = 2.0f;
-    static constexpr engine::Color AutoTextColor{0.8f, 0.8f, 0.8f, 1.0f};
+    static constexpr engine::Color AutoTextColor = Theme::StoryAutoOff;
 
     /// The stage objects by target tag value (`None`, `BGM` and `TargetEnd` have none).
     std::array<engine::Ref<engine::GameObject>, 13> TargetObjects;
