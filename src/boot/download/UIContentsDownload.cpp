@@ -375,11 +375,19 @@ engine::Routine UIContentsDownload::DownloadLoop()
             {
                 return ContentServer::Unpack(request->Body(), temporary, folder, content_list::UnpackedName(asset),
                                              content_list::StoredName(asset), static_cast<uint64_t>(asset.OriginSize),
-                                             [&asset](const std::filesystem::path& file)
-                                             { return content_list::CheckFile(file, asset); });
+                                             [&asset](uint32_t crc32, uint64_t bytes)
+                                             { return content_list::Matches(asset, crc32, bytes); });
             });
         ++_unpackFrames;
-        while (job.wait_for(ContentServer::UnpackPoll) != std::future_status::ready)
+        // The frame waits for the unpack while its share of work lasts (a small archive ends
+        // well within it), so that files follow one another without a frame each.
+        const auto frameLeft = [&resumed]
+        {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                FrameWorkBudget - (std::chrono::steady_clock::now() - resumed));
+            return std::max(left, ContentServer::UnpackPoll);
+        };
+        while (job.wait_for(frameLeft()) != std::future_status::ready)
         {
             ShowProgress(_downloadIndex, 1.0f);
             PollArchiveRequests();
