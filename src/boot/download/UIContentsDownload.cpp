@@ -205,7 +205,7 @@ std::filesystem::path UIContentsDownload::Folder() const { return ContentServer:
 
 engine::Routine UIContentsDownload::FetchLists()
 {
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(ListDelaySeconds);
     _request = ContentServer::Get(Base() + NormalList);
     co_await engine::WaitUntil([this] { return _request->Poll(); });
     std::unique_ptr<ContentRequest> request = std::move(_request);
@@ -254,7 +254,7 @@ engine::Routine UIContentsDownload::FetchLists()
 engine::Routine UIContentsDownload::PrepareDownload(bool ask)
 {
     _downloadedSize = 0;
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(PrepareDelaySeconds);
     _oldContentsInfo = StoredList(Key::ContentInfo);
     const Key listKey = _assetQuality == Data_Asset::Type_Quality::High && _highContentsInfo ? Key::ContentInfo_high
                                                                                                : Key::ContentInfo_normal;
