@@ -505,6 +505,13 @@ void ApplySettings(const ClientConfig& config, const ClientOptions& options)
     if (!Encrypt::Configure(config.contentKey, config.logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(config);
+    // The HTTP state (TLS initialisation, the trust store) is built while the first frames run,
+    // not inside the frame of the first request; a development battle or the authoring tool
+    // sends none.
+#ifdef GC_DEV_TOOLS
+    if (options.battle.empty() && !options.authoring)
+#endif
+        platform::PrepareTransfers(config.caFile);
     UILogo::SetDeveloperServerType(options.server);
     UserController::SetStoreUrl(config.storeUrl);
     UITermsOfService::SetPageUrls(config.termsUrl, config.privacyUrl);
