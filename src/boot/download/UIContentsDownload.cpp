@@ -455,6 +455,13 @@ void UIContentsDownload::Finish()
     bundles.PreloadAssetBundle(Name_AssetBundle::fx);
     bundles.PreloadAssetBundle(Name_AssetBundle::data);
     bundles.LoadAllAssetBundle();
+    StartRoutine(FinishAfterBundles());
+}
+
+engine::Routine UIContentsDownload::FinishAfterBundles()
+{
+    // Opening every bundle and reading the tables from them took more than a frame together.
+    co_await engine::NextFrame();
     ContentServer::ReloadData();
     SendMessage(MessageID::Call_Audio_Ready);
     LogManager::Log("UIContentsDownload: UIIntro");

@@ -115,6 +115,9 @@ private:
     bool PollArchiveRequests();
     void CheckTable();
     void Finish();
+    /// The rest of the finish, a frame after the bundles are open: the texts, tables and
+    /// scenarios read from them, then the title.
+    engine::Routine FinishAfterBundles();
     void RaiseError(Error error, const std::string& detail = {});
     void ShowProgress(int index, float progress);
     void ShowAmount(uint64_t bytes);
