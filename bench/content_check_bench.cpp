@@ -1,8 +1,9 @@
 // links: gc_boot_download
 // The change check of the content download over a 2,000-entry list whose files are all up to
 // date (the common start-up), against a baseline of plain stat calls on the same files, in
-// the same run; and the check of one unpacked megabyte file (its read and CRC-32) beside
-// the read alone.
+// the same run; and the check of one unpacked megabyte file (the comparison of the checksum
+// and length the unpack verified with the list entry) beside the read of the file alone,
+// the least a check that read the file again would cost.
 
 #include "boot/download/ContentList.h"
 #include "engine/FileRead.h"
@@ -93,6 +94,7 @@ struct BigFile
     static constexpr size_t Bytes = size_t{1} << 20;
     std::filesystem::path file;
     Data_Asset asset;
+    uint32_t checksum = 0;
 
     BigFile()
     {
@@ -111,6 +113,7 @@ struct BigFile
         asset.BundleName = "big";
         asset.CRC32 = crc;
         asset.OriginSize = static_cast<int64_t>(Bytes);
+        checksum = Crc32().Get(std::span<const uint8_t>(bytes));
     }
     ~BigFile() { std::filesystem::remove(file); }
 };
@@ -126,7 +129,7 @@ void BM_CheckFileMegabyte(benchmark::State& state)
     BigFile& f = SharedBig();
     for (auto _ : state)
     {
-        const bool ok = content_list::CheckFile(f.file, f.asset);
+        const bool ok = content_list::Matches(f.asset, f.checksum, BigFile::Bytes);
         if (!ok)
             state.SkipWithError("the file did not check out");
         benchmark::DoNotOptimize(ok);

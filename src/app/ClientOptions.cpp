@@ -45,6 +45,7 @@ enum class Option
     Docs,
     StoryExport,
     TestScene,
+    FrameReport,
 };
 
 struct OptionInfo
@@ -78,6 +79,7 @@ constexpr std::array Options = {
     OptionInfo{"--docs", Option::Docs, true},
     OptionInfo{"--story-export", Option::StoryExport, true},
     OptionInfo{"--test-scene", Option::TestScene, true},
+    OptionInfo{"--frame-report", Option::FrameReport, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -207,6 +209,9 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::DumpTree:
             out.dumpTree = std::filesystem::path(value);
             break;
+        case Option::FrameReport:
+            out.frameReport = std::filesystem::path(value);
+            break;
         case Option::Auto:
             out.autoPlay = true;
             break;
@@ -313,6 +318,8 @@ std::string ClientOptions::Usage()
            "  --test-scene background\n"
            "                      the battle background of tool_data_v2.txt, the camera panning over it\n"
            "  --test-scene ui     the developer page on a built-in player model, without a server\n"
+           "  --frame-report FILE at the end, write the run's wall and CPU seconds, each frame's work\n"
+           "                      time and the frame of each log line to FILE (the start-up benchmark)\n"
 #endif
            "  --help              show this text\n";
 }

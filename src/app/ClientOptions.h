@@ -44,6 +44,9 @@ struct ClientOptions
     std::string battle;                    // --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>
     uint64_t seed = 0;                     // --seed N: the battle's random seed
     std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
+    /// --frame-report FILE (development builds only): the run's timings, written at its end
+    /// (see app/FrameReport.h).
+    std::filesystem::path frameReport;
     bool mazePotion = false;               // --maze-potion yes|no: the answer of the revival dialog
     bool autoPlay = false;                 // --auto: the player's cards chosen by the automatic play
     /// --speed 0|1|2: the battle speed level (x1, x1.4, x1.8) the battle's speed button finds

@@ -24,6 +24,7 @@
 #include "app/ClientConfig.h"
 #include "app/ClientOptions.h"
 #include "app/ExitAfterLobby.h"
+#include "app/FrameReport.h"
 #include "app/AutoTutorial.h"
 #include "app/FirstScene.h"
 #include "app/StandinControl.h"
@@ -108,6 +109,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/Preferences.h"
 #include "engine/RenderBackend.h"
 #include "engine/Resources.h"
@@ -507,6 +509,13 @@ void ApplySettings(const ClientConfig& config, const ClientOptions& options)
     if (!Encrypt::Configure(config.contentKey, config.logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(config);
+    // The HTTP state (TLS initialisation, the trust store) is built while the first frames run,
+    // not inside the frame of the first request; a development battle or the authoring tool
+    // sends none.
+#ifdef GC_DEV_TOOLS
+    if (options.battle.empty() && !options.authoring)
+#endif
+        platform::PrepareTransfers(config.caFile);
     UILogo::SetDeveloperServerType(options.server);
     UserController::SetStoreUrl(config.storeUrl);
     UITermsOfService::SetPageUrls(config.termsUrl, config.privacyUrl);
@@ -711,12 +720,15 @@ public:
     {
     }
 #ifdef GC_DEV_TOOLS
-    /// Also steps the screen script after each frame.
-    FrameStepper(const Backend& backend, const ClientOptions& options, std::optional<UiScript>* uiScript)
+    /// Also steps the screen script after each frame, and tells `report` (when given) each
+    /// frame's work time.
+    FrameStepper(const Backend& backend, const ClientOptions& options, std::optional<UiScript>* uiScript,
+                 FrameReport* report)
         : FrameStepper(backend)
     {
         _exitAfterScript = options.exitAfterScript;
         _uiScript = uiScript;
+        _report = report;
     }
 #endif
 
@@ -726,6 +738,9 @@ public:
     {
         if (g_signalled.load() || !e.Renderer().PollEvents(e))
             return false;
+#ifdef GC_DEV_TOOLS
+        const Clock::time_point frameStart = Clock::now();
+#endif
         if (_backend.windowed)
             e.Frame();
         else
@@ -751,6 +766,9 @@ public:
             if (paced && !_backend.windowed && !script->Paced() && !platform::HttpRequest::AnyUnderWay())
                 paced = false;
         }
+        if (_report != nullptr)
+            _report->FrameDone(engine::Time::FrameCount(),
+                               std::chrono::duration<double>(Clock::now() - frameStart).count());
 #endif
         if (!paced)
             return true;
@@ -782,6 +800,7 @@ private:
 #ifdef GC_DEV_TOOLS
     bool _exitAfterScript = false;
     std::optional<UiScript>* _uiScript = nullptr;
+    FrameReport* _report = nullptr;
 #endif
 };
 
@@ -897,6 +916,7 @@ int main(int argc, char** argv)
     if (!LoadUiScript(*options, uiScript))
         return ExitBadInput;
     const bool scriptTakesShots = uiScript && uiScript->NeedsPictures();
+    std::optional<FrameReport> frameReport;
 #else
     constexpr bool scriptTakesShots = false;
 #endif
@@ -906,19 +926,26 @@ int main(int argc, char** argv)
         engine::Engine engine;
         const Backend backend = OpenEngine(engine, *options, !options->screenshot.empty() || scriptTakesShots);
         InstallPlatformServices(backend);
+#ifdef GC_DEV_TOOLS
+        // After the game log's echo is in place: the report notes the lines on their way to it.
+        if (!options->frameReport.empty())
+            frameReport.emplace(options->frameReport);
+#endif
         RegisterTemplatesAndOperations(engine);
 #ifdef GC_DEV_TOOLS
         if (uiScript)
             uiScript->SetOutputFolder(engine::Application::PersistentDataPath());
 #endif
 #ifdef GC_DEV_TOOLS
-        FrameStepper stepper(backend, *options, &uiScript);
+        FrameStepper stepper(backend, *options, &uiScript, frameReport ? &*frameReport : nullptr);
 #else
         FrameStepper stepper(backend);
 #endif
         exitCode = Play(engine, *options, backend, stepper, scriptTakesShots);
 #ifdef GC_DEV_TOOLS
         exitCode = CheckRunReachedItsGoal(*options, uiScript, exitCode);
+        if (frameReport && !frameReport->Write() && exitCode == 0)
+            exitCode = ExitBadInput;
 #endif
         exitCode = SaveRequestedScreenshot(engine, *options, backend, exitCode);
         engine.NotifyQuit();

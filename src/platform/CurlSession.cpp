@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -176,10 +177,33 @@ private:
     int _running = 0;
 };
 
-Session& TheSession()
+// The shared state built ahead by PrepareTransfers; waited for, once, by the first user.
+std::future<void>& Preparation()
+{
+    static std::future<void> preparation;
+    return preparation;
+}
+
+Session& BuiltSession()
 {
     static Session* session = new Session();
     return *session;
+}
+
+// Whether the shared state is being built ahead and is not ready yet: no transfer can be in
+// flight then, as the first one waits for it.
+bool StillPreparing()
+{
+    const std::future<void>& preparation = Preparation();
+    return preparation.valid() && preparation.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+Session& TheSession()
+{
+    std::future<void>& preparation = Preparation();
+    if (preparation.valid()) [[unlikely]]
+        preparation.get();
+    return BuiltSession();
 }
 
 // Gives a new TLS context the trust store built once for its CA file.
@@ -231,13 +255,31 @@ bool CurlSession::Perform() { return TheSession().Perform(); }
 
 std::optional<int> CurlSession::TakeResult(void* easy) { return TheSession().TakeResult(static_cast<CURL*>(easy)); }
 
-bool CurlSession::Busy() { return TheSession().Busy(); }
+bool CurlSession::Busy() { return !StillPreparing() && TheSession().Busy(); }
 
 } // namespace platform::detail
 
 namespace platform
 {
 
-void WaitForTransfers(std::chrono::steady_clock::time_point until) { detail::TheSession().WaitUntil(until); }
+void WaitForTransfers(std::chrono::steady_clock::time_point until)
+{
+    if (detail::StillPreparing())
+    {
+        std::this_thread::sleep_until(until);
+        return;
+    }
+    detail::TheSession().WaitUntil(until);
+}
+
+void PrepareTransfers(std::string caFile)
+{
+    std::future<void>& preparation = detail::Preparation();
+    if (preparation.valid())
+        return;
+    // Nothing else touches the session until the worker is done: every user waits for it.
+    preparation = std::async(std::launch::async,
+                             [caFile = std::move(caFile)] { detail::BuiltSession().Trust(caFile); });
+}
 
 } // namespace platform

@@ -265,9 +265,15 @@ ZipExtractResult ExtractEntry(const std::filesystem::path& archivePath, const st
         result.error = "cannot create " + target.parent_path().string() + ": " + error.message();
         return result;
     }
-    result.error = WriteEntry(archive.get(), *found, target, limits.maxBytes);
+    if (!(stat.valid & ZIP_STAT_CRC))
+    {
+        result.error = "the archive entry \"" + entryName + "\" has no checksum";
+        return result;
+    }
+    result.error = WriteEntry(archive.get(), *found, target, limits.maxBytes, &result.bytes);
     if (!result.error.empty())
         return result;
+    result.crc32 = stat.crc;
     result.written.push_back(target);
     result.ok = true;
     return result;

@@ -17,6 +17,11 @@ struct ZipExtractResult
     bool ok = false;
     std::string error;
     std::vector<std::filesystem::path> written;
+    /// `ExtractEntry` only: the CRC-32 the archive declares for the entry and the bytes written.
+    /// libzip checks the inflated bytes against that CRC-32 as it reads them (a mismatch fails
+    /// the unpack), so the written file has this checksum without being read again.
+    uint32_t crc32 = 0;
+    uint64_t bytes = 0;
 };
 
 /// What `ExtractEntry` and `ExtractZip` take from an archive.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -194,4 +195,31 @@ TEST_F(ZipExtractTest, OneNamedEntryWithinItsBoundsIsUnpackedAndEveryOtherArchiv
             files += item.is_regular_file() ? 1 : 0;
         EXPECT_EQ(files, 1u);
     }
+}
+
+TEST_F(ZipExtractTest, AnEntryComesWithItsCheckedChecksumAndBytesThatDoNotMatchItFail)
+{
+    // Too short to shrink, so the archive keeps the bytes as they are and one can be changed.
+    const std::string payload = "123456789";
+    std::vector<uint8_t> bytes = platform::testing::ZipBytes({{"fx", payload}});
+    const platform::ZipExtractResult result = [&]
+    {
+        std::ofstream(_root / "a.zip", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return platform::ExtractEntry(_root / "a.zip", "fx", _root / "data" / "fx", Limits);
+    }();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.crc32, 0xcbf43926u);
+    EXPECT_EQ(result.bytes, payload.size());
+
+    const auto at = std::search(bytes.begin(), bytes.end(), payload.begin(), payload.end());
+    ASSERT_NE(at, bytes.end()) << "the entry was compressed";
+    *(at + 4) = '0';
+    {
+        std::ofstream(_root / "b.zip", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const platform::ZipExtractResult changed = platform::ExtractEntry(_root / "b.zip", "fx", _root / "data" / "fx", Limits);
+    EXPECT_FALSE(changed.ok);
+    EXPECT_EQ(ReadFile(_root / "data" / "fx"), payload);
 }

@@ -137,6 +137,8 @@ private:
     void ShowServerVersionPopup();
     /// Posts the next request of the login chain while the chain runs.
     void SendLoginStep(std::shared_ptr<Network::Packet_Base> next);
+    /// Sends `next` at the end of this frame (a login step only while the chain still runs).
+    engine::Routine SendAtFrameEnd(std::shared_ptr<Network::Packet_Base> next, bool loginStep);
     void ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base>& packet);
 
     // The cases of the account, heroine and stage areas (UserController_Account.cpp,

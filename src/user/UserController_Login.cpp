@@ -128,7 +128,7 @@ void UserController::NetLogin()
     request->platform = platform::DeviceInfo::PlatformName();
     request->os = engine::Application::OperatingSystem();
     request->device = platform::DeviceInfo::DeviceModel();
-    SendMessage(MessageID::Request_Net_Packet, packet);
+    StartRoutine(SendAtFrameEnd(std::move(packet), false));
 }
 
 void UserController::OnTouchToStart()
@@ -196,7 +196,18 @@ void UserController::SetAccount(const Network::AccountInfo& account)
 void UserController::SendLoginStep(std::shared_ptr<Network::Packet_Base> next)
 {
     if (_loginProgress)
-        SendMessage(MessageID::Request_Net_Packet, std::move(next));
+        StartRoutine(SendAtFrameEnd(std::move(next), true));
+}
+
+engine::Routine UserController::SendAtFrameEnd(std::shared_ptr<Network::Packet_Base> next, bool loginStep)
+{
+    // The request goes out in the frame that handled the reply, once every listener has heard
+    // that reply: the network wait blocker's hide of the reply comes before its show of the
+    // request, and no frame passes in between (a deferred post would reach the queue only a
+    // frame later, and the chain's twelve calls would each cost a frame more).
+    co_await engine::EndOfFrame();
+    if (!loginStep || _loginProgress)
+        SendMessageImmediate(MessageID::Request_Net_Packet, next);
 }
 
 void UserController::ShowMaintenance(const std::string& text)

@@ -12,8 +12,6 @@
 #include "boot/download/ContentServer.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
-#include "engine/FileRead.h"
-#include "net/Crc32.h"
 
 namespace content_list
 {
@@ -152,11 +150,9 @@ std::vector<Data_Asset> FindDownloads(const std::filesystem::path& folder, const
     return downloads;
 }
 
-bool CheckFile(const std::filesystem::path& file, const Data_Asset& asset)
+bool Matches(const Data_Asset& asset, uint32_t crc32, uint64_t bytes)
 {
-    std::error_code error;
-    const uintmax_t length = std::filesystem::file_size(file, error);
-    if (error || static_cast<int64_t>(length) != asset.OriginSize)
+    if (static_cast<int64_t>(bytes) != asset.OriginSize)
         return false;
     uint32_t expected = 0;
     const char* first = asset.CRC32.data();
@@ -168,9 +164,7 @@ bool CheckFile(const std::filesystem::path& file, const Data_Asset& asset)
                         "\" is not hexadecimal; not checked");
         return true;
     }
-    // One sized read: a stream iterator would take the file a byte at a time.
-    const std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile<std::vector<uint8_t>>(file);
-    return bytes && Crc32().Get(std::span<const uint8_t>(*bytes)) == expected;
+    return crc32 == expected;
 }
 
 int64_t TotalSize(const std::vector<Data_Asset>& assets)

@@ -40,10 +40,11 @@ bool CheckNames(const Data_Asset& asset);
 std::vector<Data_Asset> FindDownloads(const std::filesystem::path& folder, const DownloadContentsInfo& list,
                                       const DownloadContentsInfo& previous);
 
-/// Whether an unpacked file matches its entry: its length is `OriginSize` and its CRC-32 is
-/// the entry's `CRC32`, read as hexadecimal with case ignored. A `CRC32` text that is not
-/// hexadecimal skips the checksum (with one warning line).
-bool CheckFile(const std::filesystem::path& file, const Data_Asset& asset);
+/// Whether an unpacked file of `bytes` bytes whose CRC-32 is `crc32` (as the unpack checked
+/// them) matches its entry: the length is `OriginSize` and the checksum the entry's `CRC32`,
+/// read as hexadecimal with case ignored. A `CRC32` text that is not hexadecimal skips the
+/// checksum (with one warning line).
+bool Matches(const Data_Asset& asset, uint32_t crc32, uint64_t bytes);
 
 /// The sum of the entries' `Size`, saturating.
 int64_t TotalSize(const std::vector<Data_Asset>& assets);

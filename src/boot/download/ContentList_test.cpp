@@ -4,17 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace
 {
-
-namespace fs = std::filesystem;
 
 TEST(ContentList, ReadsAssetTypesAsNumbersOrNamesAndRefusesOtherShapes)
 {
@@ -81,8 +76,9 @@ TEST(ContentList, StoredNamesDropTheHighMarkerAndVideosEndInMp4)
 
 TEST(ContentList, AnUnpackedFileIsCheckedByLengthAndHexChecksumWithCaseIgnored)
 {
-    const fs::path file = fs::temp_directory_path() / ("gc-content-check-" + std::to_string(::getpid()));
-    std::ofstream(file, std::ios::binary) << "123456789"; // CRC-32 cbf43926
+    // The unpack of "123456789": 9 bytes of CRC-32 cbf43926.
+    constexpr uint32_t Crc = 0xcbf43926u;
+    constexpr uint64_t Bytes = 9;
     const struct
     {
         const char* crc;
@@ -99,9 +95,8 @@ TEST(ContentList, AnUnpackedFileIsCheckedByLengthAndHexChecksumWithCaseIgnored)
         asset.BundleName = "x";
         asset.CRC32 = c.crc;
         asset.OriginSize = c.originSize;
-        EXPECT_EQ(content_list::CheckFile(file, asset), c.ok) << c.crc << " " << c.originSize;
+        EXPECT_EQ(content_list::Matches(asset, Crc, Bytes), c.ok) << c.crc << " " << c.originSize;
     }
-    fs::remove(file);
 }
 
 } // namespace

@@ -131,7 +131,7 @@ ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archiv
                                               const std::filesystem::path& temporary,
                                               const std::filesystem::path& folder, const std::string& entryName,
                                               const std::string& storedName, uint64_t maxBytes,
-                                              const std::function<bool(const std::filesystem::path&)>& check)
+                                              const std::function<bool(uint32_t crc32, uint64_t bytes)>& check)
 {
     Unpacked result;
     {
@@ -171,7 +171,7 @@ ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archiv
         result.error = unzip.error;
         return result;
     }
-    if (check && !check(staged))
+    if (check && !check(unzip.crc32, unzip.bytes))
     {
         std::filesystem::remove(staged, ignored);
         std::filesystem::remove(temporary, ignored);

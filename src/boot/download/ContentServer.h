@@ -78,12 +78,14 @@ public:
     };
     /// Writes `archive` to `temporary`, unpacks its one entry `entryName` into the staging
     /// folder of `folder` as `storedName` (bounded by `maxBytes` and `MaxArchiveEntries`; any
-    /// other entry refuses the archive) and runs `check`, when given, on the unpacked file. Touches only
-    /// those files, so it may run on a worker thread; a failure leaves no staged file.
+    /// other entry refuses the archive) and runs `check`, when given, on the unpacked file's
+    /// CRC-32 and length (which the unpack verified against the archive, so the file is not read
+    /// again). Touches only those files, so it may run on a worker thread; a failure leaves no
+    /// staged file.
     static Unpacked Unpack(const std::vector<uint8_t>& archive, const std::filesystem::path& temporary,
                            const std::filesystem::path& folder, const std::string& entryName,
                            const std::string& storedName, uint64_t maxBytes,
-                           const std::function<bool(const std::filesystem::path&)>& check);
+                           const std::function<bool(uint32_t crc32, uint64_t bytes)>& check);
     /// How long a frame waits for a running `Unpack` before it goes on: a moment that lets a
     /// small archive end within its frame, far below a frame's time.
     static constexpr std::chrono::milliseconds UnpackPoll{2};

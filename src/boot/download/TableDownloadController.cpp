@@ -81,7 +81,7 @@ void TableDownloadController::Check(bool loading)
 
 engine::Routine TableDownloadController::Download(std::string archiveName)
 {
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(FetchDelaySeconds);
     _request = ContentServer::Get(ContentServer::PlatformBase() + archiveName);
     co_await engine::WaitUntil([this] { return _request->Poll(); });
     const std::unique_ptr<ContentRequest> request = std::move(_request);

@@ -34,6 +34,8 @@ public:
     };
 
     static constexpr const char* TempFileName = "tempt.bin";
+    /// The pause before the table archive is fetched.
+    static constexpr float FetchDelaySeconds = 0.1f;
     static constexpr const char* DataFileName = "data";
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;

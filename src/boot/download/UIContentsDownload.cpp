@@ -205,7 +205,7 @@ std::filesystem::path UIContentsDownload::Folder() const { return ContentServer:
 
 engine::Routine UIContentsDownload::FetchLists()
 {
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(ListDelaySeconds);
     _request = ContentServer::Get(Base() + NormalList);
     co_await engine::WaitUntil([this] { return _request->Poll(); });
     std::unique_ptr<ContentRequest> request = std::move(_request);
@@ -254,7 +254,7 @@ engine::Routine UIContentsDownload::FetchLists()
 engine::Routine UIContentsDownload::PrepareDownload(bool ask)
 {
     _downloadedSize = 0;
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(PrepareDelaySeconds);
     _oldContentsInfo = StoredList(Key::ContentInfo);
     const Key listKey = _assetQuality == Data_Asset::Type_Quality::High && _highContentsInfo ? Key::ContentInfo_high
                                                                                                : Key::ContentInfo_normal;
@@ -375,11 +375,19 @@ engine::Routine UIContentsDownload::DownloadLoop()
             {
                 return ContentServer::Unpack(request->Body(), temporary, folder, content_list::UnpackedName(asset),
                                              content_list::StoredName(asset), static_cast<uint64_t>(asset.OriginSize),
-                                             [&asset](const std::filesystem::path& file)
-                                             { return content_list::CheckFile(file, asset); });
+                                             [&asset](uint32_t crc32, uint64_t bytes)
+                                             { return content_list::Matches(asset, crc32, bytes); });
             });
         ++_unpackFrames;
-        while (job.wait_for(ContentServer::UnpackPoll) != std::future_status::ready)
+        // The frame waits for the unpack while its share of work lasts (a small archive ends
+        // well within it), so that files follow one another without a frame each.
+        const auto frameLeft = [&resumed]
+        {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                FrameWorkBudget - (std::chrono::steady_clock::now() - resumed));
+            return std::max(left, ContentServer::UnpackPoll);
+        };
+        while (job.wait_for(frameLeft()) != std::future_status::ready)
         {
             ShowProgress(_downloadIndex, 1.0f);
             PollArchiveRequests();
@@ -447,6 +455,13 @@ void UIContentsDownload::Finish()
     bundles.PreloadAssetBundle(Name_AssetBundle::fx);
     bundles.PreloadAssetBundle(Name_AssetBundle::data);
     bundles.LoadAllAssetBundle();
+    StartRoutine(FinishAfterBundles());
+}
+
+engine::Routine UIContentsDownload::FinishAfterBundles()
+{
+    // Opening every bundle and reading the tables from them took more than a frame together.
+    co_await engine::NextFrame();
     ContentServer::ReloadData();
     SendMessage(MessageID::Call_Audio_Ready);
     LogManager::Log("UIContentsDownload: UIIntro");

@@ -61,6 +61,9 @@ public:
     /// The work after which the download loop lets the frame end before its next file.
     static constexpr std::chrono::milliseconds FrameWorkBudget{8};
     static constexpr const char* TempFileName = "temp.bin";
+    /// The pause before the lists are fetched, and the one before the download is prepared.
+    static constexpr float ListDelaySeconds = 0.1f;
+    static constexpr float PrepareDelaySeconds = 0.1f;
     static constexpr const char* QualityPopup = "UIContentsDownloadPopup01";
     static constexpr const char* NormalList = "assets.json";
     static constexpr const char* HighList = "assets_high.json";
@@ -112,6 +115,9 @@ private:
     bool PollArchiveRequests();
     void CheckTable();
     void Finish();
+    /// The rest of the finish, a frame after the bundles are open: the texts, tables and
+    /// scenarios read from them, then the title.
+    engine::Routine FinishAfterBundles();
     void RaiseError(Error error, const std::string& detail = {});
     void ShowProgress(int index, float progress);
     void ShowAmount(uint64_t bytes);
