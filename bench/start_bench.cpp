@@ -42,6 +42,7 @@
 #include "boot/download/TableDownloadController.h"
 #include "boot/download/UIContentsDownload.h"
 #include "buildpaths/BuildPaths.h"
+#include "lobby/UIDirection_Intro.h"
 #include "lobby/UIIntro.h"
 #include "lobby/UILogo.h"
 
