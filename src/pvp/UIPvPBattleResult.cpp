@@ -24,6 +24,17 @@ using ID = MessageID;
 using pvp_result_parts::ShowAfterFrames;
 using pvp_result_parts::StatisticsWindow;
 
+engine::Routine pvp_result_parts::ShowAfterFrames(std::function<void()> show, std::function<void()> after)
+{
+    co_await engine::WaitFrames(1);
+    show();
+    if (after)
+    {
+        co_await engine::WaitFrames(1);
+        after();
+    }
+}
+
 namespace
 {
 

@@ -17,15 +17,8 @@ inline void ShowGradeIcon(const engine::Ref<engine::ui::Image>& image, int32_t g
     pvp_ui::SetGradeIcon(image, grade);
 }
 
-inline engine::Routine ShowAfterFrames(std::function<void()> show, std::function<void()> after)
-{
-    co_await engine::WaitFrames(1);
-    show();
-    if (after)
-    {
-        co_await engine::WaitFrames(1);
-        after();
-    }
-}
+/// Runs `show` a frame later and `after` (when given) a frame after that. Defined in one source
+/// file: a coroutine defined inline in a header does not assemble in the sanitizer build.
+engine::Routine ShowAfterFrames(std::function<void()> show, std::function<void()> after);
 
 } // namespace pvp_result_parts
