@@ -10,6 +10,7 @@
 #include "net/PVPHistoryInfo.h"
 #include "net/RecordJson.h"
 #include "pvp/UIPvPHistoryParts.h"
+#include "pvp/UIPvPLobbyParts.h"
 #include "stage/UIBattleStistics.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Formation_Info.h"
@@ -17,6 +18,7 @@
 #include "ui/kit/Helpers.h"
 
 using pvp_history_parts::OpenStatistics;
+using pvp_lobby_parts::AfterPush;
 
 namespace
 {
@@ -33,12 +35,6 @@ void ForgetRounds()
     auto& store = UIStateInfoManager::Instance();
     store.Remove(Key::PvP3vs3_Staistics);
     store.Remove(Key::PvP3vs3_Staistics_Index);
-}
-
-void AfterPush(MessageListener& sender, MessageID message, engine::Payload data = {})
-{
-    sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                                std::make_shared<Msg_DeliveryData>(message, std::move(data)));
 }
 
 } // namespace
