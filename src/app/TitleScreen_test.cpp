@@ -7,7 +7,8 @@
 // at its step that brings the heroines' condition icons in front of the overlay: an account
 // laid over at the third battle's group plays that group with the auto player. The first
 // start's play-through (scripts/ui/first-start.txt: a fresh data folder, nothing pressed for the
-// player) takes the drawn notice page and the first hand, each compared with its stored copy.
+// player) takes the drawn notice page, the first hand and a held card's info, each compared
+// with its stored copy.
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(TutorialBattleFrontIconScreen, LooksAsStored)
                              ChannelTolerance, AllowedDifferentFraction);
 }
 
-TEST(FirstStartScreens, TheNoticePageAndTheFirstHandLookAsStored)
+TEST(FirstStartScreens, TheNoticePageTheFirstHandAndAHeldCardsInfoLookAsStored)
 {
     const ScratchFolder scratch("gc_first_start_screens");
     const fs::path& folder = scratch.Path();
@@ -138,7 +139,7 @@ TEST(FirstStartScreens, TheNoticePageAndTheFirstHandLookAsStored)
                    folder / "client.log");
     const std::string client = client_testing::ReadText(folder / "client.log");
     ASSERT_EQ(exitCode, 0) << client;
-    for (const char* name : {"notice", "hand"})
+    for (const char* name : {"notice", "hand", "held"})
     {
         const fs::path picture = data / (std::string("first-start-") + name + ".png");
         ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture " << picture << " was taken:\n" << client;

@@ -230,9 +230,12 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             const std::string seconds(Word(rest));
             char* endOfNumber = nullptr;
             step.seconds = std::strtod(seconds.c_str(), &endOfNumber);
+            // An optional picture of the last frame before the pointer goes up: what a hold
+            // opens shows only while the finger stays down.
+            step.text = std::string(Word(rest));
             if (step.path.empty() || seconds.empty() || *endOfNumber != '\0' || !std::isfinite(step.seconds) ||
                 step.seconds < 0.0 || !rest.empty())
-                return bad("hold takes a path and the seconds to hold");
+                return bad("hold takes a path, the seconds to hold and an optional picture file");
             // A long hold is not cut short by the default cap.
             step.cap = std::max<int64_t>(DefaultCap, static_cast<int64_t>(std::ceil(step.seconds * 60.0)) + DefaultCap);
             break;
@@ -338,7 +341,9 @@ std::optional<UiScript> UiScript::Load(const std::filesystem::path& file, std::s
 
 bool UiScript::TakesShots() const
 {
-    return std::any_of(_steps.begin(), _steps.end(), [](const Step& step) { return step.kind == Step::Kind::Shot; });
+    return std::any_of(_steps.begin(), _steps.end(), [](const Step& step) {
+        return step.kind == Step::Kind::Shot || (step.kind == Step::Kind::Hold && !step.text.empty());
+    });
 }
 
 void UiScript::SetOutputFolder(std::filesystem::path folder)
@@ -712,6 +717,13 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         {
             if (engine::Time::UnscaledTime() - _started + 1e-9 < step.seconds)
                 return Progress::Waiting;
+            if (!step.text.empty())
+            {
+                if (!engine.SaveScreenshot(Output(step.text)))
+                    return Fail(step, "the frame could not be saved (a headless run without SDL cannot take pictures)");
+                if (_lintAll && !CheckScreen(engine, &step, Output(step.text)))
+                    return Progress::Failed;
+            }
             engine::Input::PushPointerUp(_at);
         }
         else

@@ -32,7 +32,9 @@ class UiScriptLedger;
 ///                         pointer input: raycasts, input locks and click guards apply, so a
 ///                         tap the screen swallows does nothing
 ///   pressif PATH          as press when the object is there and shown now; else nothing
-///   hold PATH SECONDS     the pointer down there for SECONDS, then up
+///   hold PATH SECONDS [FILE]   the pointer down there for SECONDS, then up; with FILE, a
+///                         PNG of the last frame before it goes up (as shot takes it), for
+///                         what shows only while a finger stays down
 ///   swipe PATH DX         drag PATH DX 0: a sideways swipe
 ///   drag PATH DX DY       the pointer down at the object's centre, moved by (DX, DY) screen
 ///                         pixels (y up) over two frames, then up: a finger scrolling a list
@@ -126,7 +128,7 @@ public:
         int line = 0;
         std::string source; // the line as written, trimmed
         std::string path;   // PATH, FILE or NAME
-        std::string text;   // TEXT or JSON
+        std::string text;   // TEXT or JSON; a hold's picture FILE
         double seconds = 0.0;
         engine::Vector2 offset; // of a drag
         int64_t count = 0;

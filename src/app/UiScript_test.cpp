@@ -111,10 +111,11 @@ TEST_F(UiScriptTest, ParsesEveryStepAndNamesTheLineOfABadOne)
     const std::optional<UiScript> good = UiScript::Parse("# a comment\n\npress Canvas/Ok\nhold Canvas/Ok 1.5\n"
                                                          "type Canvas/Name Jane Doe\nwait Canvas/Win* 1200\n"
                                                          "expect Canvas/Label Hello there\nframes 3\ndump a.txt\n"
-                                                         "shot a.png\nstandin clock {\"offset_seconds\": 86400}\n",
+                                                         "shot a.png\nstandin clock {\"offset_seconds\": 86400}\n"
+                                                         "hold Canvas/Ok 2 held.png\n",
                                                          error);
     ASSERT_TRUE(good) << error;
-    ASSERT_EQ(good->Steps().size(), 9u);
+    ASSERT_EQ(good->Steps().size(), 10u);
     EXPECT_EQ(good->Steps()[0].line, 3);
     EXPECT_EQ(good->Steps()[1].seconds, 1.5);
     EXPECT_EQ(good->Steps()[2].text, "Jane Doe");
@@ -123,8 +124,18 @@ TEST_F(UiScriptTest, ParsesEveryStepAndNamesTheLineOfABadOne)
     EXPECT_EQ(good->Steps()[2].cap, UiScript::DefaultCap);
     EXPECT_EQ(good->Steps()[8].path, "clock");
     EXPECT_TRUE(good->TakesShots());
+    EXPECT_EQ(good->Steps()[1].text, "") << "a hold takes no picture unless it names one";
+    EXPECT_EQ(good->Steps()[9].text, "held.png");
+    // A hold's picture is a picture the run has to be able to take.
+    for (const auto& [text, shots] : {std::pair{"hold Canvas/Ok 2 held.png\n", true}, std::pair{"hold Canvas/Ok 2\n", false}})
+    {
+        const std::optional<UiScript> one = UiScript::Parse(text, error);
+        ASSERT_TRUE(one) << error;
+        EXPECT_EQ(one->TakesShots(), shots) << text;
+    }
 
     for (const std::string bad : {"tap Canvas/Ok", "press", "press a b", "hold Canvas/Ok", "hold Canvas/Ok soon",
+                                  "hold Canvas/Ok 1 a.png b.png",
                                   "wait Canvas/Ok 0", "wait Canvas/Ok many", "type Canvas/Name", "frames -1",
                                   "standin clock {not json", "drag Canvas/Ok", "drag Canvas/Ok 1",
                                   "drag Canvas/Ok 1 far", "drag Canvas/Ok 1 2 3"})

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/Msg_Characters_SkinInfo.h"
-#include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
 #include "game/TextManager.h"
+#include "ui/kit/AfterPush.h"
 #include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -15,16 +15,7 @@
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Manager.h"
 
-namespace
-{
-
-void AfterPush(MessageListener& sender, MessageID id, engine::Payload data)
-{
-    sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                                engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
-}
-
-} // namespace
+using kit::AfterPush;
 
 void UICharacterInfo_Button_Skin::AwakeImpl()
 {

@@ -17,6 +17,7 @@
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "model/EventController.h"
+#include "model/GameUtil_Rules.h"
 #include "model/ModelTime.h"
 #include "model/WorldLock.h"
 #include "ui/kit/Helpers.h"
@@ -120,7 +121,11 @@ void UIWorld_Button_Season::UpdateUserData(std::shared_ptr<Data_User> userData)
     SetUserData(std::move(userData));
 }
 
-void UIWorld_Button_Season::ShowClose() { Show(Close, _maintenance || _notOpen); }
+void UIWorld_Button_Season::ShowClose()
+{
+    Show(Close, _maintenance || _notOpen);
+    SetText(Condition, _notOpen ? GameUtil_Rules::GetTextCondtentLockNotice(_mode.Content) : std::string());
+}
 
 void UIWorld_Button_Season::OnAnswer(bool maintenance, int32_t minutesToNext)
 {

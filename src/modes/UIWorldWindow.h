@@ -61,6 +61,8 @@ class UIWorld_Button_Season : public UIButtonBase
 {
 public:
     engine::Ref<engine::GameObject> Close;
+    /// What opens the mode, shown with the lock while it is not open (empty during maintenance).
+    engine::Ref<engine::ui::Text> Condition;
     bool ButtonClick() const { return _buttonClick; }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;

@@ -68,7 +68,8 @@ protected:
         GameDefine::Instance().ServerSettingUpdateTime = engine::Time::LocalNow();
         GameDefine::Instance().ServerDateTime_LastSync = now;
         UseTexts({{"KO", "world_name_1\tMeadow\nworld_limit_3\tClear world 2 first\nui_search_count\t{0}/{1}\n"
-                         "popup_msg_eventworld_limit\tClosed at {0}\nmaze_ui_season_start\tMaze in {0} min\n"}});
+                         "popup_msg_eventworld_limit\tClosed at {0}\nmaze_ui_season_start\tMaze in {0} min\n"
+                         "content_limit_13\tReach level 25\ncontent_limit_20\tClear Ember Peak\n"}});
         RegisterModesTemplates();
         recorder = Record({M::Call_UI_Push, M::Call_UI_MessageAfterPush, M::Call_Popup_ShowToast,
                            M::Call_ChangeAction_Show, M::Call_ChangeAction_NewYearShow, M::Call_Navigation_Goto,
@@ -365,6 +366,8 @@ TEST_F(WorldWindowTest, TheMazeAndTowerButtonsShowTheirLockUntilOpened)
     auto* tower = window->Find("AdventureGroup/Button_Tower")->GetComponent<UIWorld_Button_Season>();
     EXPECT_TRUE(maze->Close->ActiveSelf());
     EXPECT_TRUE(tower->Close->ActiveSelf());
+    EXPECT_EQ(maze->Condition->GetText(), "Reach level 25") << "the lock says what opens the mode";
+    EXPECT_EQ(tower->Condition->GetText(), "Clear Ember Peak");
     Send(M::Event_MazeSeason_UpdateRemainingMin, 120);
     EXPECT_TRUE(maze->Close->ActiveSelf()) << "a running season does not lift the lock";
 
@@ -379,6 +382,7 @@ TEST_F(WorldWindowTest, TheMazeAndTowerButtonsShowTheirLockUntilOpened)
     EXPECT_FALSE(maze->Close->ActiveSelf());
     Send(M::Event_MazeSeason_UpdateRemainingMin, 0);
     EXPECT_TRUE(maze->Close->ActiveSelf()) << "the maintenance still shows";
+    EXPECT_EQ(maze->Condition->GetText(), "") << "a maintenance names no condition";
 }
 
 } // namespace

@@ -141,9 +141,14 @@ void BuildAdventure(GameObject* root, GameObject* group)
         Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(label));
         GameObject* close = Stretched("Close", &button->GameObject());
         Fill(close, Theme::Dim);
-        Picture(Placed("Lock", close, {0.5f, 0.5f}, {0, 0}, {32, 32}), "Sprites/icon_lock");
+        // The lock stands in the top left corner, clear of the centred name; while the mode is
+        // not open yet its condition reads under the button, as the lobby's locked contents do.
+        Picture(Placed("Lock", close, {0, 1}, {6, -6}, {28, 28}), "Sprites/icon_lock");
+        engine::ui::Text* condition =
+            Label(Placed("Condition", close, {1, 0}, {0, -24}, {260, 22}), "Text", 14, TextAnchor::MiddleRight);
         close->SetActive(false);
         button->Close = close;
+        button->Condition = condition;
     };
     season(ButtonAt<UIWorld_Button_Tower>("Button_Tower", group, {1, 0.5f}, {-20, 60}, {170, 72}), "content_name_20");
     season(ButtonAt<UIWorld_Button_Maze>("Button_Maze", group, {1, 0.5f}, {-20, -40}, {170, 72}), "content_name_13");

@@ -12,6 +12,7 @@
 #include "model/EventController.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_GroupArenaBattleComplete.h"
+#include "pvp/UIPvPBattleResultParts.h"
 #include "records/Msg_BattleStaistics.h"
 #include "ui/kit/Helpers.h"
 #include "ui/UICommonRewardSlot.h"
@@ -37,14 +38,6 @@ bool MovesAsideFor(const std::string& window)
         if (window == name)
             return true;
     return false;
-}
-
-engine::Routine ShowAfterFrames(std::function<void()> show, std::function<void()> after)
-{
-    co_await engine::WaitFrames(1);
-    show();
-    co_await engine::WaitFrames(1);
-    after();
 }
 
 } // namespace
@@ -164,7 +157,7 @@ void UIPvP3vs3BattleResultBase::ShowCompletion(bool replied)
     const auto inc = reply ? reply->inc_rating : std::nullopt;
     const engine::Ref<engine::GameObject> stats = StatisticsButton;
     const engine::Ref<engine::GameObject> bottom = BottomInfo;
-    StartRoutine(ShowAfterFrames(
+    StartRoutine(pvp_result_parts::ShowAfterFrames(
         [this, rating, inc] {
             kit::Show(Window, true);
             // A failed completion has no score to show.

@@ -1,43 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include "pvp/PvPRevengeButton.h"
 
-#include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
-
-class Data_PvP3vs3;
-class Data_PvPEnemy;
-namespace Network
+/// The 3v3 result's revenge: for diamonds and a 3v3 ticket, a new match on the opponent just
+/// fought.
+class UIPvP3vs3BattleResult_Button_Revenge : public PvPRevengeButton<pvp_arena::Group>
 {
-class Packet_Base;
-}
-namespace engine::ui
-{
-class Text;
-}
-
-/// Revenge on the opponent just fought, for diamonds and a 3v3 ticket: a yes/no dialog, then
-/// the server's approval, then a new match behind the curtain. An opponent missing from the
-/// refreshed list is told to the player and input unlocked.
-class UIPvP3vs3BattleResult_Button_Revenge : public UIButtonBase
-{
-public:
-    engine::Ref<engine::ui::Text> Cost;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    /// The yes of the dialog.
-    void Confirm();
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Data_PvP3vs3> _pvpData;
-    std::shared_ptr<Data_PvPEnemy> _targetEnemy;
-    std::string _enemyUserID;
-    std::shared_ptr<Network::Packet_Base> _request;
-    bool _loading = false;
 };

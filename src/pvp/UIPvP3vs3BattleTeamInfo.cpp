@@ -8,21 +8,10 @@
 #include "model/Data_User.h"
 #include "model/EventController.h"
 #include "pvp/PvPWidgets.h"
-#include "pvp/UIPvP3vs3Lobby.h"
+#include "pvp/PvPTeamPanels.h"
 #include "ui/kit/Helpers.h"
-#include "ui/UICommonTeamInfo.h"
 
 using ID = MessageID;
-
-namespace
-{
-
-template <typename T> std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, size_t index)
-{
-    return index < list.size() ? list[index] : nullptr;
-}
-
-} // namespace
 
 void UIPvP3vs3BattleTeamInfo::AddMessageListener()
 {
@@ -51,9 +40,7 @@ void UIPvP3vs3BattleTeamInfo::SetUserData(std::shared_ptr<Data_User> userData)
 
 void UIPvP3vs3BattleTeamInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
 {
-    _userData = std::move(userData);
-    if (UIType == 0)
-        Redraw();
+    SetUserData(std::move(userData));
 }
 
 void UIPvP3vs3BattleTeamInfo::Redraw()
@@ -64,34 +51,12 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
             return;
         kit::SetText(UserName, _userData->UserName());
         kit::SetText(TeamPowerValue, GameUtil::ToPowerText(_pvpData->AttackTeamPower()));
-        for (size_t i = 0; i < TeamInfos.size(); ++i)
-        {
-            const auto team = At(_pvpData->AttackTeams, i);
-            UICommonTeamInfo* info = TeamInfos[i].Get();
-            if (!team || info == nullptr)
-                continue;
-            pvp_ui::FillTeamSlots(*info, team->Valkyries(), team->LeaderID());
-            // A team may stand without a formation: its icon is hidden then.
-            pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
-                                         team->Formation ? team->Formation->Level : 0);
-            if (i < TeamPowers.size())
-                kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team->Power()));
-        }
+        pvp_ui::ShowTeams(TeamInfos, TeamPowers, _pvpData->AttackTeams, pvp_ui::MissingTeamPower::Kept);
         return;
     }
     if (!_enemyData)
         return;
     pvp_ui::SetPlainLabel(UserName, _enemyData->Name);
     kit::SetText(TeamPowerValue, GameUtil::ToPowerText(_enemyData->Power()));
-    for (size_t i = 0; i < TeamInfos.size(); ++i)
-    {
-        const auto team = At(_enemyData->Teams(), i);
-        UICommonTeamInfo* info = TeamInfos[i].Get();
-        if (!team || info == nullptr)
-            continue;
-        pvp_ui::FillTeamSlots(*info, team->Valkyries, team->LeaderID);
-        pvp3vs3_rules::ShowFormation(*info, team->FormationID, team->FormationLevel);
-        if (i < TeamPowers.size())
-            kit::SetText(TeamPowers[i], GameUtil::ToPowerText(team->Power));
-    }
+    pvp_ui::ShowTeams(TeamInfos, TeamPowers, _enemyData->Teams(), pvp_ui::MissingTeamPower::Kept);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the 1v1 arena's result screens share: the statistics popup's name, the grade
-// icon, and a show delayed by a frame.
+// Small helpers the arena's result screens share: the statistics popup's name, the grade icon,
+// and a show delayed by a frame (the 3v3 result's too).
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"

@@ -1,43 +1,8 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include "pvp/PvPRevengeButton.h"
 
-#include "engine/Ref.h"
-#include "ui/UIButtonBase.h"
-
-class Data_PvP;
-class Data_PvPEnemy;
-namespace Network
+/// The 1v1 result's revenge: for diamonds and a ticket, a new battle on the opponent just fought.
+class UIPvPBattleResult_Button_Revenge : public PvPRevengeButton<pvp_arena::Single>
 {
-class Packet_Base;
-}
-namespace engine::ui
-{
-class Text;
-}
-
-/// Revenge on the opponent just fought, for diamonds and a ticket: a yes/no dialog, then the
-/// server's approval, then the curtain and the battle. The opponent must still be in the
-/// refreshed list; otherwise the player is told and input unlocked.
-class UIPvPBattleResult_Button_Revenge : public UIButtonBase
-{
-public:
-    engine::Ref<engine::ui::Text> Cost;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    /// The yes of the dialog.
-    void Confirm();
-
-protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Data_PvP> _pvpData;
-    std::string _enemyUserID;
-    std::shared_ptr<Data_PvPEnemy> _targetEnemy;
-    std::shared_ptr<Network::Packet_Base> _request;
-    bool _loading = false;
 };

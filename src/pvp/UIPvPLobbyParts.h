@@ -4,18 +4,13 @@
 
 #include <memory>
 
-#include "core/Msg_DeliveryData.h"
 #include "net/Packet_Base.h"
+#include "ui/kit/AfterPush.h"
 
 namespace pvp_lobby_parts
 {
 
-/// `message` for the popup pushed just before, delivered once it is on the stack.
-inline void AfterPush(MessageListener& sender, MessageID message, engine::Payload data = {})
-{
-    sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                                std::make_shared<Msg_DeliveryData>(message, std::move(data)));
-}
+using kit::AfterPush;
 
 inline void PostNow(MessageListener& sender, std::shared_ptr<Network::Packet_Base> packet)
 {

@@ -1,47 +1,24 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
+#include "pvp/PvPReadyCard.h"
 
-class Data_PvP3vs3;
-class Data_PvPEnemy;
 class UICommonTeamInfo;
-namespace engine::ui
-{
-class Image;
-class Text;
-}
 
-/// One side's card: emblem, portrait, names, total power and the three teams with their
-/// powers.
-class UIReadyPvP3vs3TeamInfo : public UIBase
+/// One side's card of the 3v3 ready panel: emblem, portrait, names, total power and the three
+/// teams with their powers.
+class UIReadyPvP3vs3TeamInfo : public PvPReadyCard<pvp_arena::Group>
 {
 public:
-    int32_t UIType = 0;
-    engine::Ref<engine::ui::Image> RankGradeIcon;
-    engine::Ref<engine::ui::Image> Portrait;
-    engine::Ref<engine::ui::Text> UserName;
-    engine::Ref<engine::ui::Text> GuildName;
-    engine::Ref<engine::ui::Text> TeamPowerValue;
     std::vector<engine::Ref<UICommonTeamInfo>> TeamInfos;
     std::vector<engine::Ref<engine::ui::Text>> TeamPowers;
 
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
     void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
 protected:
-    void AddMessageListener() override;
-
-private:
-    void Redraw();
-    void DrawPlayer();
-    void DrawEnemy();
-
-    std::shared_ptr<Data_PvP3vs3> _pvpData;
-    std::shared_ptr<Data_PvPEnemy> _enemyData;
+    void DrawPlayer() override;
+    void DrawEnemy() override;
 };

@@ -3,32 +3,20 @@
 #include <memory>
 
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
+#include "pvp/PvPReadyCard.h"
 
 class Data_Character_Valkyrie;
-class Data_PvP;
-class Data_PvPEnemy;
 class UICommonTeamInfo;
 namespace engine
 {
 class GameObject;
 }
-namespace engine::ui
-{
-class Image;
-class Text;
-}
 
-/// One side of the panel (`UIType` 0 the player's, 1 the opponent's).
-class UIReadyPvPTeamInfo : public UIBase
+/// One side of the 1v1 ready panel (`UIType` 0 the player's, 1 the opponent's): the card, the
+/// leader's portrait and skill, the formation's skill and the team.
+class UIReadyPvPTeamInfo : public PvPReadyCard<pvp_arena::Single>
 {
 public:
-    int32_t UIType = 0;
-    engine::Ref<engine::ui::Image> RankGradeIcon;
-    engine::Ref<engine::ui::Image> Portrait;
-    engine::Ref<engine::ui::Text> UserName;
-    engine::Ref<engine::ui::Text> GuildName;
-    engine::Ref<engine::ui::Text> TeamPowerValue;
     engine::Ref<engine::ui::Text> LeaderSkillName;
     engine::Ref<engine::ui::Text> LeaderSkill;
     engine::Ref<engine::ui::Text> LeaderSkillDisableText;
@@ -38,19 +26,10 @@ public:
     engine::Ref<engine::GameObject> LeaderSkillEnable;
     engine::Ref<engine::GameObject> LeaderSkillDisable;
 
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-
 protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
+    void DrawPlayer() override;
+    void DrawEnemy() override;
 
 private:
-    void Redraw();
-    void DrawPlayer();
-    void DrawEnemy();
     void DrawLeader(const std::shared_ptr<Data_Character_Valkyrie>& leader);
-
-    std::shared_ptr<Data_PvP> _pvpData;
-    std::shared_ptr<Data_PvPEnemy> _enemyData;
 };

@@ -11,6 +11,7 @@
 
 #include "core/MessageListener.h"
 #include "core/Msg_DeliveryData.h"
+#include "ui/kit/AfterPush.h"
 #include "engine/Payload.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -43,11 +44,7 @@ inline void SetFactionIcon(const engine::Ref<engine::ui::Image>& image, const st
         ui_sprite::Apply(*image, ResourceLoad::GetIcon(*name));
 }
 
-inline void AfterPush(MessageListener& sender, MessageID id, engine::Payload data)
-{
-    sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                                engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
-}
+using kit::AfterPush;
 
 /// The collection's clip `name` in the content folder.
 inline std::filesystem::path ClipPath(const std::string& name)
