@@ -71,10 +71,23 @@ bool IsFigureName(std::string_view name)
     return true;
 }
 
+// The number a heroine holds that a member names: "soul:ID" her recruiting tokens, "avatar:ID"
+// her avatars; empty for any other member.
+std::string_view HeroineCount(std::string_view member)
+{
+    if (member.starts_with("soul:"))
+        return "soul";
+    if (member.starts_with("avatar:"))
+        return "avatar";
+    return {};
+}
+
 bool IsMember(std::string_view member)
 {
     if (member.starts_with("item:"))
         return ItemIds(member.substr(5)).has_value();
+    if (!HeroineCount(member).empty())
+        return Integer(member.substr(member.find(':') + 1)).has_value();
     if (member.starts_with("limit:"))
     {
         const std::string_view rest = member.substr(6);
@@ -142,6 +155,17 @@ std::optional<int64_t> UiScriptLedger::ValueOf(const nlohmann::json& user, std::
                 if (stack.is_object() && std::find(ids.begin(), ids.end(), count(stack, "item_id")) != ids.end())
                     total += count(stack, "quantity");
         return total;
+    }
+    if (const std::string_view held = HeroineCount(member); !held.empty())
+    {
+        // The heroines are beside the player record in the stand-in's answer; one not yet met
+        // holds none.
+        const int64_t id = Integer(member.substr(member.find(':') + 1)).value_or(-1);
+        if (const auto heroes = user.find("heroes"); heroes != user.end() && heroes->is_array())
+            for (const nlohmann::json& hero : *heroes)
+                if (hero.is_object() && count(hero, "hero_id") == id)
+                    return count(hero, std::string(held).c_str());
+        return 0;
     }
     if (member.starts_with("limit:"))
     {
@@ -213,6 +237,8 @@ std::optional<std::string> UiScriptLedger::RewardMember(int32_t currency, int32_
     case ID_Currency::Arena3: return "ticket2";
     case ID_Currency::Arena3Coin: return "arena_coin2";
     case ID_Currency::CashDiamond: return "pcash";
+    case ID_Currency::ValkyriePiece: return "soul:" + std::to_string(id);
+    case ID_Currency::ValkyrieAvatar: return "avatar:" + std::to_string(id);
     default: return std::nullopt;
     }
 }

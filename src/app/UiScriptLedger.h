@@ -43,7 +43,9 @@ class HttpRequest;
 ///                                  player record ("gold", "cash", "pcash", "heart", "ticket",
 ///                                  ...), "RECORD.NUMBER" (a number of a record inside it,
 ///                                  "dungeon.ticket"), "item:ID" (the stack of an item; "item:ID+ID" the
-///                                  stacks of either, for a reward that is one or the other)
+///                                  stacks of either, for a reward that is one or the other),
+///                                  "soul:ID" or "avatar:ID" (the tokens or avatars heroine
+///                                  ID holds, from the heroines beside the record)
 ///                                  or "limit:LIST:ID"
 ///                                  (the purchases of ID counted in the activity list LIST,
 ///                                  e.g. "limit:exchange_shop_purchases2:8001")
@@ -54,7 +56,7 @@ class HttpRequest;
 ///                                  to appear); the record is read again and
 ///                                  each member the cells name must have risen by what they
 ///                                  show together since the starting point. A cell of a kind
-///                                  the player record keeps no number of (a heroine, a piece)
+///                                  the record keeps no number of (a heroine herself, a skin)
 ///                                  fails the step
 ///
 /// A mismatch fails the step naming the action, the shown figure and the record's change.

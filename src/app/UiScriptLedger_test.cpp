@@ -25,7 +25,8 @@ TEST(UiScriptLedgerTest, ParsesItsStepsAndNamesWhatIsWrongWithABadOne)
                              "ledger spent sweep item:2001 runs", "ledger gained claim item:1001+1002 2",
                              "ledger gained buy limit:exchange_shop_purchases2:8001 1",
                              "ledger rewards claim Canvas/Dialog/Items", "ledger fell potions Canvas/Slot/Count",
-                             "ledger spent maze-start dungeon.ticket 1"})
+                             "ledger spent maze-start dungeon.ticket 1", "ledger gained claim soul:1002 20",
+                             "ledger spent recruit avatar:1001 1"})
     {
         std::string error;
         EXPECT_TRUE(UiScript::Parse(std::string(good) + "\n", error)) << good << ": " << error;
@@ -45,6 +46,8 @@ TEST(UiScriptLedgerTest, ParsesItsStepsAndNamesWhatIsWrongWithABadOne)
         {"ledger gained buy limit:8001 1", "limit:8001 is not a member"},
         {"ledger spent start dungeon. 1", "dungeon. is not a member"},
         {"ledger spent start .ticket 1", ".ticket is not a member"},
+        {"ledger gained claim soul:heroine 20", "soul:heroine is not a member"},
+        {"ledger gained claim avatar: 1", "avatar: is not a member"},
         {"ledger spent enhance gold 1.5", "neither a number nor a figure"},
         {"ledger counted enhance gold 1", "unknown ledger step counted"},
         {"ledger rewards Canvas/Dialog/Items", "an action and a path"},
@@ -77,6 +80,7 @@ TEST(UiScriptLedgerTest, ReadsTheFirstNumberALabelShows)
 TEST(UiScriptLedgerTest, ReadsCurrenciesItemsAndLimitsOfThePlayerRecord)
 {
     const json user = json::parse(R"({"gold": 1200, "name": "x", "dungeon": {"ticket": 3, "level": "5"},
+        "heroes": [{"hero_id": 1001, "soul": 25, "avatar": 2}, {"hero_id": 1002, "level": 1}],
         "items": [{"item_id": 100, "quantity": 3}, {"item_id": 2001, "quantity": 4}],
         "activity": {"exchange_shop_purchases2": [{"data_id": 8001, "count": 2}],
                      "event_shop_purchases": [7, 7, 9]}})");
@@ -100,6 +104,10 @@ TEST(UiScriptLedgerTest, ReadsCurrenciesItemsAndLimitsOfThePlayerRecord)
         {"dungeon.level", std::nullopt},
         {"dungeon.buffs", std::nullopt},
         {"gold.ticket", std::nullopt},
+        {"soul:1001", 25},
+        {"avatar:1001", 2},
+        {"soul:1002", 0},
+        {"soul:1099", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UiScriptLedger::ValueOf(user, c.member), c.value) << c.member;
@@ -124,7 +132,8 @@ TEST(UiScriptLedgerTest, NamesTheRecordMemberOfEveryRewardKindItKeepsANumberOf)
         {ID_Currency::PvPCoin, 0, "arena_coin"},
         {ID_Currency::Arena3Coin, 0, "arena_coin2"},
         {ID_Currency::Valkyrie, 1001, std::nullopt},
-        {ID_Currency::ValkyriePiece, 1001, std::nullopt},
+        {ID_Currency::ValkyriePiece, 1001, "soul:1001"},
+        {ID_Currency::ValkyrieAvatar, 1002, "avatar:1002"},
         {ID_Currency::LobbyBack, 3, std::nullopt},
     };
     for (const auto& c : cases)
@@ -146,8 +155,8 @@ protected:
 };
 
 // Every shown cell counts, not only the first: the same kind twice adds up, a single without a
-// count is one, a hidden cell is not read, and a heroine is named as a cell the record cannot
-// check.
+// count is one, a hidden cell is not read, a heroine's tokens are hers, and a heroine herself
+// is named as a cell the record cannot check.
 TEST_F(UiScriptLedgerCellsTest, ReadsEveryShownCellOfADialogByItsKindAndDrawnCount)
 {
     engine::GameObject* items = engine::GameObject::Create("Items", canvasObject);
@@ -175,9 +184,11 @@ TEST_F(UiScriptLedgerCellsTest, ReadsEveryShownCellOfADialogByItsKindAndDrawnCou
     EXPECT_EQ(shown.appearing, 0);
     EXPECT_EQ(shown.amounts.at("gold"), 1540);
 
+    Cell(items, ID_Currency::ValkyriePiece, 1006, 20);
     Cell(items, ID_Currency::Valkyrie, 1001, 1);
     shown = UiScriptLedger::ReadRewards(*items);
-    EXPECT_EQ(shown.cells, 6);
+    EXPECT_EQ(shown.cells, 7);
+    EXPECT_EQ(shown.amounts.at("soul:1006"), 20);
     EXPECT_EQ(shown.unread, std::vector<std::string>{"kind 999 id 1001"});
 }
 

@@ -9,13 +9,18 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
 #include "core/ID_Currency.h"
+#include "core/ID_Item.h"
 #include "game/GameDefine.h"
 #include "game/GameUtil.h"
+#include "model/Data_Affiliation.h"
+#include "model/Data_ValkyrieProduction.h"
 #include "model/EventController.h"
 #include "model/GameUtil_Rules.h"
 #include "net/ServerSetting.h"
@@ -27,6 +32,7 @@
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Basic_skill.h"
 #include "tables/Table_Enhancement.h"
+#include "tables/Table_House.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
@@ -1089,6 +1095,129 @@ TEST_F(StandinEconomyTest, ANewAccountStartsAtTheBeginningAndTheDemoAccountByOpt
     const json rich = Login(demo);
     EXPECT_GT(IntOf(rich, "gold"), gold);
     EXPECT_NE(std::find(rich["tutorials"].begin(), rich["tutorials"].end(), json(1008)), rich["tutorials"].end());
+}
+
+// The priced routes the tables above leave out, one row each: the call takes from the player
+// record what the client shows for it (a setting, a table row read by the client's own model)
+// and gives what it shows it gives; one short of the first price, it is refused and takes
+// nothing.
+TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefusalTakesNothing)
+{
+    // A member of the player record ("cash", "ticket", "item:ID") and the figure shown for it.
+    struct Amount
+    {
+        std::string member;
+        int32_t figure;
+    };
+    struct Row
+    {
+        const char* what;
+        std::string path;
+        // Lays what the call needs besides its price (an opponent drawn, a lower level) and
+        // answers the call's body.
+        std::function<json(const Headers&)> prepare;
+        std::vector<Amount> takes; // the first is held one short for the refusal
+        std::vector<Amount> gives;
+    };
+    const auto held = [](const json& user, const std::string& member) {
+        if (!member.starts_with("item:"))
+            return IntOf(user, member);
+        const int32_t id = std::stoi(member.substr(5));
+        int32_t count = 0;
+        for (const json& stack : user["items"])
+            if (IntOf(stack, "item_id") == id)
+                count += IntOf(stack, "quantity");
+        return count;
+    };
+    // Holds `amounts` (items as the only stacks held, each given amount).
+    const auto hold = [&](const std::vector<Amount>& amounts) {
+        json members = json::object();
+        json items = json::array();
+        for (const Amount& a : amounts)
+            if (a.member.starts_with("item:"))
+                items.push_back({{"item_id", std::stoi(a.member.substr(5))}, {"quantity", a.figure}});
+            else
+                members[a.member] = a.figure;
+        if (!items.empty())
+            members["items"] = items;
+        ControlAccount(members);
+    };
+    const auto noBody = [](const Headers&) { return json::object(); };
+    const auto opponent = [&](const char* base, const char* record) {
+        return [this, base, record](const Headers& h) {
+            const json drawn = Must("POST", std::string(base) + "/enemies", json::object(), h);
+            EXPECT_FALSE(drawn[record]["enemies"].empty());
+            return json{{"enemy_id", drawn[record]["enemies"][0].value("user_id", "")}};
+        };
+    };
+
+    const Network::ServerSetting setting = ClientSettings();
+    // The production slot the new account has locked, as the recruit window reads its row.
+    const Data_ValkyrieProduction slot(2, 0, 0, true, Type_Affiliation{});
+    // The first rune of the research board at level 0, as its upgrade popup reads its cost.
+    const auto runeRow = Table_Manager::Instance().GetDataList<Table_House>().front();
+    Data_Affiliation::Rune rune(static_cast<Type_Affiliation>(runeRow->affiliation), runeRow->page_number);
+    rune.SetRuneData(runeRow);
+    ASSERT_GT(setting.cash_per_pcash, 0);
+    ASSERT_GT(setting.formation_exp_cash, 0);
+    ASSERT_GT(setting.hero_refund_pcash, 0);
+    ASSERT_GT(slot.UnlockCost(), 0);
+    ASSERT_GT(rune.UpgardeGold(), 0);
+
+    const std::string material = "item:" + std::to_string(rune.UpgardeMaterial2ID());
+    const Row rows[] = {
+        {"paid diamonds into diamonds", "/shop/pcash/cash", [](const Headers&) { return json{{"amount", 3}}; },
+         {{"pcash", 3}}, {{"cash", 3 * setting.cash_per_pcash}}},
+        {"formation experience", "/formations/1/exp", noBody, {{"cash", setting.formation_exp_cash}}, {}},
+        {"heroine reset for paid diamonds", "/heroes/1008/refund",
+         [](const Headers&) { return json{{"use_ticket", false}}; }, {{"pcash", setting.hero_refund_pcash}}, {}},
+        {"heroine reset for a ticket", "/heroes/1008/refund", [](const Headers&) { return json{{"use_ticket", true}}; },
+         {{"item:" + std::to_string(ID_Item::ValkyrieResetTicket), 1}}, {}},
+        {"arena fight", "/arena/battle", opponent("/arena", "pvp_user"), {{"ticket", 1}}, {}},
+        {"arena sweep", "/arena/battle/quick", opponent("/arena", "pvp_user"), {{"ticket", 1}}, {}},
+        {"group arena fight", "/group-arena/battle", opponent("/group-arena", "group_pvp_user"), {{"ticket2", 1}}, {}},
+        {"production slot", "/research/hero/unlock",
+         [&](const Headers&) {
+             ControlAccount({{"level", std::max(1, slot.UnlockLevel() - 1)}});
+             return json{{"index", 2}};
+         },
+         {{"cash", slot.UnlockCost()}}, {}},
+        {"rune study", "/house/runes/" + std::to_string(runeRow->id), noBody,
+         {{"gold", rune.UpgardeGold()},
+          {"item:" + std::to_string(Data_Affiliation::RuneMaterial1ID), rune.UpgardeMaterial1Count()},
+          {material, rune.UpgardeMaterial2Count()}},
+         {}},
+    };
+    int guest = 0;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const Headers h = SignIn("guest-priced-" + std::to_string(++guest));
+        Login(h);
+        OpenContents({Type_Contents::PvP, Type_Contents::PvP3vs3});
+        const json body = row.prepare(h);
+
+        std::vector<Amount> short_ = row.takes;
+        short_.front().figure -= 1;
+        hold(short_);
+        const json before = Holdings(h);
+        const Answer refused = Call("POST", row.path, body, h);
+        EXPECT_NE(refused.status, 0) << "one short";
+        EXPECT_EQ(Holdings(h), before) << "a refusal takes nothing";
+
+        // Each price held with some to spare, so that what is left tells what was taken.
+        std::vector<Amount> purse = row.takes;
+        for (Amount& a : purse)
+            a.figure += 7;
+        hold(purse);
+        const json start = Login(h);
+        Must("POST", row.path, body, h);
+        const json after = Login(h);
+        for (const Amount& a : row.takes)
+            EXPECT_EQ(held(start, a.member) - held(after, a.member), a.figure) << "takes " << a.member;
+        for (const Amount& a : row.gives)
+            EXPECT_EQ(held(after, a.member) - held(start, a.member), a.figure) << "gives " << a.member;
+    }
 }
 
 } // namespace

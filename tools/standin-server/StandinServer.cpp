@@ -610,6 +610,7 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         _state.Save();
         json reply = user;
         reply["stages"] = account->value("stages", json::array());
+        reply["heroes"] = account->value("heroes", json::array());
         return {200, reply.dump()};
     }
     if (method == "POST" && path == "open")
@@ -630,6 +631,7 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         _state.Save();
         json reply = (*account)["user"];
         reply["stages"] = account->value("stages", json::array());
+        reply["heroes"] = account->value("heroes", json::array());
         return {200, reply.dump()};
     }
     if (method == "POST" && path == "store/deliver")

@@ -128,7 +128,8 @@ private:
 ///                               ("user") of the account that signed in last, e.g.
 ///                               {"welcome_back_reward": 20}; a "stages" list replaces the
 ///                               account's stage records. The answer is that record with its
-///                               "stages".
+///                               "stages" and its "heroes" (the heroines, with their tokens and
+///                               avatars).
 ///   POST /_standin/open         {"contents": [ids]}: opens those contents (Type_Contents) for
 ///                               the account that signed in last as a player who got there
 ///                               has them, by their content-open rows: the level raised to a
