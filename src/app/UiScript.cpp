@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenLint.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/HttpRequest.h"
 
 namespace
@@ -140,6 +141,8 @@ void Collect(engine::GameObject& object, const std::vector<Segment>& segments, s
 // on the battlefield), or, without one, its origin (a unit's shadow point at its feet).
 std::optional<engine::Vector2> Centre(engine::GameObject& object)
 {
+    // What follows a unit is placed as a drawn frame would show it.
+    engine::ui::UiSystem::UpdateLayout();
     if (const auto* rect = object.GetComponent<engine::ui::RectTransform>())
         return rect->ScreenRect().Center();
     const engine::Camera* camera = engine::Camera::Main();

@@ -84,6 +84,14 @@ protected:
     virtual void OnApplicationQuit() {}
     /// Draws this component; called in tree order for active, enabled components.
     virtual void OnRender(RenderBackend& /*backend*/) {}
+    /// Brings what only the picture uses up to date with the frame (an element that follows
+    /// another object, a stack of bars): runs before a frame that is drawn, and before the
+    /// placements are read between frames, but not in the frames nothing sees. So it must
+    /// set its results from the present state alone, never step them on from the last call.
+    virtual void PrepareDraw() {}
+    /// As PrepareDraw, after every component's PrepareDraw: for a layout against what the
+    /// others placed.
+    virtual void LatePrepareDraw() {}
 
 private:
     friend class GameObject;
@@ -109,6 +117,23 @@ private:
         else
             return true;
     }
+    template <typename T>
+    static constexpr bool HasPrepareDraw()
+    {
+        constexpr bool early = [] {
+            if constexpr (requires { &T::PrepareDraw; })
+                return !std::is_same_v<decltype(&T::PrepareDraw), void (Component::*)()>;
+            else
+                return true;
+        }();
+        constexpr bool late = [] {
+            if constexpr (requires { &T::LatePrepareDraw; })
+                return !std::is_same_v<decltype(&T::LatePrepareDraw), void (Component::*)()>;
+            else
+                return true;
+        }();
+        return early || late;
+    }
     /// Active and enabled as the frame loop sees it: OnEnable ran (and OnDisable did not
     /// since), and it is not going.
     bool Ticking() const { return _onEnableCalled && !_destroyPending; }
@@ -122,6 +147,7 @@ private:
     bool _destroyQueued = false; // Destroy() was called on this component itself
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
+    bool _hasPrepareDraw = true;
     uint16_t _passKinds = 0;
     uint32_t _liveRoutines = 0;
     size_t _slot = 0; // index in the engine's list of live components, kept through compaction

@@ -44,6 +44,23 @@ void Safely(const char* what, Fn&& fn)
         Engine::LogException(std::current_exception(), what);
     }
 }
+
+// One pass over a tick list in registration order, up to the components registered before
+// it began; an entry put before the one visited moves it on, and the pass finds its place
+// again by serial.
+template <typename List, typename Visit>
+void PassOver(List& list, uint64_t passLimit, Visit&& visit)
+{
+    for (size_t i = 0; i < list.items.size();)
+    {
+        const auto entry = list.items[i];
+        if (entry.serial >= passLimit)
+            break;
+        const uint64_t inserts = list.inserts;
+        visit(entry.component);
+        i = list.inserts == inserts ? i + 1 : list.After(entry.serial);
+    }
+}
 } // namespace
 
 Engine::Engine()
@@ -105,6 +122,11 @@ void Engine::Frame(double realDelta)
     t.deltaTime = t.unscaledDeltaTime * t.timeScale;
     t.time += t.deltaTime;
 
+    // A press is judged against the placements a drawn last frame would have shown.
+    if (!_input.queue.empty() || _input.pointerHeld || !_input.touches.empty())
+        PrepareDraw();
+    _inFrame = true;
+    _drawPrepared = false;
     _pointer.Route();
 
     // Components registered during the pass get their first Update next frame. The pass visits
@@ -156,13 +178,7 @@ void Engine::Frame(double realDelta)
 
     _routines.ResumeDue();
 
-    for (size_t i = 0; i < _lateUpdaters.items.size();)
-    {
-        const TickList::Entry entry = _lateUpdaters.items[i];
-        if (entry.serial >= passLimit)
-            break;
-        Component* c = entry.component;
-        const uint64_t inserts = _lateUpdaters.inserts;
+    PassOver(_lateUpdaters, passLimit, [](Component* c) {
         if (c != nullptr && c->_started && c->Ticking())
         {
             try
@@ -174,12 +190,12 @@ void Engine::Frame(double realDelta)
                 LogException(std::current_exception(), "LateUpdate");
             }
         }
-        i = _lateUpdaters.inserts == inserts ? i + 1 : _lateUpdaters.After(entry.serial);
-    }
+    });
 
     _routines.ResumeEndOfFrame();
     FlushDestroyed();
     RenderFrame();
+    _inFrame = false;
 
     std::fill(std::begin(_input.keyDown), std::end(_input.keyDown), false);
     _input.pressCountAtFrameEnd = _input.pressCount;
@@ -297,12 +313,15 @@ void Engine::EnterTickLists(Component* c)
         _updaters.Add(c);
     if (c->_hasLateUpdate)
         _lateUpdaters.Add(c);
+    if (c->_hasPrepareDraw)
+        _drawPreparers.Add(c);
 }
 
 void Engine::LeaveTickLists(const Component* c)
 {
     _updaters.Remove(c);
     _lateUpdaters.Remove(c);
+    _drawPreparers.Remove(c);
 }
 
 void Engine::RegisterComponent(Component* c)
@@ -471,6 +490,7 @@ void Engine::FlushDestroyed()
     _components.Compact(&Component::_slot);
     _updaters.Compact();
     _lateUpdaters.Compact();
+    _drawPreparers.Compact();
 
     // Unloaded scenes go once their objects are gone.
     std::erase_if(_scenes, [this](const std::unique_ptr<Scene>& s) {
@@ -681,9 +701,42 @@ void Engine::RenderTree(GameObject& object, RenderBackend& backend)
         RenderTree(*object.GetChild(i), backend);
 }
 
+void Engine::PrepareDraw()
+{
+    if (_inFrame || _drawPrepared)
+        return;
+    RunPrepareDraw();
+}
+
+void Engine::RunPrepareDraw()
+{
+    _drawPrepared = true;
+    // Two passes in registration order; a component enabled meanwhile waits for the next
+    // preparation, as one enabled during an Update pass waits for the next frame's.
+    const uint64_t passLimit = _nextSerial;
+    for (const bool late : {false, true})
+        PassOver(_drawPreparers, passLimit, [late](Component* c) {
+            if (c == nullptr || !c->Ticking())
+                return;
+            try
+            {
+                if (late)
+                    c->LatePrepareDraw();
+                else
+                    c->PrepareDraw();
+            }
+            catch (...)
+            {
+                LogException(std::current_exception(), late ? "LatePrepareDraw" : "PrepareDraw");
+            }
+        });
+}
+
 void Engine::RenderFrame()
 {
     RenderBackend& r = *_renderer;
+    if (r.DrawsFrames() && !_drawPrepared)
+        RunPrepareDraw();
     r.BeginFrame(Color(0.08f, 0.08f, 0.1f, 1.0f));
     if (_renderPass)
     {

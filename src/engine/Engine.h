@@ -55,7 +55,8 @@ size_t LocalSlot()
 ///   6. end-of-frame routines;
 ///   7. destruction of what was destroyed during the frame (OnDisable, OnDestroy, then
 ///      the objects go; Refs to them read null from here on);
-///   8. render.
+///   8. render: when the backend draws the frame, PrepareDraw and then LatePrepareDraw of
+///      every active, enabled component that has one come first (see PrepareDraw below).
 /// Objects destroyed during a frame are skipped by the later passes of that frame.
 class Engine
 {
@@ -130,6 +131,12 @@ public:
     RoutineScheduler& Routines() { return _routines; }
 
     // Rendering --------------------------------------------------------------------------
+    /// Brings what only the picture uses up to date (Component::PrepareDraw) for a reader of
+    /// placements between frames (a screen check, a script finding what to tap); nothing when
+    /// that already ran since the last frame, or while a frame runs (its own render step
+    /// prepares it when it is drawn). Also run before the input of a frame is routed, so that
+    /// a press meets what a drawn frame would have shown.
+    void PrepareDraw();
     /// The render backend; the engine starts with a headless one.
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& Renderer() { return *_renderer; }
@@ -258,6 +265,10 @@ private:
     };
     TickList _updaters;     // not started yet, or with an Update
     TickList _lateUpdaters; // with a LateUpdate
+    TickList _drawPreparers; // with a PrepareDraw or a LatePrepareDraw
+    bool _inFrame = false;      // from the frame's start to the end of its render step
+    bool _drawPrepared = false; // the preparers ran since the last frame's passes
+    void RunPrepareDraw();
     uint64_t _nextSerial = 1;
     /// Puts an active and enabled component in the lists of the passes it takes part in.
     void EnterTickLists(Component* c);

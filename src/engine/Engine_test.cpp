@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
+#include "engine/HeadlessBackend.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -740,6 +741,80 @@ TEST_F(EngineFrameTest, ComponentsWithoutAnUpdateStartInCreationOrderAmongThoseW
     EXPECT_EQ(trace, (Trace{"c.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate", "a.OnDisable", "a.OnDestroy",
                             "c.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}))
         << "a destroyed component leaves both passes";
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine
+{
+namespace
+{
+
+/// Writes its preparation hooks into a shared trace.
+class Preparer : public Component
+{
+public:
+    Preparer(Trace* trace, std::string tag) : _trace(trace), _tag(std::move(tag)) {}
+
+protected:
+    void PrepareDraw() override { _trace->push_back(_tag + ".PrepareDraw"); }
+    void LatePrepareDraw() override { _trace->push_back(_tag + ".LatePrepareDraw"); }
+
+private:
+    Trace* _trace;
+    std::string _tag;
+};
+
+class EarlyOnly : public Component
+{
+public:
+    explicit EarlyOnly(Trace* trace) : _trace(trace) {}
+
+protected:
+    void PrepareDraw() override { _trace->push_back("early.PrepareDraw"); }
+
+private:
+    Trace* _trace;
+};
+
+TEST_F(EngineFrameTest, DrawPreparationRunsBeforeEachDrawnFrameAndWhenReadBetweenFrames)
+{
+    auto& headless = dynamic_cast<HeadlessBackend&>(engine->Renderer());
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Preparer>(&trace, "a");
+    o->AddComponent<EarlyOnly>(&trace);
+    o->AddComponent<Preparer>(&trace, "b");
+    o->AddComponent<Preparer>(&trace, "off")->SetEnabled(false);
+    const Trace once{"a.PrepareDraw", "early.PrepareDraw", "b.PrepareDraw", "a.LatePrepareDraw",
+                     "b.LatePrepareDraw"};
+
+    RunFrames(2);
+    Trace twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(trace, twice) << "every drawn frame, early ones first";
+
+    headless.SetCountDraws(false);
+    trace.clear();
+    RunFrames(3);
+    EXPECT_TRUE(trace.empty()) << "a frame nothing draws prepares nothing";
+    engine->PrepareDraw();
+    engine->PrepareDraw();
+    EXPECT_EQ(trace, once) << "a reader between frames prepares the last frame once";
+
+    trace.clear();
+    RunFrames(1);
+    Input::PushPointerDown({10.0f, 10.0f});
+    RunFrames(1);
+    EXPECT_EQ(trace, once) << "a press meets the placements of the frame before it";
+    Input::PushPointerUp({10.0f, 10.0f});
+    RunFrames(1);
+
+    trace.clear();
+    GameObject::Destroy(o);
+    RunFrames(1);
+    engine->PrepareDraw();
+    EXPECT_TRUE(trace.empty()) << "a destroyed component is prepared no more";
 }
 
 } // namespace

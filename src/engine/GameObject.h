@@ -94,6 +94,7 @@ public:
         T* raw = owned.get();
         raw->_hasUpdate = Component::HasUpdate<T>();
         raw->_hasLateUpdate = Component::HasLateUpdate<T>();
+        raw->_hasPrepareDraw = Component::HasPrepareDraw<T>();
         Attach(std::move(owned));
         return raw;
     }

@@ -266,6 +266,8 @@ std::string ScreenLint::PathOf(const GameObject& object)
 
 LintReport ScreenLint::Check(const LintOptions& options)
 {
+    // The screen as a drawn frame shows it, also after frames nothing drew.
+    UiSystem::UpdateLayout();
     LintReport report;
     std::vector<Node> nodes;
     for (Canvas* canvas : UiSystem::RootCanvases())

@@ -491,6 +491,8 @@ void UiSystem::UpdateLayout()
     Engine* e = Engine::Current();
     if (e == nullptr)
         return;
+    // Read between frames, the placements include what only a drawn frame would have moved.
+    e->PrepareDraw();
     const std::vector<SortedCanvas> canvases = SortedCanvases(*e);
     const Registry& registry = e->Local<Registry>();
     for (const SortedCanvas& entry : canvases)

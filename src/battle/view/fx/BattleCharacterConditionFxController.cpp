@@ -74,10 +74,14 @@ void BattleCharacterConditionFxController::LateUpdate()
     if (character == nullptr)
         return;
     if (!_characterTransform)
-    {
         _characterTransform = character->CharacterTransform();
+}
+
+void BattleCharacterConditionFxController::PrepareDraw()
+{
+    BattleCharacter* character = _character.Get();
+    if (character == nullptr || !_characterTransform)
         return;
-    }
     auto* spine = dynamic_cast<BattleCharacterSpine*>(character);
     if (spine == nullptr)
         return;

@@ -52,6 +52,8 @@ protected:
     void AddMessageListener() override;
     void OnDestroyImpl() override;
     void LateUpdate() override;
+    /// The body and head anchors on their bones, as drawn.
+    void PrepareDraw() override;
 
 private:
     struct Follower

@@ -113,6 +113,9 @@ void BattleCharacterInfoBarController::SortBars()
     std::erase_if(_infoBarList, [](const engine::Ref<UIBattleCharacterInfoBar>& bar) {
         return !bar || bar->GameObject().IsDestroyPending();
     });
+    // By depth over the heads where they are now, also after frames nothing drew.
+    for (const auto& bar : _infoBarList)
+        bar->FollowHead();
     std::stable_sort(_infoBarList.begin(), _infoBarList.end(),
                      [](const engine::Ref<UIBattleCharacterInfoBar>& a, const engine::Ref<UIBattleCharacterInfoBar>& b) {
                          return a->GameObject().Transform().Position().z < b->GameObject().Transform().Position().z;
@@ -122,11 +125,7 @@ void BattleCharacterInfoBarController::SortBars()
         bar->GameObject().SetAsFirstSibling();
 }
 
-void BattleCharacterInfoBarController::LateUpdate()
-{
-    MessageListener::LateUpdate();
-    StackBars();
-}
+void BattleCharacterInfoBarController::PrepareDraw() { StackBars(); }
 
 void BattleCharacterInfoBarController::StackBars()
 {

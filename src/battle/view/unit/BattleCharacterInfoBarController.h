@@ -39,7 +39,8 @@ public:
 protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
-    void LateUpdate() override;
+    /// The bars stacked clear of each other, as drawn.
+    void PrepareDraw() override;
 
 private:
     void StackBars();

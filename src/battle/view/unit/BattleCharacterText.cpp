@@ -59,12 +59,16 @@ void BattleCharacterText::SetLift(float lift)
     GameObject().Transform().SetPosition({_anchor.x, _anchor.y + lift, _anchor.z});
 }
 
+void BattleCharacterText::PrepareDraw()
+{
+    if (_enable && Trace)
+        Place();
+}
+
 void BattleCharacterText::LateUpdate()
 {
     if (!_enable)
         return;
-    if (Trace)
-        Place();
     engine::skeleton::Animator* animation = Animation.Get();
     if (animation != nullptr && animation->GetCurrentAnimatorStateInfo().normalizedTime < 1.0f)
         return;

@@ -56,6 +56,8 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    /// A text that traces its unit follows it, as drawn.
+    void PrepareDraw() override;
 
 private:
     void Place();

@@ -40,26 +40,16 @@ void BattleCharacterTextController::AwakeImpl()
     _pool = GameObject().GetComponent<ObjectSpawnPool>();
 }
 
-void BattleCharacterTextController::OnEnable()
-{
-    MessageListener::OnEnable();
-    // A routine ends when its object is deactivated: each activation starts it again.
-    StartRoutine(KeepClear());
-}
+void BattleCharacterTextController::LatePrepareDraw() { Layout(); }
 
-engine::Routine BattleCharacterTextController::KeepClear()
+void BattleCharacterTextController::Prune()
 {
-    // After every frame's updates, when the bars have followed their units and stacked.
-    for (;;)
-    {
-        co_await engine::EndOfFrame();
-        Layout();
-    }
+    std::erase_if(_shown, [](const engine::Ref<BattleCharacterText>& text) { return !text || !text->Enabled(); });
 }
 
 void BattleCharacterTextController::Layout()
 {
-    std::erase_if(_shown, [](const engine::Ref<BattleCharacterText>& text) { return !text || !text->Enabled(); });
+    Prune();
     std::vector<InfoBarStack::Box> taken;
     if (BattleCharacterInfoBarController* bars = InfoBars.Get())
         for (UIBattleCharacterInfoBar* bar : bars->InfoBars())
@@ -161,6 +151,10 @@ engine::Routine BattleCharacterTextController::ShowAfter(engine::Ref<engine::Gam
     BattleCharacterText* shown = object != nullptr ? object->GetComponent<BattleCharacterText>() : nullptr;
     if (shown != nullptr && unit && !unit->GameObject().IsDestroyPending())
     {
+        // A pooled text shown again comes after the others, once, as when the layout of
+        // every frame had dropped it at its end.
+        Prune();
+        std::erase_if(_shown, [shown](const engine::Ref<BattleCharacterText>& text) { return text.Get() == shown; });
         shown->Set(type, unit.Get(), label, _pool.Get());
         _shown.emplace_back(shown);
     }

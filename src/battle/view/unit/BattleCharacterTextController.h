@@ -49,14 +49,17 @@ public:
 
 protected:
     void AwakeImpl() override;
-    void OnEnable() override;
     void AddMessageListener() override;
     void Update() override;
+    /// The texts shown lifted clear of the bars and of each other, once the bars and the
+    /// texts that trace their units were placed.
+    void LatePrepareDraw() override;
 
 private:
     void Release(BattleCharacter* unit, Type_Text type, const std::string& text, float delay);
-    engine::Routine KeepClear();
     void Layout();
+    /// Drops the texts no longer shown.
+    void Prune();
     engine::Routine ShowAfter(engine::Ref<engine::GameObject> text, engine::Ref<BattleCharacter> unit,
                               Type_Text type, std::string label, float delay);
 

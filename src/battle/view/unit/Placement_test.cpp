@@ -16,11 +16,13 @@
 #include "core/EnumName.h"
 #include "game/ObjectSpawnPool.h"
 #include "engine/Camera.h"
+#include "engine/HeadlessBackend.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace
 {
@@ -83,6 +85,9 @@ protected:
         }
         return shown;
     }
+
+    /// Shows texts on two heroines side by side and checks that none covers another or a bar.
+    void KeepClearOfEachOtherAndOfTheBars(bool drawEveryFrame);
 
     ObjectSpawnPool* pool = nullptr;
     BattleCharacterTextController* controller = nullptr;
@@ -256,9 +261,21 @@ ScreenBox PieceOf(const GameObject& piece)
 
 // Two heroines a formation's step apart, each given a condition and a damage number at once,
 // then a second condition while the first still shows: no text is drawn over another or over
-// a bar's level or health, and a unit's names stand above its own bar.
+// a bar's level or health, and a unit's names stand above its own bar. Drawn every frame, or
+// after frames nothing drew, read as a screen check reads them between frames.
 TEST_F(TextTest, TextsShownTogetherKeepClearOfEachOtherAndOfTheBars)
 {
+    KeepClearOfEachOtherAndOfTheBars(true);
+}
+
+TEST_F(TextTest, TextsAndBarsReadAfterUndrawnFramesAreWhereADrawnFrameShowsThem)
+{
+    KeepClearOfEachOtherAndOfTheBars(false);
+}
+
+void TextTest::KeepClearOfEachOtherAndOfTheBars(bool drawEveryFrame)
+{
+    dynamic_cast<engine::HeadlessBackend&>(engine->Renderer()).SetCountDraws(drawEveryFrame);
     engine::Camera* camera = nullptr;
     GameObject* view = InstallHud(camera);
     BattleCharacter* left = Heroine();
@@ -280,6 +297,7 @@ TEST_F(TextTest, TextsShownTogetherKeepClearOfEachOtherAndOfTheBars)
     Request(left, T::Condition, "Attack Up");
 
     const auto check = [&](size_t expectedTexts) {
+        engine::ui::UiSystem::UpdateLayout();
         std::vector<BattleCharacterText*> shown;
         EachBelow(*view, [&](GameObject& o) {
             if (auto* text = o.GetComponent<BattleCharacterText>(); text && text->Enabled())

@@ -149,7 +149,6 @@ void UIBattleCharacterInfoBar::LateUpdate()
     BattleCharacter* unit = _character.Get();
     if (unit == nullptr)
         return;
-    FollowHead();
     if (unit->IsDead)
     {
         if (UIBattleHpBar* bar = _currentHpBar.Get())
@@ -165,6 +164,8 @@ void UIBattleCharacterInfoBar::LateUpdate()
     }
     LateUpdateImpl();
 }
+
+void UIBattleCharacterInfoBar::PrepareDraw() { FollowHead(); }
 
 void UIBattleCharacterInfoBar::ShowBar()
 {

@@ -32,6 +32,8 @@ class Text;
 class UIBattleCharacterInfoBar : public MessageListener
 {
 public:
+    /// Places the bar over its unit's head (each drawn frame does).
+    void FollowHead();
     /// Puts `element` where the battle camera shows the world point `world`: a UI element at
     /// that screen point, its depth the point's (which orders the bars); outside a UI tree, or
     /// with no camera, at the point itself. The floating texts are placed the same way.
@@ -70,6 +72,8 @@ protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
     void LateUpdate() override;
+    /// Over its unit's head, as drawn.
+    void PrepareDraw() override;
 
     virtual void SetCharacterImpl(BattleCharacter* /*character*/) {}
     virtual void ConditionAppyImpl(const std::shared_ptr<CharacterCondition_Base>& /*condition*/) {}
@@ -99,7 +103,6 @@ private:
     void ConditionUnapplied(const std::shared_ptr<CharacterCondition_Base>& condition);
     void ChangedAwakePoint(const engine::Payload& data);
     bool IsBoundMonster() const;
-    void FollowHead();
 
     int32_t _checkHP = 0;
     std::vector<std::shared_ptr<Data_Card>> _selectionCards;
