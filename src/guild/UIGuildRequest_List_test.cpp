@@ -227,16 +227,7 @@ TEST_F(GuildRequestTest, TheCoinPopupTakesTheTapsMeantForTheRequestScreenUnderIt
     RunFrames(6);
     auto* popup = Find<UIUseGuildCoin_Popup>();
     ASSERT_NE(popup, nullptr);
-    const engine::GameObject& root = popup->GameObject();
-    const auto* backdrop = root.GetComponent<engine::ui::Image>();
-    ASSERT_NE(backdrop, nullptr);
-    EXPECT_GT(backdrop->Alpha(), 0.0f) << "the screen below is dimmed";
-    for (const engine::Vector2 at : {startCentre, engine::Vector2{100, 360}, engine::Vector2{60, 690}})
-    {
-        const engine::GameObject* hit = engine::Input::Raycast(at);
-        ASSERT_NE(hit, nullptr);
-        EXPECT_TRUE(hit == &root || hit->IsChildOf(&root)) << hit->Name();
-    }
+    ExpectDimsAndTakesTapsAt(popup->GameObject(), {startCentre, {100, 360}, {60, 690}});
 }
 
 } // namespace
