@@ -53,4 +53,17 @@ double AgainstBaseline(benchmark::State& state, engine::Engine& engine, double b
     return mean;
 }
 
+/// AgainstBaseline for a case of a benchmark run at several sizes: the case whose size
+/// (`state.range(0)`) is `baselineSize` runs first, unrated, and stores its mean in
+/// `baseline`; each later case reports its mean over that one as `ratio`.
+template <class Body>
+void AgainstSizeBaseline(benchmark::State& state, engine::Engine& engine, int64_t baselineSize, double& baseline,
+                         const char* ratio, Body body)
+{
+    const bool isBaseline = state.range(0) == baselineSize;
+    const double mean = AgainstBaseline(state, engine, isBaseline ? 0.0 : baseline, ratio, body);
+    if (isBaseline)
+        baseline = mean;
+}
+
 } // namespace screen_bench

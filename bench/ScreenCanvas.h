@@ -1,11 +1,14 @@
 #pragma once
 // Benchmark support for whole screens: the client's canvas over a headless engine.
 
+#include <string>
+
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
@@ -26,6 +29,16 @@ inline engine::GameObject* OpenCanvas(engine::Engine& engine)
     canvas->AddComponent<engine::ui::Canvas>();
     canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
     return canvas;
+}
+
+/// The screen of template "UI/`name`" built on `canvas`, two frames on: its component `T`
+/// (null when the template has none).
+template <class T> T* OpenScreen(engine::Engine& engine, engine::GameObject* canvas, const std::string& name)
+{
+    engine::GameObject* screen = engine::Templates::Instantiate("UI/" + name, canvas);
+    T* component = screen ? screen->GetComponentInChildren<T>(true) : nullptr;
+    engine.RunFrames(2, 1.0 / 60.0);
+    return component;
 }
 
 } // namespace screen_bench

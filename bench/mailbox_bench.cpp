@@ -16,7 +16,6 @@
 #include "ScreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "missions/MissionTemplates.h"
 #include "missions/UIMailMessageList.h"
 #include "missions/UIMailWindow.h"
@@ -60,10 +59,7 @@ struct Mailbox
         engine::GameObject* canvas = screen_bench::OpenCanvas(*engine);
         RegisterCommonWidgetTemplates();
         RegisterMissionTemplates();
-        engine::GameObject* popup =
-            engine::Templates::Instantiate("UI/" + std::string(UIMailWindow::PopupName), canvas);
-        list = popup->GetComponentInChildren<UIMailMessageList>(true);
-        engine->RunFrames(2, 1.0 / 60.0);
+        list = screen_bench::OpenScreen<UIMailMessageList>(*engine, canvas, UIMailWindow::PopupName);
         list->SetList(Gifts(mails));
         engine->RunFrames(2, 1.0 / 60.0);
     }
@@ -72,10 +68,7 @@ struct Mailbox
 /// Times `body` against the baseline count's mean, which runs first and stores it.
 template <class Body> void Measure(benchmark::State& state, engine::Engine& engine, double& baseline, Body body)
 {
-    const bool isBaseline = state.range(0) == Baseline;
-    const double mean = screen_bench::AgainstBaseline(state, engine, isBaseline ? 0.0 : baseline, "ratio", body);
-    if (isBaseline)
-        baseline = mean;
+    screen_bench::AgainstSizeBaseline(state, engine, Baseline, baseline, "ratio", body);
 }
 
 void BM_MailboxAtRest(benchmark::State& state)

@@ -3,6 +3,7 @@
 // read as their keys, the window stack, a recorder of what the screens send, and guild
 // records built from a short description.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "guild/GuildTemplates.h"
 #include "model/Data_Guild.h"
@@ -211,6 +214,20 @@ protected:
             if (m.id == MessageID::Call_UI_MessageAfterPush)
                 out.push_back(m.data.As<Msg_DeliveryData>());
         return out;
+    }
+    /// A popup smaller than the screen under it dims that screen and takes every tap at `at`
+    /// (points of the screen below, off the popup's frame).
+    static void ExpectDimsAndTakesTapsAt(const engine::GameObject& popup, std::initializer_list<engine::Vector2> at)
+    {
+        const auto* backdrop = popup.GetComponent<engine::ui::Image>();
+        ASSERT_NE(backdrop, nullptr) << "no backdrop";
+        EXPECT_GT(backdrop->Alpha(), 0.0f) << "the screen below is dimmed";
+        for (const engine::Vector2 point : at)
+        {
+            const engine::GameObject* hit = engine::Input::Raycast(point);
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == &popup || hit->IsChildOf(&popup)) << hit->Name();
+        }
     }
     /// The arguments of a guild call as JSON, for comparing.
     static std::string Arguments(const Network::GuildPacket_Base& packet)

@@ -276,6 +276,9 @@ void BuildUseRaidCoin(GameObject& root)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {560, 360});
+    // Smaller than the ready screen that pushes it: a dimmed backdrop over that screen takes
+    // the taps meant for it (its start, its stage list) and sets the popup apart.
+    Fill(&root, Theme::Dim, true);
     auto* popup = root.AddComponent<UIGuild_UseRaidCoin>();
     popup->Title = title;
     popup->Text = text;

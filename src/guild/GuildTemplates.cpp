@@ -391,6 +391,9 @@ void BuildRequest(GameObject& root)
 void BuildUseGuildCoin(GameObject& root)
 {
     GameObject* frame = GuildDialog(root, {560, 320}, "ui_guild_request", "ui_use_guildcoin").first;
+    // Smaller than the request screen that pushes it: a dimmed backdrop over that screen takes
+    // the taps meant for it (its start, its list) and sets the popup apart.
+    Fill(&root, Theme::Dim, true);
     auto* popup = root.AddComponent<UIUseGuildCoin_Popup>();
     popup->Button_Close = ui_template::CloseButton(frame);
     GameObject* cost = Placed("Cost", frame, {0.5f, 0}, {0, 100}, {220, 44});

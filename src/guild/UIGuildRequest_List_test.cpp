@@ -9,8 +9,10 @@
 
 #include "analytics/GameAnalyticsManager.h"
 #include "game/GameDefine.h"
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildFixture.h"
 #include "model/Data_Stage.h"
@@ -205,6 +207,27 @@ TEST_F(GuildRequestTest, OneStartAtATimeUntilItIsRefusedOrTheCoinPopupCloses)
     EXPECT_TRUE(list->StageReady());
     Post(M::Event_UI_Hide, std::string("UIUseGuildCoin"));
     EXPECT_FALSE(list->StageReady());
+}
+
+// The coin popup is smaller than the request screen that pushes it: a dimmed backdrop over
+// that screen takes the taps meant for it (the ready panel's start, the stage list, the back
+// button) and sets the popup apart.
+TEST_F(GuildRequestTest, TheCoinPopupTakesTheTapsMeantForTheRequestScreenUnderIt)
+{
+    player->SetDailyPlayGuildStage(3);
+    player->SetGuildCoin(100);
+    UIGuildRequest_List* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* start = &list->ReadyBattle->StartButton->GameObject();
+    const engine::Vector2 startCentre = engine::ui::RectTransform::Of(*start).CachedScreenRect().Center();
+    const engine::GameObject* before = engine::Input::Raycast(startCentre);
+    ASSERT_TRUE(before != nullptr && (before == start || before->IsChildOf(start)));
+
+    Post(M::Event_ReadyBattle_StartBattle);
+    RunFrames(6);
+    auto* popup = Find<UIUseGuildCoin_Popup>();
+    ASSERT_NE(popup, nullptr);
+    ExpectDimsAndTakesTapsAt(popup->GameObject(), {startCentre, {100, 360}, {60, 690}});
 }
 
 } // namespace

@@ -305,6 +305,9 @@ TEST_F(RaidReadyTest, TheCostPopupStartsOnYesAndChangesNothingOnNo)
     RunFrames(4);
     auto* popup = Find<UIGuild_UseRaidCoin>();
     ASSERT_NE(popup, nullptr);
+    // Smaller than the ready screen: it dims it and takes the taps meant for its start, its
+    // stage list and its back button.
+    ExpectDimsAndTakesTapsAt(popup->GameObject(), {{1120, 60}, {100, 360}, {60, 690}});
     EXPECT_EQ(TextOf(popup->Text), "pay 1?");
     EXPECT_EQ(TextOf(popup->Value), "1");
     EXPECT_EQ(TextOf(popup->YesText), "ui_ok");

@@ -79,15 +79,17 @@ void NextButtonOn(GameObject* o)
 }
 
 // A step that moves on at a tap anywhere, with a small prompt at the bottom right.
-void TapAnywhere(GameObject* tutorials, const char* name)
+GameObject* TapAnywhere(GameObject* tutorials, const char* name)
 {
     GameObject* step = Stretched(name, tutorials);
     Fill(step, TutorialClear, true);
     NextButtonOn(step);
     // Under the guide's bubble, in the strip at the screen's foot: higher up at the right it
-    // covered the lobby's banner and the world button.
+    // covered the lobby's banner and the world button. Where a battle's hand takes the foot,
+    // the overlay lifts it clear.
     GameObject* prompt = Placed("Prompt", step, {0.5f, 0.0f}, {0, 2}, {400, 32});
     Label(prompt, "Text", 20, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_tap"));
+    return prompt;
 }
 
 // A step that highlights one spot of the screen below and moves on when it is touched.
@@ -161,7 +163,7 @@ void BuildTutorial(GameObject& root)
 
     GameObject* tutorials = Stretched("Tutorials", &root);
     overlay->Tutorials = tutorials;
-    TapAnywhere(tutorials, "Guide_Next");
+    overlay->TapPrompt = TapAnywhere(tutorials, "Guide_Next");
     HoldButton(tutorials, "Guide_Detail");
     PressButton(tutorials, "Guide_Press");
     // The spots of the screens the tutorial rows point at, placed as those screens place them.

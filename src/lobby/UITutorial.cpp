@@ -103,9 +103,9 @@ void UITutorial::Prepare()
         for (const auto& guide : *parts)
             if (const RectTransform* rect = guide ? RectTransform::Find(*guide) : nullptr)
                 _homes.push_back({guide, rect->AnchoredPosition()});
-    for (const auto* bubble : {&LeftSpeech, &RightSpeech})
-        if (const RectTransform* rect = *bubble ? RectTransform::Find(**bubble) : nullptr)
-            _homes.push_back({*bubble, rect->AnchoredPosition()});
+    for (const auto* part : {&LeftSpeech, &RightSpeech, &TapPrompt})
+        if (const RectTransform* rect = *part ? RectTransform::Find(**part) : nullptr)
+            _homes.push_back({*part, rect->AnchoredPosition()});
 }
 
 void UITutorial::Update()
@@ -146,9 +146,9 @@ void UITutorial::KeepClearOf()
     if (screen == nullptr)
         return;
     const Rect whole = screen->ScreenRect();
-    const auto covered = [&areas](const Rect& at) {
+    const auto covered = [](const std::vector<Rect>& around, const Rect& at) {
         std::optional<Rect> met;
-        for (const Rect& area : areas)
+        for (const Rect& area : around)
             if (HasArea(engine::Intersect(at, area)))
                 met = met ? Union(*met, area) : area;
         return met;
@@ -165,20 +165,18 @@ void UITutorial::KeepClearOf()
         const RectTransform& rect = RectTransform::Of(o);
         return rect.SizeDelta().y > 0.0f ? ClearGap * rect.ScreenRect().height / rect.SizeDelta().y : ClearGap;
     };
-
-    // The bubble climbs above what it covers, step by step while it meets more; where it would
+    // A part climbs above what it covers, step by step while it meets more; where it would
     // leave the screen's top it stays at its place.
-    for (const auto* bubble : {&LeftSpeech, &RightSpeech})
-    {
-        engine::GameObject* o = bubble->Get();
+    const auto climb = [&](const engine::Ref<engine::GameObject>& part, const std::vector<Rect>& around) {
+        engine::GameObject* o = part.Get();
         if (o == nullptr || !o->ActiveInHierarchy())
-            continue;
+            return;
         const Rect home = RectTransform::Of(*o).ScreenRect();
         Rect at = home;
         bool fits = true;
-        for (size_t i = 0; i <= areas.size(); ++i)
+        for (size_t i = 0; i <= around.size(); ++i)
         {
-            const std::optional<Rect> met = covered(at);
+            const std::optional<Rect> met = covered(around, at);
             if (!met)
                 break;
             at.y = met->y + met->height + gapOf(*o);
@@ -186,9 +184,18 @@ void UITutorial::KeepClearOf()
             if (!fits)
                 break;
         }
-        if (fits && at.y != home.y && !covered(at))
+        if (fits && at.y != home.y && !covered(around, at))
             move(*o, 0.0f, at.y - home.y);
-    }
+    };
+
+    climb(LeftSpeech, areas);
+    climb(RightSpeech, areas);
+    // The tap prompt keeps clear of the bubble too, wherever the bubble now stands.
+    std::vector<Rect> promptAround = areas;
+    for (const auto* bubble : {&LeftSpeech, &RightSpeech})
+        if (*bubble && (*bubble)->ActiveInHierarchy())
+            promptAround.push_back(RectTransform::Of(**bubble).ScreenRect());
+    climb(TapPrompt, promptAround);
     // The guide steps aside, towards the edge she stands at, and peeks in past what she
     // covers; where too little of her would be left on screen she stays at her place.
     for (const auto* guides : {&LeftGuides, &RightGuides})
@@ -198,7 +205,7 @@ void UITutorial::KeepClearOf()
             if (o == nullptr || !o->ActiveInHierarchy())
                 continue;
             const Rect home = RectTransform::Of(*o).ScreenRect();
-            const std::optional<Rect> met = covered(home);
+            const std::optional<Rect> met = covered(areas, home);
             if (!met)
                 continue;
             const float x = guides == &LeftGuides ? met->x - gapOf(*o) - home.width : met->x + met->width + gapOf(*o);

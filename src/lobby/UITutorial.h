@@ -53,12 +53,16 @@ public:
     engine::Ref<engine::ui::Text> RightSpeechText;
     /// Hidden at every step.
     engine::Ref<engine::GameObject> NextButton;
+    /// The "tap to continue" line of the step that moves on at a tap anywhere; it sits at the
+    /// screen's foot, and climbs above what a step points at and above the bubble when the
+    /// foot is taken (KeepClearOf).
+    engine::Ref<engine::GameObject> TapPrompt;
     /// One child per step object, named as the rows' `guide_ui`, and the black cover.
     engine::Ref<engine::GameObject> Tutorials;
     /// Controls of the screens below that a step points at wherever they show, such as a
     /// battle's hand: a path whose first name is an active object of any loaded scene. While
-    /// one shows, as while the step's own highlighted spot shows, the bubble and the guide
-    /// stand clear of it (KeepClearOf).
+    /// one shows, as while the step's own highlighted spot shows, the bubble, the guide and
+    /// the tap prompt stand clear of it (KeepClearOf).
     std::vector<std::string> KeepClear;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
@@ -85,9 +89,9 @@ private:
     /// Takes the black cover and hides every part, once, before the first step shows.
     void Prepare();
     void ShowBlack(bool show);
-    /// Puts the shown bubble and guide back at their places, then moves them off what the
-    /// step points at when they cover it: the bubble up to stand just above it, the guide
-    /// aside to its nearer screen edge. The controls move as a screen deals or lays them out,
+    /// Puts the shown bubble, guide and tap prompt back at their places, then moves them off
+    /// what the step points at when they cover it: the bubble up to stand just above it, the
+    /// guide aside to its nearer screen edge, the prompt up above it and the bubble. The controls move as a screen deals or lays them out,
     /// so this runs every frame a step shows.
     void KeepClearOf();
 

@@ -57,6 +57,27 @@ protected:
 
     static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->ActiveInHierarchy(); }
     engine::GameObject* Step(const char* path) const { return overlay->Tutorials->Find(path); }
+    // A hand at the screen's foot that the overlay keeps clear of: its root without a size,
+    // its cards laid out from it over TestHandArea.
+    static constexpr engine::Rect TestHandArea{280, 12, 720, 120};
+    engine::GameObject* DealTestHand()
+    {
+        engine::GameObject* hand = Box("TestHand", nullptr, {0, 0, 1280, 720});
+        engine::GameObject* cards = Box("Cards", hand, {0, 0, 0, 0});
+        Box("Card0", cards, {280, 12, 90, 120});
+        Box("Card1", cards, {910, 12, 90, 120});
+        overlay->KeepClear = {"TestHand/Cards"};
+        return hand;
+    }
+    static engine::Rect ScreenRectOf(const engine::Ref<engine::GameObject>& o)
+    {
+        return engine::ui::RectTransform::Of(*o).ScreenRect();
+    }
+    static bool Meets(const engine::Rect& a, const engine::Rect& b)
+    {
+        const engine::Rect both = engine::Intersect(a, b);
+        return both.width > 0.0f && both.height > 0.0f;
+    }
 
     BusRecorder* recorder = nullptr;
     engine::GameObject* overlayObject = nullptr;
@@ -232,25 +253,13 @@ TEST_F(UITutorialTest, ThePressButtonReportsThePressWithoutATouch)
 TEST_F(UITutorialTest, TheBubbleAndGuideStandClearOfWhatTheStepPointsAt)
 {
     using engine::Rect;
-    const auto screenRect = [](const engine::Ref<engine::GameObject>& o) {
-        return engine::ui::RectTransform::Of(*o).ScreenRect();
-    };
-    const auto meets = [](const Rect& a, const Rect& b) {
-        const Rect both = engine::Intersect(a, b);
-        return both.width > 0.0f && both.height > 0.0f;
-    };
     Show(Row(1, "tutorial_a", "Guide_Next"));
-    const Rect bubbleHome = screenRect(overlay->LeftSpeech);
-    const Rect guideHome = screenRect(overlay->LeftGuides[0]);
-    const Rect rightGuideHome = screenRect(overlay->RightGuides[0]);
+    const Rect bubbleHome = ScreenRectOf(overlay->LeftSpeech);
+    const Rect guideHome = ScreenRectOf(overlay->LeftGuides[0]);
+    const Rect rightGuideHome = ScreenRectOf(overlay->RightGuides[0]);
 
-    // A hand at the screen's foot: its root without a size, its cards laid out from it.
-    engine::GameObject* hand = Box("TestHand", nullptr, {0, 0, 1280, 720});
-    engine::GameObject* cards = Box("Cards", hand, {0, 0, 0, 0});
-    Box("Card0", cards, {280, 12, 90, 120});
-    Box("Card1", cards, {910, 12, 90, 120});
-    overlay->KeepClear = {"TestHand/Cards"};
-    const Rect handArea{280, 12, 720, 120};
+    engine::GameObject* hand = DealTestHand();
+    const Rect handArea = TestHandArea;
 
     struct Case
     {
@@ -272,8 +281,8 @@ TEST_F(UITutorialTest, TheBubbleAndGuideStandClearOfWhatTheStepPointsAt)
         const bool right = c.guideType >= UITutorial::FirstRightGuide;
         const auto& bubble = right ? overlay->RightSpeech : overlay->LeftSpeech;
         const auto& guide = right ? overlay->RightGuides[0] : overlay->LeftGuides[0];
-        const Rect bubbleAt = screenRect(bubble);
-        const Rect guideAt = screenRect(guide);
+        const Rect bubbleAt = ScreenRectOf(bubble);
+        const Rect guideAt = ScreenRectOf(guide);
         if (!c.moved)
         {
             EXPECT_EQ(bubbleAt, bubbleHome);
@@ -283,8 +292,8 @@ TEST_F(UITutorialTest, TheBubbleAndGuideStandClearOfWhatTheStepPointsAt)
         Rect pointed = handArea;
         if (!c.handShown)
             pointed = engine::ui::RectTransform::Of(*Step(c.ui)->Find(UITutorial::HighlightName)).ScreenRect();
-        EXPECT_FALSE(meets(bubbleAt, pointed));
-        EXPECT_FALSE(meets(guideAt, pointed));
+        EXPECT_FALSE(Meets(bubbleAt, pointed));
+        EXPECT_FALSE(Meets(guideAt, pointed));
         // Raised to just above it, not anywhere; the guide only moved sideways.
         EXPECT_FLOAT_EQ(bubbleAt.y, pointed.y + pointed.height + UITutorial::ClearGap);
         EXPECT_EQ(bubbleAt.x, bubbleHome.x);
@@ -294,6 +303,41 @@ TEST_F(UITutorialTest, TheBubbleAndGuideStandClearOfWhatTheStepPointsAt)
     // Once the hand is gone again, both are back where they stood.
     hand->SetActive(false);
     Show(Row(1, "tutorial_a", "Guide_Next"));
-    EXPECT_EQ(screenRect(overlay->LeftSpeech), bubbleHome);
-    EXPECT_EQ(screenRect(overlay->LeftGuides[0]), guideHome);
+    EXPECT_EQ(ScreenRectOf(overlay->LeftSpeech), bubbleHome);
+    EXPECT_EQ(ScreenRectOf(overlay->LeftGuides[0]), guideHome);
+}
+
+// The tap step's prompt sits at the screen's foot; where a hand takes the foot it climbs above
+// the hand and above the bubble, which climbed too, on either side; with the foot free it is
+// back at its place.
+TEST_F(UITutorialTest, TheTapPromptStandsClearOfTheHandAndOfTheBubble)
+{
+    using engine::Rect;
+    ASSERT_TRUE(overlay->TapPrompt);
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    ASSERT_TRUE(Shown(overlay->TapPrompt));
+    const Rect promptHome = ScreenRectOf(overlay->TapPrompt);
+
+    engine::GameObject* hand = DealTestHand();
+    const Rect handArea = TestHandArea;
+    ASSERT_TRUE(Meets(promptHome, handArea));
+
+    for (int32_t guideType : {1, UITutorial::FirstRightGuide})
+    {
+        SCOPED_TRACE(guideType);
+        Show(Row(guideType, "tutorial_a", "Guide_Next"));
+        const auto& bubble = guideType >= UITutorial::FirstRightGuide ? overlay->RightSpeech : overlay->LeftSpeech;
+        const Rect promptAt = ScreenRectOf(overlay->TapPrompt);
+        const Rect bubbleAt = ScreenRectOf(bubble);
+        EXPECT_FALSE(Meets(promptAt, handArea));
+        EXPECT_FALSE(Meets(promptAt, bubbleAt));
+        // Just above the bubble, which stands just above the hand; still centred.
+        EXPECT_FLOAT_EQ(promptAt.y, bubbleAt.y + bubbleAt.height + UITutorial::ClearGap);
+        EXPECT_EQ(promptAt.x, promptHome.x);
+        // Still the text the player reads, on screen.
+        EXPECT_LE(promptAt.y + promptAt.height, 720.0f);
+    }
+    hand->SetActive(false);
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    EXPECT_EQ(ScreenRectOf(overlay->TapPrompt), promptHome);
 }
