@@ -2,8 +2,13 @@
 # folder and fails unless the run exits 0, the exported runtime files hold the two new rows
 # and the edited line, and the position file holds the place saved in the position window.
 #   cmake -DCLIENT=<game-client> -DDOCS=<sample documents folder> -DDATA=<work folder>
-#     -DSCRIPT=<ui script> -DCLIENT_ARGS="--config;<file>;--resources;<folder>" -P authoring_ui_demo_test.cmake
-file(REMOVE_RECURSE "${DATA}")
+#     -DSCRIPT=<ui script> -DLINT_DIR=<screen check record folder>
+#     -DCLIENT_ARGS="--config;<file>;--resources;<folder>" -P authoring_ui_demo_test.cmake
+# The screens the run checks are recorded in LINT_DIR, as every play-through's are, for the
+# e2e stage's summary and the contact sheet.
+file(REMOVE_RECURSE "${DATA}" "${LINT_DIR}")
+file(MAKE_DIRECTORY "${LINT_DIR}")
+set(ENV{GC_UI_LINT_DIR} "${LINT_DIR}")
 file(MAKE_DIRECTORY "${DATA}/docs")
 file(COPY "${DOCS}/" DESTINATION "${DATA}/docs")
 # The positions the position window reads: the sample folder has none, and a file written from

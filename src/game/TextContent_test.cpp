@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -170,6 +171,26 @@ TEST_F(TextContent, TextsNameWhatTheyLeadToInItsOwnWords)
                 EXPECT_NE(text.find(named), std::string::npos)
                     << EnumToString(language) << " " << c.key << ": \"" << text << "\" lacks \"" << named << "\"";
         }
+    }
+}
+
+// The English texts call the paid currency by its one name: the shop's sub-tab of its goods
+// reads as the currency does, and no text names it "comet" (a skill's name may have the word).
+TEST_F(TextContent, EnglishTextsCallPaidDiamondsByOneName)
+{
+    TextManager texts;
+    texts.ChangeLanguage(Language::EN, false);
+    EXPECT_EQ(texts.GetText("ui_shop_tab_comet"), texts.GetText("currency_name_cash_diamond"));
+    std::ifstream file(std::filesystem::path(GC_SOURCE_DIR) / "content/texts/String_EN.txt");
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number)
+    {
+        std::string lower = line;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        const size_t tab = lower.find('\t');
+        if (tab == std::string::npos || lower.starts_with("skill_name_"))
+            continue;
+        EXPECT_EQ(lower.find("comet", tab), std::string::npos) << "String_EN.txt:" << number << ": " << line;
     }
 }
 

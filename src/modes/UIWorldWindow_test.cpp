@@ -23,6 +23,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
 #include "tables/Table_Contents_open_info.h"
@@ -68,6 +69,7 @@ protected:
         GameDefine::Instance().ServerSettingUpdateTime = engine::Time::LocalNow();
         GameDefine::Instance().ServerDateTime_LastSync = now;
         UseTexts({{"KO", "world_name_1\tMeadow\nworld_limit_3\tClear world 2 first\nui_search_count\t{0}/{1}\n"
+                         "ui_searchpercent\tExplored\n"
                          "popup_msg_eventworld_limit\tClosed at {0}\nmaze_ui_season_start\tMaze in {0} min\n"
                          "content_limit_13\tReach level 25\ncontent_limit_20\tClear Ember Peak\n"}});
         RegisterModesTemplates();
@@ -191,6 +193,18 @@ TEST_F(WorldWindowTest, ASiteShowsItsWorldAndALockedOneExplainsItself)
     EXPECT_TRUE(first->Mark->Enabled()) << "faction 1";
     EXPECT_FALSE(Site(2)->Mark->Enabled()) << "faction 0 shows no mark";
     EXPECT_FALSE(Site(4)->GameObject().ActiveSelf()) << "a site without a world row is hidden";
+    // The exploration progress is the bare percentage beside its caption, on the open face's
+    // bottom row right of the level.
+    EXPECT_EQ(first->SearchPercent->GetText(), "0%");
+    engine::GameObject* caption = first->GameObject().Find("Enable/SearchPercentCaption/Text");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetComponent<engine::ui::Text>()->GetText(), "Explored");
+    const engine::Rect captionRect = engine::ui::RectTransform::Of(*caption).ScreenRect();
+    const engine::Rect percentRect = engine::ui::RectTransform::Of(first->SearchPercent->GameObject()).ScreenRect();
+    const engine::Rect levelRect = engine::ui::RectTransform::Of(first->Level[0]->GameObject()).ScreenRect();
+    EXPECT_LE(levelRect.x + levelRect.width, captionRect.x);
+    EXPECT_LE(captionRect.x + captionRect.width, percentRect.x);
+    EXPECT_EQ(captionRect.y, percentRect.y);
 
     Site(3)->OnClickLock();
     RunFrames(1);

@@ -76,7 +76,7 @@ GameObject* SiteFace(const char* name, GameObject* site, UIWorld_Site* component
     // The name keeps clear of the faction mark in the top-right corner, on one line: the
     // longest ("3. Ember Highlands") fits at this size.
     component->Name.emplace_back(TextAt("Name", face, {0, 1}, {72, -6}, {144, 30}, 15, TextAnchor::MiddleLeft));
-    component->Level.emplace_back(TextAt("Level", face, {0, 0}, {72, 6}, {80, 24}, 15, TextAnchor::MiddleLeft));
+    component->Level.emplace_back(TextAt("Level", face, {0, 0}, {72, 6}, {26, 24}, 15, TextAnchor::MiddleLeft));
     return face;
 }
 
@@ -97,8 +97,11 @@ void BuildSite(GameObject* group, int32_t k)
             GameUtil::GetContentIconName(Type_ContentResources::Affiliation, faction).value_or(std::string()));
 
     site->Enable = SiteFace("Enable", o, site, false);
-    site->SearchPercent = TextAt("SearchPercent", site->Enable.Get(), {1, 0}, {-6, 6}, {70, 24}, 15,
+    // The world's exploration progress, a bare percentage, beside its caption on the open face.
+    site->SearchPercent = TextAt("SearchPercent", site->Enable.Get(), {1, 0}, {-6, 6}, {44, 24}, 15,
                                  TextAnchor::MiddleRight);
+    TextAt("SearchPercentCaption", site->Enable.Get(), {1, 0}, {-52, 6}, {100, 24}, 12, TextAnchor::MiddleRight)
+        ->SetText(Text("ui_searchpercent"));
     GameObject* disable = SiteFace("Disable", o, site, true);
     site->Disable = disable;
     Picture(Placed("Lock", disable, {1, 0}, {-6, 6}, {28, 28}), "Sprites/icon_lock");

@@ -532,8 +532,9 @@ std::shared_ptr<Network::TeamInfo> UITeamWindow::CreateTeamInfo(const TeamInfo& 
 {
     auto info = std::make_shared<Network::TeamInfo>();
     info->name = currentTeamInfo.TeamName;
-    // Loading gives every team a formation the player owns; one without (a player who owns
-    // none) goes out with formation 0.
+    // Loading a team gives it a formation, its own or else the player's first, and the team
+    // goes out with it. Only a player who owns no formation (every account starts with one)
+    // has a team without: its record keeps the wire's default, no formation id (0).
     if (currentTeamInfo.Formation)
     {
         info->formation_id = currentTeamInfo.Formation->ID();
@@ -550,7 +551,10 @@ std::shared_ptr<Network::TeamInfo> UITeamWindow::CreateTeamInfo(const Data_Team_
 {
     auto info = std::make_shared<Network::TeamInfo>();
     info->name = teamData.Name();
-    info->formation_id = teamData.Formation ? teamData.Formation->ID() : 0;
+    // The 3v3 first visit and the editor store each team with a formation of the player's; a
+    // stored team without one (its formation is not the player's) keeps no formation id (0).
+    if (teamData.Formation)
+        info->formation_id = teamData.Formation->ID();
     // Exactly the four places of a team go out: a longer slot list keeps its first four.
     info->hero_ids = {0, 0, 0, 0};
     const auto& ids = teamData.ValkyrieIDs();

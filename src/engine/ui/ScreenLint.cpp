@@ -52,6 +52,19 @@ struct Cover
 
 bool Empty(const Rect& r) { return r.width <= 0.0f || r.height <= 0.0f; }
 
+// A log line of a resource the run looked for and did not find: the resource lookup's
+// "[ResourceNotFound]" and the sound player's "Not loaded" lines, which spell it "Not Loaded"
+// too.
+bool IsMissingResourceLine(std::string_view message)
+{
+    if (message.find("[ResourceNotFound]") != std::string_view::npos)
+        return true;
+    constexpr std::string_view NotLoaded = "not loaded";
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::search(message.begin(), message.end(), NotLoaded.begin(), NotLoaded.end(),
+                       [&](char a, char b) { return lower(a) == b; }) != message.end();
+}
+
 bool ContainsRect(const Rect& outer, const Rect& inner, float slack)
 {
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
@@ -444,9 +457,7 @@ LintLogWatch::LintLogWatch()
 {
     _sink = Log::AddSink([this](LogType, std::string_view message, std::string_view) {
         // The checks' own lines, which quote findings, are not findings again.
-        if ((message.find("[ResourceNotFound]") == std::string_view::npos &&
-             message.find("Not loaded") == std::string_view::npos) ||
-            message.starts_with("ui-lint:") || message.starts_with("ui-script:"))
+        if (!IsMissingResourceLine(message) || message.starts_with("ui-lint:") || message.starts_with("ui-script:"))
             return;
         const std::lock_guard lock(_mutex);
         _lines.emplace_back(message);

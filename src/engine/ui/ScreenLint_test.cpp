@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ImageStore.h"
 #include "engine/Log.h"
@@ -342,13 +344,22 @@ TEST(LintLogWatch, TakesMissingResourceAndSoundLinesSinceTheLastTake)
     LintLogWatch watch;
     Log::Info("[ResourceNotFound] Sprites/icon_none");
     Log::Info("[ResourceNotFound] Sprites/icon_none");
+    // The sound player's three lines, whichever way they spell it.
     Log::Error("PlaySoundFX - Not loaded Runtime:voice_none");
+    Log::Error("PlaySoundFX - Not Loaded:ui_none");
+    Log::Error("PlayBGM - Not Loaded:bgm_none");
     Log::Info("the lobby opens"); // the sound form: an ordinary line
+    Log::Info("the picture is loaded"); // and one that only names a load
     Log::Warning("ui-lint: line 3 shot a.png: missing-resource [ResourceNotFound] Sprites/icon_none"); // its own
+    Log::Warning("ui-lint: line 4 shot b.png: missing-resource PlayBGM - Not Loaded:bgm_none");
     const std::vector<LintFinding> first = watch.Take();
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].Subject(), "missing-resource [ResourceNotFound] Sprites/icon_none");
-    EXPECT_EQ(first[1].Subject(), "missing-resource PlaySoundFX - Not loaded Runtime:voice_none");
+    std::vector<std::string> subjects;
+    for (const LintFinding& finding : first)
+        subjects.push_back(finding.Subject());
+    EXPECT_EQ(subjects, (std::vector<std::string>{"missing-resource [ResourceNotFound] Sprites/icon_none",
+                                                  "missing-resource PlaySoundFX - Not loaded Runtime:voice_none",
+                                                  "missing-resource PlaySoundFX - Not Loaded:ui_none",
+                                                  "missing-resource PlayBGM - Not Loaded:bgm_none"}));
     EXPECT_TRUE(watch.Take().empty());
 }
 

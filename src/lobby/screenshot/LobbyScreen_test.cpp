@@ -61,7 +61,7 @@ protected:
         UIStateInfoManager::Instance().Clear();
         UseTexts({{"EN", "ui_lobby_world\tWorld\noption_title\tSettings\nui_lobby_menu\tMenu\n"
                          "ui_lobby_arena\tArena\nui_lobby_arena_3vs3\tArena 3v3\nui_lobby_event\tEvents\n"
-                         "ui_lobby_hide_ui\tHide\nui_lobby_mail\tMail\nui_lobby_achievement\tGoals\n"
+                         "ui_lobby_hide_ui\tHide\nui_lobby_mail\tMail\nui_lobby_achievement\tAchievements\n"
                          "ui_lobby_change_open\tCustomise\n"
                          "ui_exchange_meteor_title\tPaid Dia\nui_exchange_stamina_title\tStamina\n"
                          "ui_lobby_trade_gold\tGold\nui_daily_payments\tDaily Pass\n"
