@@ -200,7 +200,8 @@ TEST_F(ContentsDownloadTest, FirstInstallAsksForQualityThenDownloadsAndASecondRu
     EXPECT_EQ(Archives(), (std::vector<std::string>{"fx.bin", "ui.bin", "intro.bin"}));
     EXPECT_EQ(ReadFile(Data() / "ui"), "ui bytes");
     EXPECT_EQ(ReadFile(Data() / "intro.mp4"), "video bytes");
-    EXPECT_FALSE(fs::exists(Data() / UIContentsDownload::TempFileName));
+    for (size_t slot = 0; slot < UIContentsDownload::MaxParallelDownloads; ++slot)
+        EXPECT_FALSE(fs::exists(Data() / UIContentsDownload::TempFileOf(slot))) << slot;
     EXPECT_EQ(SaveManager::GetInt(Key::AssetQuality, -1), 0);
     EXPECT_EQ(recorder->Count(M::Call_TableDownload_CheckVersion), 1u);
     EXPECT_EQ(recorder->Count(M::Call_Audio_Ready), 1u);
@@ -575,12 +576,14 @@ TEST_F(ContentsDownloadTest, ARefusedArchiveKeepsTheOldContentAndTouchesNothingO
 
     // Names of the client's own files, and one that turns into ".." once "_high_" is cut
     // out, are passed over; the rest of the list is fetched and the run goes on.
-    Serve({{"prefs.db", "planted"}, {"credential.dat", "planted"}, {"._high_.", "planted"}, {"fx", "new fx"}});
+    Serve({{"prefs.db", "planted"}, {"credential.dat", "planted"}, {"._high_.", "planted"}, {"Temp2.bin", "planted"},
+           {"fx", "new fx"}});
     Run();
     EXPECT_EQ(Archives(), std::vector<std::string>{"fx.bin"});
     EXPECT_EQ(ReadFile(Data() / "fx"), "new fx");
     EXPECT_FALSE(fs::exists(Data() / "prefs.db"));
     EXPECT_FALSE(fs::exists(Data() / "credential.dat"));
+    EXPECT_FALSE(fs::exists(Data() / "Temp2.bin"));
     EXPECT_EQ(Snapshot(_folder, Data()), outside);
     EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
 }
