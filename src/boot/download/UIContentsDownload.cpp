@@ -359,7 +359,7 @@ engine::Routine UIContentsDownload::DownloadLoop()
         {
             ShowProgress(_downloadIndex, _archiveRequests.front().request->Progress());
             ShowAmount(_archiveRequests.front().request->DownloadedBytes());
-            StartUnpacks();
+            StartUnpacks(nullptr);
             co_await engine::NextFrame();
             resumed = std::chrono::steady_clock::now();
         }
@@ -377,7 +377,7 @@ engine::Routine UIContentsDownload::DownloadLoop()
         // main thread; the frames (and the progress shown) go on while archives unpack.
         if (!current.unpack.valid())
             StartUnpack(current);
-        StartUnpacks();
+        StartUnpacks(&current.asset);
         const Data_Asset& asset = current.asset;
         ++_unpackFrames;
         // The frame waits for the unpack while its share of work lasts (a small archive ends
@@ -392,7 +392,7 @@ engine::Routine UIContentsDownload::DownloadLoop()
         {
             ShowProgress(_downloadIndex, 1.0f);
             PollArchiveRequests();
-            StartUnpacks();
+            StartUnpacks(&current.asset);
             co_await engine::NextFrame();
             resumed = std::chrono::steady_clock::now();
             ++_unpackFrames;
@@ -493,11 +493,21 @@ bool UIContentsDownload::PollArchiveRequests()
     return done;
 }
 
-void UIContentsDownload::StartUnpacks()
+void UIContentsDownload::StartUnpacks(const Data_Asset* current)
 {
+    // Entries of one stored name (a list may name a file twice) share their staged file, so
+    // such a file waits until the one before it is in place.
+    std::vector<std::string> before;
+    if (current != nullptr)
+        before.push_back(content_list::StoredName(*current));
     for (ArchiveFetch& fetch : _archiveRequests)
-        if (!fetch.unpack.valid() && fetch.request->Poll() && fetch.request->Succeeded())
+    {
+        std::string name = content_list::StoredName(fetch.asset);
+        const bool staged = std::find(before.begin(), before.end(), name) != before.end();
+        if (!staged && !fetch.unpack.valid() && fetch.request->Poll() && fetch.request->Succeeded())
             StartUnpack(fetch);
+        before.push_back(std::move(name));
+    }
 }
 
 void UIContentsDownload::StartUnpack(ArchiveFetch& fetch)

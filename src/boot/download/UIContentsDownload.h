@@ -130,8 +130,9 @@ private:
     /// Advances every archive fetch in flight; whether the first one has ended.
     bool PollArchiveRequests();
     /// Starts the unpack of every fetch in flight that has ended well and is not unpacked yet,
-    /// so that the next files unpack beside the current one.
-    void StartUnpacks();
+    /// so that the next files unpack beside `current` (the file being put in place, when it
+    /// is no longer among the fetches in flight).
+    void StartUnpacks(const Data_Asset* current);
     void StartUnpack(ArchiveFetch& fetch);
     void CheckTable();
     void Finish();
