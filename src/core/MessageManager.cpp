@@ -95,39 +95,13 @@ bool MessageManager::MessageDelegate::RemoveLast(const MessageListener* listener
 
 void MessageManager::MessageDelegate::Free(Node* node) { delete node; }
 
-namespace
-{
-// The named messages' chains, in a table indexed by their number, so that a send finds its
-// chain in one step; any other number's chain is kept in the bus's dictionary. The bus is
-// one for the whole run, and so is this table.
-constexpr int32_t ChainTableSize = []
-{
-    int32_t top = 0;
-#define GC_MESSAGE_TOP(name, value) top = (value) > top ? (value) : top;
-    GC_LIST_MessageID(GC_MESSAGE_TOP)
-#undef GC_MESSAGE_TOP
-    return top + 1;
-}();
-
-// Made at first use (listeners may subscribe from static initialisers) and never freed, as
-// listeners torn down at exit may still unsubscribe.
-constinit MessageManager::MessageDelegate* s_namedChains = nullptr;
-
-[[gnu::noinline, gnu::cold]] void MakeNamedChains()
-{
-    s_namedChains = new MessageManager::MessageDelegate[ChainTableSize];
-}
-
-[[gnu::always_inline]] inline MessageManager::MessageDelegate* NamedChain(MessageID id)
+[[gnu::always_inline]] inline MessageManager::MessageDelegate* MessageManager::NamedChain(MessageID id)
 {
     const auto index = static_cast<uint32_t>(id);
-    if (index >= static_cast<uint32_t>(ChainTableSize)) [[unlikely]]
+    if (index >= static_cast<uint32_t>(NamedChainCount)) [[unlikely]]
         return nullptr;
-    if (s_namedChains == nullptr) [[unlikely]]
-        MakeNamedChains();
-    return &s_namedChains[index];
+    return &_namedChains[index];
 }
-} // namespace
 
 void MessageManager::AddListener(MessageID msgId, MessageListener* listener)
 {
@@ -239,9 +213,7 @@ void MessageManager::SendDelayRealtime(MessageID msgID, MessageListener* sender,
 
 void MessageManager::Clear()
 {
-    if (s_namedChains != nullptr)
-        for (int32_t i = 0; i < ChainTableSize; ++i)
-            s_namedChains[i] = MessageDelegate();
+    _namedChains.fill(MessageDelegate());
     _eventDic.Clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The in-process publish/subscribe bus: immediate, deferred and delayed delivery.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -182,9 +183,25 @@ private:
     /// The last step of a deferred or delayed delivery: what a handler throws is logged here.
     static void DeliverLogged(MessageID msgID, MessageListener* sender, const engine::Payload& args);
 
+    /// One past the largest named message's number.
+    static constexpr int32_t NamedChainCount = []
+    {
+        int32_t top = 0;
+#define GC_MESSAGE_TOP(name, value) top = (value) > top ? (value) : top;
+        GC_LIST_MessageID(GC_MESSAGE_TOP)
+#undef GC_MESSAGE_TOP
+        return top + 1;
+    }();
+
+    /// The chain of a named message, or null for any other number.
+    MessageDelegate* NamedChain(MessageID id);
+
     static inline constinit MessageManager* s_instance = nullptr;
 
     engine::Ref<MessageController> _controller;
+    /// The named messages' chains, by their number, so that a send finds its chain in one
+    /// step; any other number's chain is kept in `_eventDic`.
+    std::array<MessageDelegate, NamedChainCount> _namedChains;
     Tessik::EnumDictionary<MessageID, MessageDelegate> _eventDic;
     int _depth = 0;
 };

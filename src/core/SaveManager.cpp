@@ -51,7 +51,8 @@ void MovePlainValueToProtected(const std::string& storedKey)
     engine::Preferences* prefs = Prefs();
     if (prefs == nullptr || Protected()->Has(storedKey) || !prefs->HasKey(storedKey))
         return;
-    if (Protected()->Set(storedKey, prefs->GetString(storedKey)))
+    Protected()->Set(storedKey, prefs->GetString(storedKey));
+    if (Protected()->Flush())
         prefs->DeleteKey(storedKey);
 }
 

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -211,24 +215,57 @@ protected:
 
 class MemoryStorage final : public MapStorage
 {
+public:
+    bool Flush() override { return true; }
+
 protected:
     bool Persist() override { return true; }
 };
 
+// Writes the file on a thread of its own: a write syncs the file and its folder, which under
+// disk load takes long enough to stall a frame. Each change hands the writer the whole store as
+// it then stands; a change made while a write runs replaces the one still waiting, since the
+// newest store holds every earlier change. The file is still replaced by a rename, so a crash
+// at any point leaves the last store written whole, never a torn one.
 class FileStorage final : public MapStorage
 {
 public:
     explicit FileStorage(std::filesystem::path path) : _path(std::move(path)) { Load(); }
 
+    ~FileStorage() override
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        // The writer finishes what is waiting before it ends.
+        if (_writer.joinable())
+            _writer.join();
+    }
+
+    bool Flush() override
+    {
+        std::unique_lock lock(_mutex);
+        _written.wait(lock, [this] { return _writtenChange == _changes; });
+        return !_lastFailed;
+    }
+
 protected:
     bool Persist() override
     {
-        std::string error;
-        if (WriteOwnerOnly(_path, Serialise(_entries), error))
-            return true;
-        // The path and the failure only: never what was being stored.
-        engine::Log::Error("SecureStorage: cannot write " + _path.string() + ": " + error);
-        return false;
+        std::string bytes = Serialise(_entries);
+        bool lastFailed = false;
+        {
+            std::lock_guard lock(_mutex);
+            _waiting = std::move(bytes);
+            ++_changes;
+            lastFailed = _lastFailed;
+            if (!_writer.joinable())
+                _writer = std::thread([this] { WriteLoop(); });
+        }
+        _wake.notify_one();
+        return !lastFailed;
     }
 
 private:
@@ -264,7 +301,42 @@ private:
             engine::Log::Warning("SecureStorage: " + _path.string() + " is damaged; starting empty");
     }
 
+    void WriteLoop()
+    {
+        std::unique_lock lock(_mutex);
+        for (;;)
+        {
+            _wake.wait(lock, [this] { return _waiting.has_value() || _stopping; });
+            if (!_waiting)
+                return;
+            const std::string bytes = std::move(*_waiting);
+            _waiting.reset();
+            const uint64_t change = _changes;
+            lock.unlock();
+            std::string error;
+            const bool ok = WriteOwnerOnly(_path, bytes, error);
+            // The path and the failure only: never what was being stored.
+            if (!ok)
+                engine::Log::Error("SecureStorage: cannot write " + _path.string() + ": " + error);
+            lock.lock();
+            _lastFailed = !ok;
+            _writtenChange = change;
+            _written.notify_all();
+        }
+    }
+
     std::filesystem::path _path;
+
+    // Shared with the writer thread; the entries themselves stay on the caller's thread.
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _written;
+    std::optional<std::string> _waiting;
+    uint64_t _changes = 0;
+    uint64_t _writtenChange = 0;
+    bool _lastFailed = false;
+    bool _stopping = false;
+    std::thread _writer;
 };
 
 } // namespace

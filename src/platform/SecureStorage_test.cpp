@@ -83,6 +83,7 @@ TEST_F(SecureStorageTest, FileIsOwnerOnlyAndReplacedWhole)
     fs::permissions(_file, fs::perms(0644));
     auto store = platform::SecureStorage::OpenFile(_file);
     ASSERT_TRUE(store->Set("kqml_v6Credential", "secret-value"));
+    ASSERT_TRUE(store->Flush());
 
     struct stat info{};
     ASSERT_EQ(::stat(_file.c_str(), &info), 0);
@@ -114,6 +115,7 @@ TEST_F(SecureStorageTest, DamagedFileReadsAsEmptyAndIsReplacedOnWrite)
         EXPECT_FALSE(store->Has("a"));
         EXPECT_EQ(log.Count("is damaged", engine::LogType::Warning), 1u);
         ASSERT_TRUE(store->Set("k", "v"));
+        ASSERT_TRUE(store->Flush());
         EXPECT_EQ(platform::SecureStorage::OpenFile(_file)->Get("k"), "v");
     }
 }
@@ -133,10 +135,40 @@ TEST_F(SecureStorageTest, WriteFailureKeepsTheValueForTheRunAndLogsNoSecret)
     // A folder in place of the file: the rename cannot replace it.
     fs::create_directories(_file);
     auto store = platform::SecureStorage::OpenFile(_file);
-    EXPECT_FALSE(store->Set("kqml_v6Credential", "topsecret"));
+    store->Set("kqml_v6Credential", "topsecret");
+    EXPECT_FALSE(store->Flush());
     EXPECT_EQ(store->Get("kqml_v6Credential"), "topsecret");
     EXPECT_EQ(log.Count("cannot write", engine::LogType::Error), 1u);
     EXPECT_EQ(log.Count("topsecret"), 0u);
+    // Once a write is known to fail, the next change says so at once.
+    EXPECT_FALSE(store->Set("kqml_v6Credential", "other"));
+    EXPECT_FALSE(store->Flush());
+}
+
+// Changes made faster than the disk takes them: every reader of the file, at any moment, finds
+// a whole store, and the last change is what stays once the store is closed.
+TEST_F(SecureStorageTest, ChangesInQuickSuccessionLeaveAWholeStoreEndingWithTheLast)
+{
+    constexpr int Changes = 200;
+    {
+        auto store = platform::SecureStorage::OpenFile(_file);
+        for (int i = 0; i < Changes; ++i)
+        {
+            ASSERT_TRUE(store->Set("counter", std::to_string(i)));
+            ASSERT_TRUE(store->Set("pad" + std::to_string(i % 7), std::string(static_cast<size_t>(i), 'x')));
+            if (i % 2 == 0)
+                store->Delete("pad" + std::to_string((i + 3) % 7));
+            if (fs::exists(_file))
+            {
+                log.Clear();
+                auto reader = platform::SecureStorage::OpenFile(_file);
+                EXPECT_EQ(log.Count("is damaged"), 0u) << "after change " << i;
+                EXPECT_TRUE(reader->Has("counter")) << "after change " << i;
+            }
+        }
+    }
+    EXPECT_EQ(platform::SecureStorage::OpenFile(_file)->Get("counter"), std::to_string(Changes - 1));
+    EXPECT_FALSE(fs::exists(fs::path(_file).concat(".new")));
 }
 
 } // namespace

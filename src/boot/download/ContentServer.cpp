@@ -1,5 +1,6 @@
 #include "boot/download/ContentServer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <fstream>
@@ -76,6 +77,10 @@ bool IsClientFileName(std::string_view name)
     for (std::string_view reserved : Reserved)
         if (lower == reserved)
             return true;
+    // The download's temporary archives beside "temp.bin", "temp<n>.bin".
+    if (lower.size() > 8 && lower.starts_with("temp") && lower.ends_with(".bin") &&
+        std::all_of(lower.begin() + 4, lower.end() - 4, [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
     // The game log's files, "LOG<n>.log".
     return lower.size() > 7 && lower.starts_with("log") && lower.ends_with(".log");
 }

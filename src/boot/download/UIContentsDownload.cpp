@@ -333,7 +333,6 @@ engine::Routine UIContentsDownload::DownloadLoop()
 {
     co_await engine::NextFrame();
     const std::filesystem::path folder = Folder();
-    const std::filesystem::path temporary = folder / TempFileName;
     // A retry starts again from the first file left; fetches of later files are dropped.
     _archiveRequests.clear();
     // The moment the routine last came back from a frame wait: files that are fetched and
@@ -344,40 +343,42 @@ engine::Routine UIContentsDownload::DownloadLoop()
         ShowProgress(_downloadIndex, 0.0f);
         _currentDownloadAsset = _downloadFiles.front();
         // The fetches of the next few files run beside the current one, started in list
-        // order; the files are still checked, unpacked and put in place one by one, in order.
+        // order, and each archive is unpacked and checked on a worker thread as soon as it is
+        // fetched; the files are still put in place one by one, in order. The files in flight
+        // are consecutive and at most as many as the slots, so their slots differ.
         while (_archiveRequests.size() < std::min<size_t>(MaxParallelDownloads, _downloadFiles.size()))
-            _archiveRequests.push_back(
-                ContentServer::Get(Base() + _downloadFiles[_archiveRequests.size()].BundleName + ".bin"));
+        {
+            const size_t next = _archiveRequests.size();
+            ArchiveFetch fetch;
+            fetch.asset = _downloadFiles[next];
+            fetch.slot = (static_cast<size_t>(_downloadIndex) + next) % MaxParallelDownloads;
+            fetch.request = ContentServer::Get(Base() + fetch.asset.BundleName + ".bin");
+            _archiveRequests.push_back(std::move(fetch));
+        }
         while (!PollArchiveRequests())
         {
-            ShowProgress(_downloadIndex, _archiveRequests.front()->Progress());
-            ShowAmount(_archiveRequests.front()->DownloadedBytes());
+            ShowProgress(_downloadIndex, _archiveRequests.front().request->Progress());
+            ShowAmount(_archiveRequests.front().request->DownloadedBytes());
+            StartUnpacks(nullptr);
             co_await engine::NextFrame();
             resumed = std::chrono::steady_clock::now();
         }
-        const std::unique_ptr<ContentRequest> request = std::move(_archiveRequests.front());
+        ArchiveFetch current = std::move(_archiveRequests.front());
         _archiveRequests.pop_front();
-        if (!request->Succeeded())
+        if (!current.request->Succeeded())
         {
             _archiveRequests.clear();
-            LogManager::LogError(_currentDownloadAsset.BundleName + ".bin: " + request->Error());
+            LogManager::LogError(_currentDownloadAsset.BundleName + ".bin: " + current.request->Error());
             RaiseError(Error::FileFetch);
             co_return;
         }
-        _downloadedSize += request->DownloadedBytes();
-        // The archive is written, unpacked into the staging folder and checked on a worker
-        // thread, so the frames (and the progress shown) go on meanwhile; only the file's
-        // move into place and the window's own state change here, on the main thread.
-        const Data_Asset asset = _currentDownloadAsset;
-        std::future<ContentServer::Unpacked> job = std::async(
-            std::launch::async,
-            [&request, asset, temporary, folder]
-            {
-                return ContentServer::Unpack(request->Body(), temporary, folder, content_list::UnpackedName(asset),
-                                             content_list::StoredName(asset), static_cast<uint64_t>(asset.OriginSize),
-                                             [&asset](uint32_t crc32, uint64_t bytes)
-                                             { return content_list::Matches(asset, crc32, bytes); });
-            });
+        _downloadedSize += current.request->DownloadedBytes();
+        // Only the file's move into place and the window's own state change here, on the
+        // main thread; the frames (and the progress shown) go on while archives unpack.
+        if (!current.unpack.valid())
+            StartUnpack(current);
+        StartUnpacks(&current.asset);
+        const Data_Asset& asset = current.asset;
         ++_unpackFrames;
         // The frame waits for the unpack while its share of work lasts (a small archive ends
         // well within it), so that files follow one another without a frame each.
@@ -387,15 +388,16 @@ engine::Routine UIContentsDownload::DownloadLoop()
                 FrameWorkBudget - (std::chrono::steady_clock::now() - resumed));
             return std::max(left, ContentServer::UnpackPoll);
         };
-        while (job.wait_for(frameLeft()) != std::future_status::ready)
+        while (current.unpack.wait_for(frameLeft()) != std::future_status::ready)
         {
             ShowProgress(_downloadIndex, 1.0f);
             PollArchiveRequests();
+            StartUnpacks(&current.asset);
             co_await engine::NextFrame();
             resumed = std::chrono::steady_clock::now();
             ++_unpackFrames;
         }
-        const ContentServer::Unpacked unpacked = job.get();
+        const ContentServer::Unpacked unpacked = current.unpack.get();
         if (unpacked.failure != ContentServer::Unpacked::Failure::None)
             _archiveRequests.clear();
         switch (unpacked.failure)
@@ -429,7 +431,8 @@ engine::Routine UIContentsDownload::DownloadLoop()
             resumed = std::chrono::steady_clock::now();
         }
     }
-    RemoveFile(temporary);
+    for (size_t slot = 0; slot < MaxParallelDownloads; ++slot)
+        RemoveFile(folder / TempFileOf(slot));
     // Every file of the run is in place: the list may now stand for what the folder holds.
     SaveManager::SetString(Key::ContentInfo, _contentsInfoText);
     if (ProgressBar != nullptr)
@@ -469,19 +472,59 @@ engine::Routine UIContentsDownload::FinishAfterBundles()
     UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Intro, true);
 }
 
+std::string UIContentsDownload::TempFileOf(size_t slot)
+{
+    return slot == 0 ? std::string(TempFileName) : "temp" + std::to_string(slot) + ".bin";
+}
+
 bool UIContentsDownload::PollArchiveRequests()
 {
-    // Each fetch is advanced, so that its end is taken as it comes; the first one decides.
+    // Each fetch is advanced, so that its end is taken as it comes; the first one decides. A
+    // fetch whose archive is being unpacked has ended and is left alone.
     bool first = true;
     bool done = false;
-    for (const std::unique_ptr<ContentRequest>& request : _archiveRequests)
+    for (const ArchiveFetch& fetch : _archiveRequests)
     {
-        const bool ended = request->Poll();
+        const bool ended = fetch.unpack.valid() || fetch.request->Poll();
         if (first)
             done = ended;
         first = false;
     }
     return done;
+}
+
+void UIContentsDownload::StartUnpacks(const Data_Asset* current)
+{
+    // Entries of one stored name (a list may name a file twice) share their staged file, so
+    // such a file waits until the one before it is in place.
+    std::vector<std::string> before;
+    if (current != nullptr)
+        before.push_back(content_list::StoredName(*current));
+    for (ArchiveFetch& fetch : _archiveRequests)
+    {
+        std::string name = content_list::StoredName(fetch.asset);
+        const bool staged = std::find(before.begin(), before.end(), name) != before.end();
+        if (!staged && !fetch.unpack.valid() && fetch.request->Poll() && fetch.request->Succeeded())
+            StartUnpack(fetch);
+        before.push_back(std::move(name));
+    }
+}
+
+void UIContentsDownload::StartUnpack(ArchiveFetch& fetch)
+{
+    // The archive is written, unpacked into the staging folder and checked on a worker thread.
+    // The fetch owns the archive the job reads and outlives the job (its future is dropped
+    // first); the fetch itself moves, so the job keeps its own copy of the entry.
+    const ContentRequest* request = fetch.request.get();
+    fetch.unpack = std::async(
+        std::launch::async,
+        [request, asset = fetch.asset, temporary = Folder() / TempFileOf(fetch.slot), folder = Folder()]
+        {
+            return ContentServer::Unpack(request->Body(), temporary, folder, content_list::UnpackedName(asset),
+                                         content_list::StoredName(asset), static_cast<uint64_t>(asset.OriginSize),
+                                         [&asset](uint32_t crc32, uint64_t bytes)
+                                         { return content_list::Matches(asset, crc32, bytes); });
+        });
 }
 
 void UIContentsDownload::RaiseError(Error error, const std::string& detail)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +61,11 @@ public:
     static constexpr size_t MaxParallelDownloads = 4;
     /// The work after which the download loop lets the frame end before its next file.
     static constexpr std::chrono::milliseconds FrameWorkBudget{8};
+    /// The temporary archive of the first file unpacked at a time; the others beside it have
+    /// one each, "temp1.bin" and on (`TempFileOf`).
     static constexpr const char* TempFileName = "temp.bin";
+    /// The temporary archive of unpack slot `slot` (0 to `MaxParallelDownloads` - 1).
+    static std::string TempFileOf(size_t slot);
     /// The pause before the lists are fetched, and the one before the download is prepared.
     static constexpr float ListDelaySeconds = 0.1f;
     static constexpr float PrepareDelaySeconds = 0.1f;
@@ -111,8 +116,24 @@ private:
     engine::Routine PrepareDownload(bool ask);
     void StartDownload();
     engine::Routine DownloadLoop();
+    /// One file's archive: its fetch, then its unpack once the fetch has ended.
+    struct ArchiveFetch
+    {
+        Data_Asset asset;
+        /// Which of the temporary archives its unpack writes.
+        size_t slot = 0;
+        std::unique_ptr<ContentRequest> request;
+        /// Declared last, so that it is destroyed first: dropping a fetch waits for the unpack
+        /// that reads its archive.
+        std::future<ContentServer::Unpacked> unpack;
+    };
     /// Advances every archive fetch in flight; whether the first one has ended.
     bool PollArchiveRequests();
+    /// Starts the unpack of every fetch in flight that has ended well and is not unpacked yet,
+    /// so that the next files unpack beside `current` (the file being put in place, when it
+    /// is no longer among the fetches in flight).
+    void StartUnpacks(const Data_Asset* current);
+    void StartUnpack(ArchiveFetch& fetch);
     void CheckTable();
     void Finish();
     /// The rest of the finish, a frame after the bundles are open: the texts, tables and
@@ -148,6 +169,7 @@ private:
     int _currentProfileIndex = 0;
     int _unpackFrames = 0;
     std::unique_ptr<ContentRequest> _request;
-    /// The archive fetches in flight, those of the first entries of `_downloadFiles` in order.
-    std::deque<std::unique_ptr<ContentRequest>> _archiveRequests;
+    /// The archive fetches in flight, those of the first entries of `_downloadFiles` in order
+    /// (the current file's taken out while it is unpacked and put in place).
+    std::deque<ArchiveFetch> _archiveRequests;
 };

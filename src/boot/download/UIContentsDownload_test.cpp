@@ -200,7 +200,8 @@ TEST_F(ContentsDownloadTest, FirstInstallAsksForQualityThenDownloadsAndASecondRu
     EXPECT_EQ(Archives(), (std::vector<std::string>{"fx.bin", "ui.bin", "intro.bin"}));
     EXPECT_EQ(ReadFile(Data() / "ui"), "ui bytes");
     EXPECT_EQ(ReadFile(Data() / "intro.mp4"), "video bytes");
-    EXPECT_FALSE(fs::exists(Data() / UIContentsDownload::TempFileName));
+    for (size_t slot = 0; slot < UIContentsDownload::MaxParallelDownloads; ++slot)
+        EXPECT_FALSE(fs::exists(Data() / UIContentsDownload::TempFileOf(slot))) << slot;
     EXPECT_EQ(SaveManager::GetInt(Key::AssetQuality, -1), 0);
     EXPECT_EQ(recorder->Count(M::Call_TableDownload_CheckVersion), 1u);
     EXPECT_EQ(recorder->Count(M::Call_Audio_Ready), 1u);
@@ -408,6 +409,32 @@ TEST_F(ContentsDownloadTest, FatalErrorsAndUnreadableLists)
     }
 }
 
+// Archives unpack side by side, each beside its own temporary archive; files that land on one
+// stored name ("x" and "x_high_") still go in one after the other, the later entry last.
+TEST_F(ContentsDownloadTest, FilesUnpackedSideBySideLandWholeAndInListOrder)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    std::vector<File> files;
+    for (int i = 0; i < 9; ++i)
+        files.push_back({"f" + std::to_string(i), std::string(static_cast<size_t>(1000 + 97 * i), static_cast<char>('a' + i))});
+    const std::vector<File> plain = files;
+    // The first "x" large enough that its unpack still runs when the second one's could start.
+    std::string large(size_t{8} << 20, '\0');
+    uint32_t state = 12345;
+    for (char& c : large)
+        c = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+    files.insert(files.begin() + 2, File{"x", large});
+    files.insert(files.begin() + 4, File{"x_high_", "the second x, longer"});
+    Serve(files);
+    Run();
+    for (const File& file : plain)
+        EXPECT_EQ(ReadFile(Data() / file.name), file.bytes) << file.name;
+    EXPECT_EQ(ReadFile(Data() / "x"), "the second x, longer");
+    for (size_t slot = 0; slot < UIContentsDownload::MaxParallelDownloads; ++slot)
+        EXPECT_FALSE(fs::exists(Data() / UIContentsDownload::TempFileOf(slot))) << slot;
+    EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
+}
+
 TEST_F(ContentsDownloadTest, AnInterruptedRunFetchesTheRestAndTheChangedFilesNextTime)
 {
     SaveManager::SetInt(Key::AssetQuality, 0);
@@ -575,12 +602,14 @@ TEST_F(ContentsDownloadTest, ARefusedArchiveKeepsTheOldContentAndTouchesNothingO
 
     // Names of the client's own files, and one that turns into ".." once "_high_" is cut
     // out, are passed over; the rest of the list is fetched and the run goes on.
-    Serve({{"prefs.db", "planted"}, {"credential.dat", "planted"}, {"._high_.", "planted"}, {"fx", "new fx"}});
+    Serve({{"prefs.db", "planted"}, {"credential.dat", "planted"}, {"._high_.", "planted"}, {"Temp2.bin", "planted"},
+           {"fx", "new fx"}});
     Run();
     EXPECT_EQ(Archives(), std::vector<std::string>{"fx.bin"});
     EXPECT_EQ(ReadFile(Data() / "fx"), "new fx");
     EXPECT_FALSE(fs::exists(Data() / "prefs.db"));
     EXPECT_FALSE(fs::exists(Data() / "credential.dat"));
+    EXPECT_FALSE(fs::exists(Data() / "Temp2.bin"));
     EXPECT_EQ(Snapshot(_folder, Data()), outside);
     EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
 }
