@@ -75,13 +75,18 @@ engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 ancho
     return CaptionedButton(o, caption, fontSize);
 }
 
-/// A button in the frame of `dress`, as the lobby's other buttons wear theirs.
+/// A button in the frame of `dress` with the picture `icon` at its left and `caption` beside it,
+/// as the lobby's other buttons wear theirs.
 engine::ui::Button* DressedButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
-                                    Vector2 size, ui_template::Dress dress, const std::string& caption, int fontSize)
+                                    Vector2 size, ui_template::Dress dress, const std::string& icon,
+                                    const std::string& caption, int fontSize)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
     ui_template::Dressed(o, dress, true);
-    return CaptionedButton(o, caption, fontSize);
+    auto* button = o->AddComponent<engine::ui::Button>();
+    Label(ui_template::IconBeside(o, icon, size.y - 20.0f, 4.0f), "Text", fontSize, TextAnchor::MiddleCenter)
+        ->SetText(caption);
+    return button;
 }
 
 UICommonRewardSlot* SlotAt(GameObject* parent, Vector2 position, Vector2 size)
@@ -309,14 +314,18 @@ void BuildLobbyExtras(GameObject& root, GameObject& topLeft)
         const char* name;
         UILobby_TradePopup::PopupType type;
         const char* key;
-    } kinds[] = {{"Button_Trade_Meteor", UILobby_TradePopup::PopupType::Meteor, "ui_exchange_meteor_title"},
-                 {"Button_Trade_Active", UILobby_TradePopup::PopupType::Active, "ui_exchange_stamina_title"},
-                 {"Button_Trade_Gold", UILobby_TradePopup::PopupType::Gold, "ui_lobby_trade_gold"}};
+        const char* icon;
+    } kinds[] = {{"Button_Trade_Meteor", UILobby_TradePopup::PopupType::Meteor, "ui_exchange_meteor_title",
+                  "Sprites/icon_diamond"},
+                 {"Button_Trade_Active", UILobby_TradePopup::PopupType::Active, "ui_exchange_stamina_title",
+                  "Sprites/icon_stamina"},
+                 {"Button_Trade_Gold", UILobby_TradePopup::PopupType::Gold, "ui_lobby_trade_gold", "Sprites/icon_gold"}};
     float x = 0.0f;
     for (const auto& kind : kinds)
     {
         auto* control = DressedButtonAt(kind.name, trades, {0, 0.5f}, {x, 0}, {136, 44},
-                                        ui_template::Dress::SecondaryButton, ExtrasText(kind.key), 16);
+                                        ui_template::Dress::SecondaryButton, kind.icon, ExtrasText(kind.key),
+                                        Theme::LabelSmall);
         auto* button = control->GameObject().AddComponent<UILobby_Trade_Button>();
         button->Button = control;
         button->Type = kind.type;
@@ -324,8 +333,9 @@ void BuildLobbyExtras(GameObject& root, GameObject& topLeft)
     }
 
     // The promotion and first-purchase buttons left of the world button.
-    auto* promotionControl = DressedButtonAt("Button_Promotion", &root, {1.0f, 0.0f}, {-340, 24}, {140, 56},
-                                             ui_template::Dress::SecondaryButton, ExtrasText("ui_daily_payments"), 18);
+    auto* promotionControl =
+        DressedButtonAt("Button_Promotion", &root, {1.0f, 0.0f}, {-340, 24}, {140, 56},
+                        ui_template::Dress::SecondaryButton, "Sprites/lobby_button_pass", ExtrasText("ui_daily_payments"), 18);
     promotionControl->GameObject().AddComponent<UILobby_Button_Promotion>()->Button = promotionControl;
     GameObject* first = Placed("FirstPurchase", &root, {1.0f, 0.0f}, {-340, 90}, {140, 64});
     auto* firstPurchase = first->AddComponent<UILobby_FirstPurchase>();

@@ -88,6 +88,17 @@ T* HudButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 posit
     return button;
 }
 
+/// A button of `T` in the secondary frame with the picture `sprite` at its left and the name `key`
+/// beside it, as the menu's entries and the lobby's side buttons are.
+template <class T>
+T* IconHudButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                 const std::string& sprite, const char* key, int fontSize, float iconSize = 36.0f, float inset = 8.0f)
+{
+    T* button = HudButton<T>(name, parent, anchor, position, size, Secondary, nullptr);
+    KeyText(ui_template::IconBeside(&button->GameObject(), sprite, iconSize, inset), key, fontSize);
+    return button;
+}
+
 /// A square top-bar button of `T` at `position` from the top right: `sprite` above the name `key`.
 template <class T>
 T* IconButton(const char* name, GameObject* topRight, Vector2 position, const char* sprite, const char* key)
@@ -276,12 +287,9 @@ void BuildMegaMenu(GameObject& root)
         const float x = index < Rows ? -200.0f : 200.0f;
         const float y = Top - Step * static_cast<float>(index % Rows);
         // Each entry its icon beside its name.
-        auto* entry = HudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {x, y}, {360, 64}, Secondary,
-                                                   nullptr);
-        GameObject& face = entry->GameObject();
-        ui_template::Picture(Placed("Icon", &face, {0.0f, 0.5f}, {12, 0}, {48, 48}),
-                             "Sprites/lobby_menu_" + std::string(EnumToString(target)));
-        KeyText(Placed("Name", &face, {0.0f, 0.5f}, {68, 0}, {280, 56}), key, 26);
+        auto* entry = IconHudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {x, y}, {360, 64},
+                                                       "Sprites/lobby_menu_" + std::string(EnumToString(target)),
+                                                       key, 26, 48.0f, 12.0f);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
         if (target == Type_Navigation::Guild)
@@ -332,17 +340,18 @@ void BuildLobby(GameObject& root)
 
     GameObject* left = Placed("Left", &root, {0.0f, 0.5f}, {16, 0}, {280, 320});
     BuildArenaButtons(left);
-    HudButton<UILobby_Button_Event>("Button_Event", left, {0.0f, 0.5f}, {0, -130}, {126, 56}, Secondary,
-                                    "ui_lobby_event");
-    HudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56}, Secondary,
-                                     "ui_lobby_hide_ui");
+    IconHudButton<UILobby_Button_Event>("Button_Event", left, {0.0f, 0.5f}, {0, -130}, {126, 56},
+                                        "Sprites/lobby_button_event", "ui_lobby_event", 20);
+    IconHudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56},
+                                         "Sprites/lobby_button_hide", "ui_lobby_hide_ui", 20);
     // The lobby customisation: heroine, wallpaper, music and placement.
-    HudButton<UILobby_Button_ChangeBack>("Button_ChangeBack", left, {0.0f, 0.5f}, {0, -194}, {260, 56}, Secondary,
-                                         "ui_lobby_change_open");
+    IconHudButton<UILobby_Button_ChangeBack>("Button_ChangeBack", left, {0.0f, 0.5f}, {0, -194}, {260, 56},
+                                             "Sprites/lobby_button_customise", "ui_lobby_change_open", 22);
 
     // The settings button is the bottom-left group; scripts press it by its name.
-    GameObject* setting = &HudButton<UILobby_Button_Setting>("Button_Setting", &root, {0.0f, 0.0f}, {24, 24},
-                                                              {200, 56}, Secondary, "option_title")
+    GameObject* setting = &IconHudButton<UILobby_Button_Setting>("Button_Setting", &root, {0.0f, 0.0f}, {24, 24},
+                                                                  {200, 56}, "Sprites/lobby_menu_Setting",
+                                                                  "option_title", 22)
                                ->GameObject();
 
     // Shown while the HUD is away.

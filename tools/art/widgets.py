@@ -491,24 +491,37 @@ def story_box(w, h):
     return s
 
 
-def button(w, h, tone):
-    base = {"primary": draw.ui("gold"), "secondary": draw.ui("slate"), "danger": draw.ui("red")}[tone]
+def _button_face(w, h, top, foot, rim, edge):
+    """A button's face: a body shading from `top` to `foot` with 8 px corners, a 1 px `rim`
+    and the 1 px light `edge` along its top."""
     s, ctx = draw.surface(w, h)
     g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgba(0, *draw.lighter(base, 0.12))
-    g.add_color_stop_rgba(1, *draw.darker(base, 0.2))
+    g.add_color_stop_rgba(0, *top)
+    g.add_color_stop_rgba(1, *foot)
     draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 8)
     ctx.set_source(g)
     ctx.fill_preserve()
-    ctx.set_source_rgba(*draw.darkest(base))
+    ctx.set_source_rgba(*rim)
     ctx.set_line_width(1)
     ctx.stroke()
     ctx.move_to(8, 1.5)
     ctx.line_to(w - 8, 1.5)
-    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.set_source_rgba(*edge)
     ctx.set_line_width(1)
     ctx.stroke()
     return s
+
+
+def button(w, h, tone):
+    base = {"primary": draw.ui("gold"), "secondary": draw.ui("slate"), "danger": draw.ui("red")}[tone]
+    return _button_face(w, h, draw.lighter(base, 0.12), draw.darker(base, 0.2), draw.darkest(base), (1, 1, 1, 0.55))
+
+
+def tinted_button(w, h):
+    """The button frame in greys, for the screens to tint with a button's tone: the tone itself
+    along the light top edge, a body shading from a little below it to a darker foot, and a
+    dark rim, so that any tone gets the look of the three-tone buttons."""
+    return _button_face(w, h, (0.88, 0.88, 0.88, 1), (0.7, 0.7, 0.7, 1), (0.42, 0.42, 0.42, 1), (1, 1, 1, 1))
 
 
 def gauge(w, h, fill, colour="green"):
@@ -792,9 +805,15 @@ def build_builtin(content, out, resources):
     rules["ui_frame_panel"] = lambda: draw.supersampled(panel, 32, 32, 8)
     for tone in ("primary", "secondary", "danger"):
         rules["ui_frame_button_" + tone] = (lambda tone=tone: draw.supersampled(button, 32, 32, tone))
+    # The kit's buttons take this one and tint it with their tone.
+    rules["ui_frame_button"] = lambda: draw.supersampled(tinted_button, 32, 32)
     # The lobby menu's entry icons: a round badge of the entry's colour with its mark.
     for entry, (colour, shape) in MENU_ICONS.items():
         rules["lobby_menu_" + entry] = (lambda colour=colour, shape=shape: event_marker(64, colour, shape))
+    # The lobby's side buttons, icon beside name as the menu's entries: the events, hiding the
+    # HUD, the customisation and the daily pass (the settings button takes the menu's icon).
+    for entry, (colour, shape) in LOBBY_BUTTON_ICONS.items():
+        rules["lobby_button_" + entry] = (lambda colour=colour, shape=shape: event_marker(64, colour, shape))
     # The lobby's top-bar buttons: the mailbox and the achievements.
     rules["lobby_icon_mail"] = lambda: hud_icon(64, "mail")
     rules["lobby_icon_achievement"] = lambda: hud_icon(64, "trophy")
@@ -1345,6 +1364,9 @@ LOBBY_EVENT_MARKERS = {1: ("crimson", "gem"), 2: ("amber", "dot"), 3: ("emerald"
 
 
 # The lobby menu's entries (by their navigation target's name): badge colour and mark.
+LOBBY_BUTTON_ICONS = {"event": ("amber", "star"), "hide": ("slate", "dot"), "customise": ("rose", "crown"),
+                      "pass": ("gold", "gem")}
+
 MENU_ICONS = {"World": ("azure", "gem"), "TavrinManagement": ("rose", "star"), "Story": ("violet", "dot"),
               "Team": ("emerald", "crown"), "Notice": ("amber", "dot"), "Help": ("teal", "dot"),
               "Setting": ("steel", "gem"), "Collection": ("lilac", "star"), "Research": ("plum", "gem"),

@@ -37,7 +37,7 @@ template <class B> B* Button(GameObject* parent, const char* name, engine::Vecto
                              const char* caption)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, size);
-    Panel(o, TitleColor);
+    ButtonFace(o, TitleColor);
     o->AddComponent<engine::ui::Button>();
     Label(o, "Text", 24, TextAnchor::MiddleCenter)->SetText(caption);
     return o->AddComponent<B>();
@@ -46,7 +46,8 @@ template <class B> B* Button(GameObject* parent, const char* name, engine::Vecto
 void BuildWindow(GameObject& root)
 {
     engine::ui::RectTransform::Of(root).StretchToParent();
-    Panel(&root, FrameColor);
+    // The whole screen's ground, not a framed panel.
+    Fill(&root, FrameColor, true);
     auto* window = root.AddComponent<UIContentsDownload>();
     window->Version = Label(Placed("Version", &root, {1, 0}, {-16, 16}, {320, 32}), "Text", 20, TextAnchor::LowerRight);
     window->ProfileImage = Placed("ProfileImage", &root, {0.5f, 0.5f}, {0, 80}, {320, 320})->AddComponent<engine::ui::Image>();

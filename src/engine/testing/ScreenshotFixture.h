@@ -9,14 +9,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
 #include "buildpaths/BuildPaths.h"
+#include "engine/ImageStore.h"
 #include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/ScreenLint.h"
@@ -47,6 +51,26 @@ protected:
         ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
         sdl = backend.get();
         this->engine->SetRenderBackend(std::move(backend));
+        PutScreenFrames();
+    }
+
+    /// Keeps the built-in folder's nine-slice frames of the screens (its "Sprites/ui_frame_*"
+    /// pictures) in the image store, so that panels and buttons are drawn in their frames as
+    /// in the game even where a test opens no resource folder.
+    static void PutScreenFrames()
+    {
+        const std::filesystem::path folder = std::filesystem::path(GC_RESOURCE_DIR) / "Sprites";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        {
+            const std::filesystem::path& file = entry.path();
+            if (!file.filename().string().starts_with("ui_frame_") || file.extension() != ".png")
+                continue;
+            std::ifstream in(file, std::ios::binary);
+            auto png = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
+            ImageStore::Put("Sprites/" + file.stem().string(), std::move(png));
+        }
     }
 
     /// Saves the last frame into the temporary folder as gc_`name`_PID_actual.png (the process

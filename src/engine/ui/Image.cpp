@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/ImageStore.h"
 #include "engine/RenderBackend.h"
 #include "engine/Resources.h"
 #include "engine/ui/UiFormat.h"
@@ -27,15 +28,20 @@ uint32_t BigEndian(const unsigned char* p)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
-// Width and height from a PNG's IHDR chunk, which always comes first.
+// Width and height from a PNG's IHDR chunk, which always comes first: of the resource
+// folder's file, else of the image store's data under the name (as the backends draw it).
 std::optional<Vector2> PngSize(std::string_view sprite)
 {
-    auto path = Resources::Resolve(sprite);
-    if (!path)
-        return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+    if (auto path = Resources::Resolve(sprite))
+    {
+        std::ifstream in(*path, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+            return std::nullopt;
+    }
+    else if (const ImageStore::Bytes stored = ImageStore::Find(sprite); stored && stored->size() >= head.size())
+        std::copy_n(stored->begin(), head.size(), head.begin());
+    else
         return std::nullopt;
     static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(std::begin(signature), std::end(signature), head.begin()) ||

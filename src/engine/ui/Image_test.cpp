@@ -1,10 +1,13 @@
 #include "engine/ui/Image.h"
 
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/ImageStore.h"
 #include "engine/Resources.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -136,6 +139,14 @@ TEST_F(ImageTest, NativeSizeFromThePngHeader)
     image->SetSprite("Sprites/missing");
     EXPECT_FALSE(image->SetNativeSize());
     EXPECT_EQ(image->RectTransform().Size(), (Vector2{300, 64}));
+    // A picture the resource folder lacks but the image store holds (a bundle's) has the size
+    // of the stored data, so that it frames and sizes as a built-in one does.
+    ImageStore::Put("Sprites/stored", std::make_shared<const std::vector<uint8_t>>(
+                                          std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                                               'I', 'H', 'D', 'R', 0, 0, 0, 48, 0, 0, 0, 20, 8, 6}));
+    image->SetSprite("Sprites/stored");
+    EXPECT_TRUE(image->SetNativeSize());
+    EXPECT_EQ(image->RectTransform().Size(), (Vector2{48, 20}));
     Resources::SetRoot({});
     std::filesystem::remove_all(dir);
 }

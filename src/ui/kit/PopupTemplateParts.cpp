@@ -23,15 +23,13 @@ using engine::ui::TextAnchor;
 
 engine::ui::Image* Panel(GameObject* o, engine::Color color)
 {
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetColor(color);
-    return image;
+    return PanelFace(o, color, true);
 }
 
 ButtonParts PushButton(const char* name, GameObject* parent, Vector2 position, engine::Color color)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.0f}, position, {200, 56});
-    Panel(o, color);
+    ButtonFace(o, color);
     auto* button = o->AddComponent<engine::ui::Button>();
     return {button, Label(o, "Text", 24, TextAnchor::MiddleCenter)};
 }
@@ -69,7 +67,7 @@ GameObject* DialogFrame(GameObject& root, GameObject** titleWindow, engine::ui::
 engine::ui::Button* CloseButton(GameObject* frame)
 {
     GameObject* o = Placed("CloseButton", frame, {1.0f, 1.0f}, {-8, -8}, {48, 48});
-    Panel(o, NoColor);
+    ButtonFace(o, NoColor);
     Label(o, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     return o->AddComponent<engine::ui::Button>();
 }

@@ -24,7 +24,8 @@ inline constexpr engine::Color TitleColor = engine::Color::FromBytes(58, 66, 92)
 inline constexpr engine::Color YesColor = engine::Color::FromBytes(70, 130, 210);
 inline constexpr engine::Color NoColor = engine::Color::FromBytes(110, 110, 120);
 
-/// A plain coloured panel on `o`.
+/// A panel of `color` on `o`: the panel frame for the window body's tone, a plain fill otherwise;
+/// a raycast target.
 engine::ui::Image* Panel(engine::GameObject* o, engine::Color color);
 
 struct ButtonParts

@@ -4,6 +4,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/kit/Theme.h"
 
 namespace ui_template
 {
@@ -53,27 +54,60 @@ engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, boo
     return image;
 }
 
-engine::ui::Image* Dressed(engine::GameObject* o, Dress dress, bool raycast)
+namespace
 {
-    // The art draws each frame 32 px square with 10 px of corner and edge on each side.
+
+// The art draws each frame 32 px square with 10 px of corner and edge on each side.
+engine::ui::Image* Sliced(engine::GameObject* o, const char* sprite, bool raycast)
+{
     constexpr float Border = 10.0f;
-    static constexpr const char* Sprites[] = {"Sprites/ui_frame_panel", "Sprites/ui_frame_button_primary",
-                                              "Sprites/ui_frame_button_secondary", "Sprites/ui_frame_button_danger"};
-    engine::ui::Image* image = Picture(o, Sprites[static_cast<int>(dress)], raycast);
+    engine::ui::Image* image = Picture(o, sprite, raycast);
     image->SetType(engine::ui::ImageType::Sliced);
     image->SetSliceBorder(Border, Border);
     return image;
 }
 
+} // namespace
+
+engine::ui::Image* Dressed(engine::GameObject* o, Dress dress, bool raycast)
+{
+    static constexpr const char* Sprites[] = {"Sprites/ui_frame_panel", "Sprites/ui_frame_button_primary",
+                                              "Sprites/ui_frame_button_secondary", "Sprites/ui_frame_button_danger"};
+    return Sliced(o, Sprites[static_cast<int>(dress)], raycast);
+}
+
+engine::ui::Image* ButtonFace(engine::GameObject* o, engine::Color tone, bool raycast)
+{
+    if (tone.a < 1.0f)
+        return Fill(o, tone, raycast);
+    // The frame is drawn in greys, so that the image's colour gives the button its tone.
+    engine::ui::Image* image = Sliced(o, "Sprites/ui_frame_button", raycast);
+    image->SetColor(tone);
+    return image;
+}
+
+engine::ui::Image* PanelFace(engine::GameObject* o, engine::Color tone, bool raycast)
+{
+    if (tone != Theme::Panel && tone != Theme::Frame)
+        return Fill(o, tone, raycast);
+    return Dressed(o, Dress::Panel, raycast);
+}
+
+engine::GameObject* IconBeside(engine::GameObject* o, const std::string& sprite, float iconSize, float inset)
+{
+    const engine::Vector2 size = engine::ui::RectTransform::Of(*o).SizeDelta();
+    Picture(Placed("Icon", o, {0.0f, 0.5f}, {inset, 0}, {iconSize, iconSize}), sprite);
+    const float nameLeft = inset + iconSize + 8.0f;
+    return Placed("Name", o, {0.0f, 0.5f}, {nameLeft, 0}, {size.x - nameLeft - inset, size.y});
+}
+
 engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                           engine::Vector2 position, engine::Vector2 size)
 {
-    constexpr engine::Color Trim = engine::Color::FromBytes(214, 168, 74);
-    constexpr engine::Color Body = engine::Color::FromBytes(34, 42, 60);
     engine::GameObject* trim = Placed(name, parent, anchor, position, size);
-    Fill(trim, Trim);
+    Dressed(trim, Dress::Panel);
     engine::GameObject* body = Placed("Body", trim, {0.5f, 0.5f}, {0, 0}, {size.x - 4, size.y - 4});
-    Fill(body, Body);
+    Fill(body, engine::Color::Clear());
     return body;
 }
 

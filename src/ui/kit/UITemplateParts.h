@@ -41,8 +41,20 @@ enum class Dress
 /// The frame of `dress` on `o`, its corners kept and its edges stretched to any size; a raycast
 /// target only when asked.
 engine::ui::Image* Dressed(engine::GameObject* o, Dress dress, bool raycast = false);
-/// The screens' framed panel: a warm-gold trim of 2 px around a deep blue-grey body, placed as
-/// `Placed` places it; returns the body.
+/// The look of a button of `tone` on `o`: the buttons' frame (a light top edge, 8 px corners)
+/// tinted by the tone, so that the theme's button roles (primary gold, secondary slate, danger
+/// red) and any other tone a screen gives its button keep their colour, and a later change of the
+/// image's colour still reads. A see-through tone (a hit area, a veil) stays a plain fill.
+engine::ui::Image* ButtonFace(engine::GameObject* o, engine::Color tone, bool raycast = true);
+/// The look of a panel of `tone` on `o`: the panel frame when the tone is the theme's panel or
+/// window body, a plain fill of the tone otherwise (title bars, rows, veils).
+engine::ui::Image* PanelFace(engine::GameObject* o, engine::Color tone, bool raycast = false);
+/// An icon-and-label button's parts on the button `o`: the picture `sprite`, `iconSize` square,
+/// at its left `inset` from the edge, and the rectangle right of the icon (named "Name", as tall
+/// as the button) that takes the button's label; returns that rectangle.
+engine::GameObject* IconBeside(engine::GameObject* o, const std::string& sprite, float iconSize, float inset);
+/// The screens' framed panel: the panel frame (its warm-gold trim 2 px wide) around a deep
+/// blue-grey body, placed as `Placed` places it; returns the body.
 engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                           engine::Vector2 position, engine::Vector2 size);
 /// The widget template `templateName` under `parent`, anchored at `anchor`, pivoted at `pivot`,

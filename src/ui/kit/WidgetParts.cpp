@@ -46,7 +46,7 @@ std::vector<std::string> Numbered(const char* prefix, int count)
 GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label, int size)
 {
     GameObject* o = Stretched(name, parent);
-    Fill(o, color);
+    ButtonFace(o, color, false);
     Label(o, "Text", size, TextAnchor::MiddleCenter)->SetText(label);
     return o;
 }
@@ -74,7 +74,7 @@ GameObject* ScrollView(const char* name, GameObject* parent, Vector2 anchor, Vec
 void BackButton(GameObject& root)
 {
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::SecondaryButton, true);
+    ButtonFace(back, Theme::SecondaryButton);
     Label(back, "Text", Theme::LabelLarge, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

@@ -34,19 +34,20 @@ inline engine::ui::Text* TextAt(const char* name, engine::GameObject* parent, en
     return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
 }
 
-/// A clickable rectangle of `color` carrying the button component B.
+/// A clickable rectangle carrying the button component B, dressed as a button of `color` (a
+/// clear colour leaves an unseen hit area).
 template <class B>
 B* ButtonAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
             engine::Vector2 size, engine::Color color = engine::Color::Clear())
 {
     engine::GameObject* o = ui_template::Placed(name, parent, anchor, position, size);
-    ui_template::Fill(o, color, true);
+    ui_template::ButtonFace(o, color, true);
     auto* button = o->AddComponent<B>();
     button->Button = o->AddComponent<engine::ui::Button>();
     return button;
 }
 
-/// A clickable rectangle of `color` carrying the button component B, with a centred label.
+/// A clickable button of `color` carrying the button component B, with a centred label.
 template <class B>
 B* LabelButton(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
                engine::Vector2 size, engine::Color color, const std::string& label, int fontSize = Theme::Label)

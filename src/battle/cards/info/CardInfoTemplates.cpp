@@ -49,7 +49,7 @@ void BuildCardInfo(GameObject& root)
     root.SetActive(false);
     auto* info = root.AddComponent<UIBattleCardInfo>();
     GameObject* window = Placed("Window", &root, {0.5f, 0.0f}, {0, 420}, {560, 220});
-    Panel(window, engine::Color{0.08f, 0.09f, 0.14f, 0.92f});
+    ui_template::Dressed(window, ui_template::Dress::Panel);
     auto* illust = Placed("ValkyrieImage", window, {0.0f, 0.5f}, {10, 0}, {180, 200})->AddComponent<engine::ui::Image>();
     illust->SetRaycastTarget(false);
     info->ValkyrieImage = illust;
@@ -70,7 +70,7 @@ void BuildTargetSelection(GameObject& root)
     // The dimmed ground takes the touches behind the popup.
     Panel(window, engine::Color{0.0f, 0.0f, 0.0f, 0.6f}, true);
     GameObject* panel = Placed("Panel", window, {0.5f, 0.5f}, {0, 0}, {TeamSlots * 140.0f + 40.0f, 240});
-    Panel(panel, engine::Color{0.08f, 0.09f, 0.14f, 0.95f});
+    ui_template::Dressed(panel, ui_template::Dress::Panel);
     // The caption above the portraits says what the tap picks.
     Label(Placed("TitleRoot", panel, {0.5f, 1.0f}, {0, -14}, {TeamSlots * 140.0f - 40.0f, 32}), "Title", 22,
           engine::ui::TextAnchor::MiddleCenter)

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "battle/view/background/BattleStageBackgroundLayer.h"
 #include "buildpaths/BuildPaths.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/Data_BackgroundResource.h"
@@ -58,7 +60,9 @@ class BackgroundContentTest : public engine::testing::EngineTest
 {
 };
 
-TEST_F(BackgroundContentTest, EveryMapHasBothRowsOfBuiltInPieces)
+// A row lays its pictures side by side, so they share one tint: a second tint would show as a
+// hard colour step where two of them meet.
+TEST_F(BackgroundContentTest, EveryMapHasBothRowsOfBuiltInPiecesOfOneTint)
 {
     const auto list = Network::ReadRecordText<Data_BackgroundResource>(
         Read(Content / "bundles" / "data" / "BackgroundList.json"), "BackgroundList");
@@ -80,6 +84,7 @@ TEST_F(BackgroundContentTest, EveryMapHasBothRowsOfBuiltInPieces)
             });
             ASSERT_NE(entry, list->ResourceList.end()) << map << " " << layer;
             EXPECT_FALSE(entry->ResourceList.empty()) << map << " " << layer;
+            std::optional<engine::Color> tint;
             for (const std::string& piece : entry->ResourceList)
             {
                 engine::GameObject* object = engine::Templates::Instantiate("Backgrounds/" + piece);
@@ -87,6 +92,13 @@ TEST_F(BackgroundContentTest, EveryMapHasBothRowsOfBuiltInPieces)
                 const auto* row = object->GetComponent<BattleStageBackgroundLayer>();
                 ASSERT_NE(row, nullptr) << piece;
                 EXPECT_GT(row->Width, 0.0f) << piece;
+                const auto* picture = object->FindInChildren(piece);
+                ASSERT_NE(picture, nullptr) << piece;
+                const engine::Color colour = picture->GetComponent<engine::SpriteRenderer>()->GetColor();
+                if (!tint)
+                    tint = colour;
+                EXPECT_TRUE(colour.r == tint->r && colour.g == tint->g && colour.b == tint->b)
+                    << map << " " << layer << " " << piece;
             }
         }
 }

@@ -22,12 +22,17 @@ struct PieceTemplate
     int sparkles;
 };
 
+// The field's sky and grass: its two far and two near pictures stand side by side on one map,
+// so each row keeps one tint and no colour step shows where two of them meet.
+constexpr engine::Color FieldSky = {0.35f, 0.55f, 0.75f};
+constexpr engine::Color FieldGrass = {0.35f, 0.60f, 0.30f};
+
 // The pieces the background list names: a far and a near row for every kind of map.
 constexpr PieceTemplate Pieces[] = {
-    {"bg_field_back_01", 20.0f, 7.2f, 1.0f, {0.35f, 0.55f, 0.75f}, 3},
-    {"bg_field_back_02", 20.0f, 7.2f, 1.0f, {0.30f, 0.50f, 0.70f}, 2},
-    {"bg_field_front_01", 14.0f, 2.5f, -2.4f, {0.35f, 0.60f, 0.30f}, 0},
-    {"bg_field_front_02", 14.0f, 2.5f, -2.4f, {0.40f, 0.55f, 0.25f}, 1},
+    {"bg_field_back_01", 20.0f, 7.2f, 1.0f, FieldSky, 3},
+    {"bg_field_back_02", 20.0f, 7.2f, 1.0f, FieldSky, 2},
+    {"bg_field_front_01", 14.0f, 2.5f, -2.4f, FieldGrass, 0},
+    {"bg_field_front_02", 14.0f, 2.5f, -2.4f, FieldGrass, 1},
     {"bg_astron_back_01", 20.0f, 7.2f, 1.0f, {0.25f, 0.20f, 0.45f}, 4},
     {"bg_astron_front_01", 14.0f, 2.5f, -2.4f, {0.45f, 0.40f, 0.55f}, 0},
     {"bg_guild_back_01", 20.0f, 7.2f, 1.0f, {0.55f, 0.45f, 0.35f}, 2},
