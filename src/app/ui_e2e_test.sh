@@ -229,7 +229,8 @@
 #               scripts/ui/event-summer.txt and scripts/ui/event-bazaar.txt, each on the
 #               stand-in's clock moved into the panel's season (2025, 2035) before sign-in:
 #               the event window lists the summer exchange, then the desert bazaar, and each
-#               panel shows its goods on a checked screen
+#               panel shows its goods on a checked screen; its first row's trade takes the
+#               coins its button shows and grants what the reward dialog shows
 #   bingo-effects
 #               scripts/ui/bingo-effects.txt on a board laid all open but a bomb at box 0:
 #               the chosen bomb's blast, its open neighbours' failed openings, the all-open
