@@ -57,7 +57,7 @@ std::optional<DownloadContentsInfo> StoredList(Key key)
 
 // `text` with its places {0}, {1}... filled; a text whose places cannot be filled stays as it
 // stands, with one error line.
-template <typename... Args> std::string Fill(const std::string& text, const Args&... args)
+template <typename... Args> std::string FillPlaces(const std::string& text, const Args&... args)
 {
     try
     {
@@ -297,8 +297,8 @@ engine::Routine UIContentsDownload::PrepareDownload(bool ask)
     }
     TextManager& texts = TextManager::Instance();
     auto popup = std::make_shared<Msg_Popup>();
-    const std::string notice1 = Fill(texts.GetText("ui_contentsdownload_notice1"), std::to_string(_downloadSize) + "MB");
-    popup->Text = Fill("{0}\n\n<color=#800000ff><size=16>{1}</size></color>", notice1,
+    const std::string notice1 = FillPlaces(texts.GetText("ui_contentsdownload_notice1"), std::to_string(_downloadSize) + "MB");
+    popup->Text = FillPlaces("{0}\n\n<color=#800000ff><size=16>{1}</size></color>", notice1,
                        texts.GetText("ui_contentsdownload_notice2"));
     popup->YesText = texts.GetText("ui_ok");
     popup->NoText = texts.GetText("ui_cancel");
