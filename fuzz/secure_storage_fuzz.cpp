@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store->Get(key);
     store->Has("credential");
     store->Redact(text.substr(0, 64), "***");
-    if (store->Set("credential", text.substr(0, 32)))
+    // The file is written on the store's own thread: the value is on disk once Flush says so.
+    if (store->Set("credential", text.substr(0, 32)) && store->Flush())
     {
         auto again = platform::SecureStorage::OpenFile(file);
         if (again->Get("credential") != std::string(text.substr(0, 32)))
