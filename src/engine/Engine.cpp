@@ -133,18 +133,9 @@ void Engine::Frame(double realDelta)
     // only what may need it: active and enabled components not started yet, and those with
     // an Update.
     const uint64_t passLimit = _nextSerial;
-    for (size_t i = 0; i < _updaters.items.size();)
-    {
-        const TickList::Entry entry = _updaters.items[i];
-        if (entry.serial >= passLimit)
-            break;
-        Component* c = entry.component;
+    PassOver(_updaters, passLimit, [this](Component* c) {
         if (c == nullptr || !c->Ticking())
-        {
-            ++i;
-            continue;
-        }
-        const uint64_t inserts = _updaters.inserts;
+            return;
         bool update = true;
         if (!c->_started)
         {
@@ -169,9 +160,7 @@ void Engine::Frame(double realDelta)
                 LogException(std::current_exception(), "Update");
             }
         }
-        // An entry put before this one moved it on: find its place again.
-        i = _updaters.inserts == inserts ? i + 1 : _updaters.After(entry.serial);
-    }
+    });
 
     for (size_t i = 0; i < _afterUpdate.size(); ++i)
         Safely("frame step", [&] { _afterUpdate[i](); });
