@@ -16,6 +16,7 @@
 #include "ScreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "model/testing/ArenaTables.h"
 #include "net/Packet_ArenaHistories.h"
 #include "net/Packet_GroupArenaHistories.h"
 #include "net/Packet_RankingArena.h"
@@ -30,12 +31,13 @@ namespace
 
 constexpr int64_t Baseline = 10;
 
-/// A team of four heroines led by the first, `key` naming the members' list in the reply.
+/// A team of four members of the arena tables' three heroines, led by the first, `key` naming
+/// the members' list in the reply.
 std::string Team(int64_t i, const char* key)
 {
     std::string heroes;
-    for (int h = 1; h <= 4; ++h)
-        heroes += std::string(heroes.empty() ? "" : ",") + R"({"hero_id":)" + std::to_string(h) +
+    for (int h = 0; h < 4; ++h)
+        heroes += std::string(heroes.empty() ? "" : ",") + R"({"hero_id":)" + std::to_string(h % 3 + 1) +
                   R"(,"level":)" + std::to_string(10 + i % 50) + R"(,"upgrade":1})";
     return R"({"formation_id":1,"formation_level":2,"leader_hero_id":1,"attack_power":)" + std::to_string(9000 + i) +
            R"(,")" + key + R"(":[)" + heroes + "]}";
@@ -94,13 +96,17 @@ Case Histories3v3{pvp_window::History, "pvp_histories", 3, History, Reply<Networ
 /// The popup of a case open on the canvas, its list filled with `entries` entries.
 struct Popup
 {
+    // The engine first: the fixture tables point the engine's resource folder at their own.
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    model_testing::FixtureTables tables;
     UIListBase* list = nullptr;
     std::shared_ptr<Network::Packet_Base> reply;
 
     Popup(const Case& kind, int64_t entries)
     {
-        // No tables are loaded: the portraits' and formations' lookups complain.
+        // The heroines and the formation the entries name; other lookups find no table.
+        model_testing::SetArenaTables(tables);
+        tables.Load();
         engine::GameObject* canvas = screen_bench::OpenCanvas(*engine);
         RegisterCommonWidgetTemplates();
         RegisterPvPTemplates();
