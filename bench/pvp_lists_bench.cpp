@@ -1,6 +1,7 @@
 // links: gc_pvp gc_ui gc_engine_ui gc_engine gc_core
 // The arenas' ranking and history popups holding 10, 100 and 1,000 entries, for the 1v1 arena
-// (one team a row) and the group arena (three teams a row), in the same run:
+// (one team a row) and the group arena (three teams a row), and the attack-power ranking of the
+// ranking board on its ranking tab, in the same run:
 //   - at rest: one whole frame of the popup with its list at the top;
 //   - filling: a ranking or history reply of that many entries drawn into the open popup.
 // Each case of 100 and 1,000 reports `ratio`, its time over the 10 case of the same kind
@@ -16,10 +17,12 @@
 #include "ScreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "model/testing/ArenaTables.h"
 #include "net/Packet_ArenaHistories.h"
 #include "net/Packet_GroupArenaHistories.h"
 #include "net/Packet_RankingArena.h"
+#include "net/Packet_RankingAttackPower.h"
 #include "net/Packet_RankingsGroupArena.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPvPLobby.h"
@@ -60,6 +63,13 @@ std::string Ranker(int64_t i, int teams)
            Teams(i, teams, "heroes") + "]}";
 }
 
+std::string PowerRanker(int64_t i, int /*teams*/)
+{
+    const std::string n = std::to_string(i);
+    return R"({"user_id":"u)" + n + R"(","name":"Player )" + n + R"(","level":40,"profile_hero_id":1,"guild_name":"Lantern","attack_power":)" +
+           std::to_string(900000 - i) + R"(,"rank":)" + std::to_string(i + 1) + R"(,"grade":)" + std::to_string(i % 12) + "}";
+}
+
 std::string History(int64_t i, int teams)
 {
     const std::string n = std::to_string(i);
@@ -75,11 +85,12 @@ template <class P> std::shared_ptr<Network::Packet_Base> Reply(const char* membe
     return packet;
 }
 
-/// One kind of list: its popup, its entries and the reply that carries them, with the means
-/// of its baseline cases.
+/// One kind of list: its popup (and the tab that shows the list, if any), its entries and the
+/// reply that carries them, with the means of its baseline cases.
 struct Case
 {
     const char* popup;
+    const char* tab;
     const char* member;
     int teams;
     std::string (*entry)(int64_t, int);
@@ -88,10 +99,14 @@ struct Case
     double fillBaseline = 0.0;
 };
 
-Case Rankings1v1{pvp_window::Ranking, "pvp_rankers", 1, Ranker, Reply<Network::Packet_RankingArena>};
-Case Rankings3v3{pvp_window::Ranking, "group_pvp_rankers", 3, Ranker, Reply<Network::Packet_RankingsGroupArena>};
-Case Histories1v1{pvp_window::History, "pvp_histories", 1, History, Reply<Network::Packet_ArenaHistories>};
-Case Histories3v3{pvp_window::History, "pvp_histories", 3, History, Reply<Network::Packet_GroupArenaHistories>};
+Case Rankings1v1{pvp_window::Ranking, nullptr, "pvp_rankers", 1, Ranker, Reply<Network::Packet_RankingArena>};
+Case Rankings3v3{pvp_window::Ranking, nullptr, "group_pvp_rankers", 3, Ranker,
+                 Reply<Network::Packet_RankingsGroupArena>};
+Case Histories1v1{pvp_window::History, nullptr, "pvp_histories", 1, History, Reply<Network::Packet_ArenaHistories>};
+Case Histories3v3{pvp_window::History, nullptr, "pvp_histories", 3, History,
+                  Reply<Network::Packet_GroupArenaHistories>};
+Case PowerRanking{"UIRankBoard", "UIRank_Button_Tap_Rank", "ap_rankers", 0, PowerRanker,
+                  Reply<Network::Packet_RankingAttackPower>};
 
 /// The popup of a case open on the canvas, its list filled with `entries` entries.
 struct Popup
@@ -111,6 +126,11 @@ struct Popup
         RegisterCommonWidgetTemplates();
         RegisterPvPTemplates();
         list = screen_bench::OpenScreen<UIListBase>(*engine, canvas, kind.popup);
+        if (kind.tab != nullptr)
+        {
+            canvas->FindInChildren(kind.tab)->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+            engine->RunFrames(2, 1.0 / 60.0);
+        }
         std::string items;
         for (int64_t i = 0; i < entries; ++i)
             items += (i == 0 ? "" : ",") + kind.entry(i, kind.teams);
@@ -146,6 +166,8 @@ BENCHMARK_CAPTURE(AtRest, histories_1v1, &Histories1v1)->Arg(Baseline)->Arg(100)
 BENCHMARK_CAPTURE(Filling, histories_1v1, &Histories1v1)->Arg(Baseline)->Arg(100)->Arg(1000);
 BENCHMARK_CAPTURE(AtRest, histories_3v3, &Histories3v3)->Arg(Baseline)->Arg(100)->Arg(1000);
 BENCHMARK_CAPTURE(Filling, histories_3v3, &Histories3v3)->Arg(Baseline)->Arg(100)->Arg(1000);
+BENCHMARK_CAPTURE(AtRest, power_ranking, &PowerRanking)->Arg(Baseline)->Arg(100)->Arg(1000);
+BENCHMARK_CAPTURE(Filling, power_ranking, &PowerRanking)->Arg(Baseline)->Arg(100)->Arg(1000);
 
 } // namespace
 
