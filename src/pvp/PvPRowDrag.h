@@ -85,7 +85,6 @@ public:
     bool IsMoving() const { return _moving; }
     int32_t CurrentIndex() const { return _currentIndex; }
     int32_t OriginIndex() const { return _originIndex; }
-    Row* Held() const { return _held.Get(); }
 
     /// The place of `row` in `Order`; -1 when it has none.
     int32_t IndexOf(const Row* row) const

@@ -79,7 +79,8 @@ void UIPvP3vs3TeamSlotButtonController::Press(UIPvP3vs3TeamSlot_Button_Team* but
 {
     if (button == nullptr)
         return;
-    // A button outside the edited kind keeps the place the last press found.
+    // A button the edited kind's order lacks counts at the held button's place: none when
+    // nothing is held, so that its press is a tap.
     const int32_t found = _drag.IndexOf(button);
     const int32_t index = found >= 0 ? found : _drag.CurrentIndex();
     if (index == _currentTeamSlot)
