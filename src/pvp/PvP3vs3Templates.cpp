@@ -144,7 +144,7 @@ void BuildPlayerCard(GameObject* panel)
 void BuildDailyRewards(GameObject* panel)
 {
     GameObject* holder = Placed("UIPvP3vs3InfoDailyReward", panel, {0, 1}, {0, 0}, {400, 250});
-    Fill(holder, Theme::Panel);
+    PanelFace(holder, Theme::Panel);
     TextAt("Title", holder, {0, 1}, {10, -6}, {260, 28}, 18)->SetText(Text("ui_pvp3vs3_daily_reward"));
     auto* daily = holder->AddComponent<UIPvP3vs3InfoDailyReward>();
     daily->CheckCount = TextAt("CheckCount", holder, {1, 1}, {-10, -6}, {110, 28}, 18, TextAnchor::MiddleRight);
@@ -171,7 +171,7 @@ void BuildDailyRewards(GameObject* panel)
         for (int f = 0; f < 3; ++f)
         {
             GameObject* face = Stretched(names[f], &acquire->GameObject());
-            Fill(face, faces[f].second);
+            ButtonFace(face, faces[f].second, false);
             ui_template::Label(face, "Text", 15, TextAnchor::MiddleCenter)->SetText(Text(faces[f].first));
             *refs[f] = face;
         }
@@ -183,7 +183,7 @@ void BuildWeeklyRewards(GameObject* panel)
     GameObject* holder = Placed("UIPvP3vs3InfoWeeklyReward", panel, {0, 1}, {0, -258}, {400, 250});
     auto* weekly = holder->AddComponent<UIPvP3vs3InfoWeeklyReward>();
     GameObject* window = Stretched("Window", holder);
-    Fill(window, Theme::Panel);
+    PanelFace(window, Theme::Panel);
     weekly->Window = window;
     TextAt("Title", window, {0, 1}, {10, -6}, {260, 28}, 18)->SetText(Text("ui_pvp3vs3_weekly_reward"));
     weekly->PvPPoint = TextAt("PvPPoint", window, {1, 1}, {-10, -6}, {110, 28}, 18, TextAnchor::MiddleRight);
@@ -404,10 +404,10 @@ UIPvP3vs3TeamSlot_Button_Team* BuildTeamButton(GameObject* group, int kind, int 
     button->TeamType = kind;
     button->TeamSlot = slot;
     GameObject* off = Stretched("Off", o);
-    Fill(off, Theme::InnerPanel);
+    ButtonFace(off, Theme::InnerPanel, false);
     button->TeamName1 = TextAt("TeamName1", off, {0, 1}, {4, -2}, {70, 22}, 13);
     GameObject* on = Inactive(Stretched("On", o));
-    Fill(on, Theme::TabSelected);
+    ButtonFace(on, Theme::TabSelected, false);
     Picture(Stretched("Frame", on), "Sprites/frame_selection");
     button->TeamName2 = TextAt("TeamName2", on, {0, 1}, {4, -2}, {70, 22}, 13);
     button->Off = off;

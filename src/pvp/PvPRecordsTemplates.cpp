@@ -82,11 +82,23 @@ GameObject* PopupFrame(GameObject& root, const std::string& title, Vector2 size)
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
     TextAt("Title", frame, {0.5f, 1}, {0, -8}, {size.x - 140, 44}, 26, TextAnchor::MiddleCenter)->SetText(title);
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
     return frame;
+}
+
+/// One face of a tab filling `parent`: a button of `tone` with its label, the selected face
+/// wearing the selection frame.
+GameObject* TabFace(const char* name, GameObject* parent, engine::Color tone, const std::string& label, bool selected)
+{
+    GameObject* face = Stretched(name, parent);
+    ButtonFace(face, tone, false);
+    if (selected)
+        Picture(Stretched("Frame", face), "Sprites/frame_selection");
+    ui_template::Label(face, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
+    return face;
 }
 
 /// The other player's card: name, level, guild line, grade icon, rating and power.
@@ -211,15 +223,8 @@ void BuildSeasonBuffTab(GameObject* parent, UIPvP_Popup_SeasonBuff_Tap::SeasonTy
     const std::string name = season == UIPvP_Popup_SeasonBuff_Tap::SeasonType::Now ? "Tap_Now" : "Tap_Next";
     auto* tab = ButtonAt<UIPvP_Popup_SeasonBuff_Tap>(name.c_str(), parent, {0, 1}, {x, 0}, {200, 50});
     tab->SeasonTime = season;
-    GameObject* normal = Stretched("Normal", &tab->GameObject());
-    Fill(normal, Theme::Slate);
-    TextAt("Text", normal, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
-    GameObject* enable = Stretched("Enable", &tab->GameObject());
-    Fill(enable, Theme::TabSelected);
-    Picture(Stretched("Frame", enable), "Sprites/frame_selection");
-    TextAt("Text", enable, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
-    tab->Normal = normal;
-    tab->Enable = enable;
+    tab->Normal = TabFace("Normal", &tab->GameObject(), Theme::Slate, Text(label), false);
+    tab->Enable = TabFace("Enable", &tab->GameObject(), Theme::TabSelected, Text(label), true);
 }
 
 void BuildSeasonBuff(GameObject& root)
@@ -231,7 +236,7 @@ void BuildSeasonBuff(GameObject& root)
     auto* list = ui_template::VerticalListView<UIPvP_Popup_SeasonBuff_List>(
         "UIPvP_Popup_SeasonBuff_List", frame, {0.5f, 1}, {0, -170}, {960, 410}, SeasonBuffRowTemplate, 5);
     GameObject* time = Placed("SeasonTimeObject", frame, {0, 1}, {20, -120}, {960, 40});
-    Fill(time, Theme::Panel);
+    PanelFace(time, Theme::Panel);
     TextAt("Title", time, {0, 0.5f}, {12, 0}, {220, 36}, 17)->SetText(Text("ui_pvp_season_period"));
     list->SeasonTimeText = TextAt("SeasonTimeText", time, {0, 0.5f}, {240, 0}, {700, 36}, 18);
     list->SeasonTimeObject = time;
@@ -260,7 +265,7 @@ void BuildRanking(GameObject& root)
     GameObject* standing = Placed("UIPvP_Ranking_RankInfo", frame, {0, 1}, {14, -60}, {300, 580});
     auto* info = standing->AddComponent<UIPvP_Ranking_RankInfo>();
     GameObject* window = Placed("Window", standing, {0, 1}, {0, 0}, {300, 580});
-    Fill(window, Theme::InnerPanel);
+    PanelFace(window, Theme::InnerPanel);
     info->Window = window;
     TextAt("Title", window, {0.5f, 1}, {0, -8}, {280, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_my_ranking"));
     info->SeasonalPeriod = TextAt("SeasonalPeriod", window, {0.5f, 1}, {0, -40}, {280, 24}, 14, TextAnchor::MiddleCenter);
@@ -319,7 +324,7 @@ void BuildRankingReward(GameObject& root)
     GameObject* frame = PopupFrame(root, Text("ui_pvp_season_reward"), {1040, 680});
     auto* popup = root.AddComponent<UIPvP_Ranking_PopupInfo>();
     GameObject* mine = Placed("MyGrade", frame, {0.5f, 1}, {0, -58}, {1000, 150});
-    Fill(mine, Theme::InnerPanel);
+    PanelFace(mine, Theme::InnerPanel);
     popup->MyRankIcon = Picture(Placed("MyRankIcon", mine, {0, 0.5f}, {12, 0}, {110, 110}), "");
     popup->MyRankText = TextAt("MyRankText", mine, {0, 1}, {134, -12}, {300, 34}, 24);
     popup->MyPoint = TextAt("MyPoint", mine, {0, 1}, {134, -52}, {300, 28}, 18);
@@ -381,15 +386,8 @@ void BuildRankBoardTab(GameObject* parent, UIRankTab::Tap tap, float x, const ch
     const std::string name = tap == UIRankTab::Tap::Grade ? "UIRank_Button_Tap_Grade" : "UIRank_Button_Tap_Rank";
     auto* tab = ButtonAt<UIRank_Button_Tap>(name.c_str(), parent, {0, 1}, {x, 0}, {200, 48});
     tab->Tap = tap;
-    GameObject* off = Stretched("Off", &tab->GameObject());
-    Fill(off, Theme::Slate);
-    TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
-    GameObject* on = Stretched("On", &tab->GameObject());
-    Fill(on, Theme::TabSelected);
-    Picture(Stretched("Frame", on), "Sprites/frame_selection");
-    TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
-    tab->On = on;
-    tab->Off = off;
+    tab->Off = TabFace("Off", &tab->GameObject(), Theme::Slate, Text(label), false);
+    tab->On = TabFace("On", &tab->GameObject(), Theme::TabSelected, Text(label), true);
 }
 
 void BuildPlace(GameObject* window)
@@ -397,7 +395,7 @@ void BuildPlace(GameObject* window)
     GameObject* o = Placed("UIRank_RankInfo", window, {0, 1}, {0, 0}, {300, 330});
     auto* info = o->AddComponent<UIRank_RankInfo>();
     GameObject* panel = Placed("Window", o, {0, 1}, {0, 0}, {300, 330});
-    Fill(panel, Theme::InnerPanel);
+    PanelFace(panel, Theme::InnerPanel);
     info->Window = panel;
     info->RankMarks = GradeMarks();
     info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0.5f, 1}, {0, -10}, {96, 96}), "");
@@ -413,7 +411,7 @@ void BuildPlace(GameObject* window)
 void BuildLadder(GameObject* window)
 {
     GameObject* o = Placed("UIRank_GradeTable", window, {0, 1}, {312, 0}, {250, 520});
-    Fill(o, Theme::InnerPanel);
+    PanelFace(o, Theme::InnerPanel);
     auto* table = o->AddComponent<UIRank_GradeTable>();
     table->MarkImages = GradeMarks();
     for (int step = 1; step <= 3; ++step)

@@ -293,8 +293,8 @@ void BuildGradeRow(GameObject& root, UIPvP_WeeklyReward_List_Item& item)
 GameObject* FoughtCover(GameObject& button, Vector2 size)
 {
     GameObject* cover = Inactive(Stretched("Disable", &button));
-    // The fight colour darkened as the dim cover would, but opaque.
-    Fill(cover, Theme::FoughtCover, true);
+    // A button in the fight colour darkened as the dim cover would, but opaque.
+    ButtonFace(cover, Theme::FoughtCover);
     TextAt("Text", cover, {0.5f, 0.5f}, {0, 0}, size, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_fought"));
     return cover;
 }
@@ -307,7 +307,7 @@ GameObject* BuildGradeBoard(GameObject& root, const std::string& title)
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {560, 620});
     TextAt("Title", frame, {0.5f, 1}, {0, -8}, {460, 44}, 26, TextAnchor::MiddleCenter)->SetText(title);
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();

@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
+#include "pvp/PvPResultScreen.h"
 
 namespace Network
 {
@@ -34,37 +33,31 @@ std::string ScoreText(int32_t rating, std::optional<int32_t> incRating, bool win
 } // namespace pvp3_result
 
 /// What the win and the loss screen share: one completion of the match from the kept round
-/// state, the score line from its reply, the event mark and the big text that steps aside
-/// for popups. A completion that fails shows the window all the same, so that the lobby
-/// button leads on: the match's token is spent and nothing is resent.
-class UIPvP3vs3BattleResultBase : public UIBase
+/// state and the score line from its reply. A completion that fails shows the window all the
+/// same, so that the lobby button leads on. The game speed stays as the battle scene left it.
+class UIPvP3vs3BattleResultBase : public PvPResultScreen
 {
 public:
     engine::Ref<engine::GameObject> Window;
     engine::Ref<engine::GameObject> StatisticsButton;
     engine::Ref<engine::GameObject> BottomInfo;
     engine::Ref<engine::ui::Text> Score;
-    engine::Ref<engine::GameObject> EventIcon;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
     const std::shared_ptr<Network::Packet_GroupArenaBattleComplete>& Completion() const { return _completion; }
 
 protected:
-    void AwakeImpl() override;
-    void AddMessageListener() override;
     void Start() override;
-    void OnDestroyImpl() override;
 
-    virtual bool IsWin() const = 0;
-    virtual engine::GameObject* BigText() const = 0;
+    bool MovesAsideFor(const std::string& window) const override;
+    Type_GameEvent EventKind() const override { return Type_GameEvent::PvP3vs3; }
+    /// Shows the window, with the score line of the reply when there is one.
+    void OnCompletion(bool replied) override;
 
 private:
     void OnResultInfo(const engine::Payload& data);
-    void OnEvents(const engine::Payload& data);
-    void ShowCompletion(bool replied);
 
-    engine::Vector3 _winTextPos{};
     std::shared_ptr<Network::Packet_GroupArenaBattleComplete> _completion;
     bool _shown = false;
 };

@@ -1,13 +1,7 @@
 #include "pvp/UIPvP3vs3TeamSlotButtonController.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "model/TutorialDataManager.h"
-#include "pvp/PvPRowDrag.h"
 #include "pvp/PvPWidgets.h"
 #include "pvp/UIPvP3vs3TeamSlot_Button_Team.h"
 #include "pvp/UIPvP3vs3TeamSlotsParts.h"
@@ -19,21 +13,14 @@ using pvp3_team_slots_parts::ObjectPayload;
 namespace
 {
 
-using ButtonRef = engine::Ref<UIPvP3vs3TeamSlot_Button_Team>;
-
 using ObjectRef = engine::Ref<engine::GameObject>;
-
-void SetPos(UIPvP3vs3TeamSlot_Button_Team& button, engine::Vector2 position)
-{
-    engine::ui::RectTransform::Of(button.GameObject()).SetAnchoredPosition(position);
-}
 
 } // namespace
 
 void UIPvP3vs3TeamSlotButtonController::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    _buttonPos = {{0.0f, 55.0f}, {0.0f, 0.0f}, {0.0f, -55.0f}};
+    _drag.Places = {{0.0f, 55.0f}, {0.0f, 0.0f}, {0.0f, -55.0f}};
 }
 
 void UIPvP3vs3TeamSlotButtonController::AddMessageListener()
@@ -54,11 +41,11 @@ void UIPvP3vs3TeamSlotButtonController::OnMessage(MessageID msgID, MessageListen
         if (const auto* kind = data.As<int32_t>())
         {
             _currentTeamType = *kind;
-            _checkButtons.clear();
+            _drag.Order.clear();
             if (*kind == 0 || *kind == 1)
             {
-                _currentButtons = *kind == 0 ? AttackButtons : DefenseButtons;
-                _checkButtons = _currentButtons;
+                _drag.Placed = *kind == 0 ? AttackButtons : DefenseButtons;
+                _drag.Order = _drag.Placed;
             }
         }
         break;
@@ -92,74 +79,31 @@ void UIPvP3vs3TeamSlotButtonController::Press(UIPvP3vs3TeamSlot_Button_Team* but
 {
     if (button == nullptr)
         return;
-    _currentMoveButton = button;
-    const auto found = std::find_if(_checkButtons.begin(), _checkButtons.end(),
-                                    [button](const ButtonRef& b) { return b.Get() == button; });
-    if (found != _checkButtons.end())
-        _currentIndex = static_cast<int32_t>(found - _checkButtons.begin());
-    _originIndex = _currentIndex;
-    if (_currentIndex == _currentTeamSlot)
+    // A button the edited kind's order lacks counts at the held button's place: none when
+    // nothing is held, so that its press is a tap.
+    const int32_t found = _drag.IndexOf(button);
+    const int32_t index = found >= 0 ? found : _drag.CurrentIndex();
+    if (index == _currentTeamSlot)
     {
-        _moveCheck = true;
-        _moving = false;
-        _moveCheckTime = 0.0f;
-        button->GameObject().SetAsLastSibling();
+        _drag.Hold(button, index);
         return;
     }
     // A press on another team's button is a tap: it selects that team.
     SendMessage(MessageID::Event_PvP3vs3Team_Click_TeamSlotButton, ObjectPayload(&button->GameObject()));
-    _currentMoveButton = {};
-    _currentIndex = -1;
+    _drag.End();
 }
 
 void UIPvP3vs3TeamSlotButtonController::Update()
 {
     MessageListener::Update();
-    if (!_currentMoveButton)
-        return;
-    if (!engine::Input::PointerHeld())
-    {
+    if (_drag.Frame(MoveDelay, MinPosY, MaxPosY, CheckChanageSpace))
         Release();
-        return;
-    }
-    if (_moving)
-        Follow();
-    if (_moveCheck)
-    {
-        _moveCheckTime += engine::Time::UnscaledDeltaTime();
-        if (_moveCheckTime > MoveDelay)
-        {
-            _moveCheck = false;
-            _moving = true;
-            _prePosition = engine::Input::PointerPosition();
-        }
-    }
 }
 
 void UIPvP3vs3TeamSlotButtonController::Release()
 {
-    PlaceButtons(_currentButtons);
-    for (const auto& button : _currentButtons)
-        if (button)
-            button->GameObject().SetAsLastSibling();
-    _checkButtons = _currentButtons;
-    if (_originIndex != _currentIndex)
-        SendMessageImmediate(MessageID::Event_PvP3vs3Team_Changed_TeamSlotButton, _currentIndex);
-    _moveCheck = false;
-    _moving = false;
-    _originIndex = -1;
-    _currentIndex = -1;
-    _currentMoveButton = {};
-}
-
-void UIPvP3vs3TeamSlotButtonController::Follow()
-{
-    pvp_drag::Follow(_checkButtons, _currentIndex, _prePosition, MinPosY, MaxPosY, CheckChanageSpace, _buttonPos);
-}
-
-void UIPvP3vs3TeamSlotButtonController::PlaceButtons(const std::vector<ButtonRef>& order)
-{
-    for (size_t k = 0; k < order.size() && k < _buttonPos.size(); ++k)
-        if (auto* button = order[k].Get())
-            SetPos(*button, _buttonPos[k]);
+    _drag.Settle();
+    if (_drag.OriginIndex() != _drag.CurrentIndex())
+        SendMessageImmediate(MessageID::Event_PvP3vs3Team_Changed_TeamSlotButton, _drag.CurrentIndex());
+    _drag.End();
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/MessageListener.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "pvp/PvPRowDrag.h"
 
 class UIPvP3vs3TeamSlot_Button_Team;
 
@@ -28,8 +28,8 @@ public:
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
-    bool IsMoving() const { return _moving; }
-    int32_t CurrentIndex() const { return _currentIndex; }
+    bool IsMoving() const { return _drag.IsMoving(); }
+    int32_t CurrentIndex() const { return _drag.CurrentIndex(); }
 
 protected:
     void AwakeImpl() override;
@@ -39,20 +39,9 @@ protected:
 private:
     void Press(UIPvP3vs3TeamSlot_Button_Team* button);
     void Release();
-    void Follow();
-    /// Puts each button of the ordered list at the rest position of its place.
-    void PlaceButtons(const std::vector<engine::Ref<UIPvP3vs3TeamSlot_Button_Team>>& order);
 
     int32_t _currentTeamType = 0;
     int32_t _currentTeamSlot = 0;
-    bool _moveCheck = false;
-    bool _moving = false;
-    float _moveCheckTime = 0.0f;
-    engine::Vector2 _prePosition;
-    engine::Ref<UIPvP3vs3TeamSlot_Button_Team> _currentMoveButton;
-    std::vector<engine::Ref<UIPvP3vs3TeamSlot_Button_Team>> _checkButtons;
-    std::vector<engine::Ref<UIPvP3vs3TeamSlot_Button_Team>> _currentButtons;
-    int32_t _originIndex = -1;
-    int32_t _currentIndex = -1;
-    std::vector<engine::Vector2> _buttonPos;
+    /// The edited kind's buttons: as dragged, and at rest.
+    pvp_drag::RowDrag<UIPvP3vs3TeamSlot_Button_Team> _drag;
 };

@@ -3,14 +3,11 @@
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/Test_Manager.h"
 #include "core/TimeManager.h"
-#include "core/Type_GameEvent.h"
 #include "engine/GameObject.h"
-#include "game/Audio.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_PvP.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
-#include "model/EventController.h"
 #include "net/Packet_ArenaBattleComplete.h"
 #include "pvp/UIPvPBattleResultParts.h"
 #include "pvp/UIPvPBattleResultUserInfo.h"
@@ -35,44 +32,27 @@ engine::Routine pvp_result_parts::ShowAfterFrames(std::function<void()> show, st
     }
 }
 
-namespace
-{
-
-constexpr float OffScreen = 10000.0f;
-
-} // namespace
-
 void UIPvPBattleResultBase::AwakeImpl()
 {
-    UIBase::AwakeImpl();
+    PvPResultScreen::AwakeImpl();
     // Clears the pause the battle scene set at its end.
     TimeManager::SetBaseSpeed(1.0f);
-    if (const engine::GameObject* text = BigText())
-        _textPos = text->Transform().LocalPosition();
 }
 
 void UIPvPBattleResultBase::AddMessageListener()
 {
-    UIBase::AddMessageListener();
-    for (ID id : {ID::Event_PvPBattle_GameResult_Info, ID::Response_BattleStaistics_JsonInfo, ID::Response_Net_Packet,
-                  ID::Response_Net_Error, ID::Response_GameEvent_List, ID::Event_UI_Showed, ID::Event_UI_Hidden})
-        AddListener(id);
+    PvPResultScreen::AddMessageListener();
+    AddListener(ID::Response_BattleStaistics_JsonInfo);
 }
 
 void UIPvPBattleResultBase::Start()
 {
-    UIBase::Start();
+    PvPResultScreen::Start();
     _started = true;
     if (!_shown)
         kit::Show(Window, false);
     else
         ShowCompletionNow();
-}
-
-void UIPvPBattleResultBase::OnDestroyImpl()
-{
-    SendMessageImmediate(ID::Call_Audio_StopAllFx);
-    UIBase::OnDestroyImpl();
 }
 
 bool UIPvPBattleResultBase::MovesAsideFor(const std::string& window) const
@@ -82,33 +62,19 @@ bool UIPvPBattleResultBase::MovesAsideFor(const std::string& window) const
 
 void UIPvPBattleResultBase::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    UIBase::OnMessage(msgID, sender, data);
+    PvPResultScreen::OnMessage(msgID, sender, data);
     switch (msgID)
     {
     case ID::Event_PvPBattle_GameResult_Info: OnResultInfo(data); break;
     case ID::Response_BattleStaistics_JsonInfo: OnStatistics(data); break;
-    case ID::Response_Net_Packet:
-        if (_completion && data.As<Network::Packet_Base>() == _completion)
-        {
-            const auto reply = _completion->ResponseData();
-            ShowCompletion(reply && reply->inc_rating ? *reply->inc_rating : 0);
-        }
-        break;
-    case ID::Response_Net_Error:
-        // The token is spent: the result shows with OK and no rating change, nothing is resent.
-        if (_completion && data.As<Network::Packet_Base>() == _completion)
-            ShowCompletion(0);
-        break;
-    case ID::Response_GameEvent_List: OnEvents(data); break;
-    case ID::Event_UI_Showed:
-    case ID::Event_UI_Hidden:
-        if (const std::string* name = data.As<std::string>(); name && MovesAsideFor(*name))
-            if (engine::GameObject* text = BigText())
-                text->Transform().SetLocalPosition(
-                    msgID == ID::Event_UI_Showed ? engine::Vector3{OffScreen, OffScreen, OffScreen} : _textPos);
-        break;
     default: break;
     }
+}
+
+void UIPvPBattleResultBase::OnCompletion(bool replied)
+{
+    const auto reply = replied ? _completion->ResponseData() : nullptr;
+    ShowCompletion(reply && reply->inc_rating ? *reply->inc_rating : 0);
 }
 
 void UIPvPBattleResultBase::OnResultInfo(const engine::Payload& data)
@@ -117,9 +83,7 @@ void UIPvPBattleResultBase::OnResultInfo(const engine::Payload& data)
     if (!info || _resultReceived)
         return;
     _resultReceived = true;
-    const bool win = IsWin();
-    SendMessage(ID::Call_Audio_PlayFX, win ? Audio::ingame_effect_win : Audio::ingame_effect_lose);
-    SendMessage(ID::Call_Audio_PlayFX, win ? Audio::ingame_effect_result_win : Audio::ingame_effect_result_defeat);
+    PlayResultSounds();
     _pvpData = info->PvPData;
     _playSecond = info->PlaySecond;
     SendMessage(ID::Request_BattleStaistics_JsonInfo);
@@ -148,7 +112,7 @@ void UIPvPBattleResultBase::OnStatistics(const engine::Payload& data)
     // The statistics text goes as it came; the server checks the claims.
     if (const std::string* json = data.As<std::string>())
         request->custom = *json;
-    SendMessage(ID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(_completion)));
+    PostCompletion(_completion);
 }
 
 void UIPvPBattleResultBase::ShowCompletion(int32_t incRating)
@@ -212,19 +176,4 @@ void UIPvPBattleResultBase::DrawPlayer(int32_t acquiredExp, int32_t acquireScore
         return;
     line->Set(_userData->ProfileValkyrieImageKey(), _userData->ProfileValkyrieSkin(), _userData->Level(), acquiredExp,
               _pvpData->Rating, acquireScore, _pvpData->Grade, _userData->ExpRate());
-}
-
-void UIPvPBattleResultBase::OnEvents(const engine::Payload& data)
-{
-    kit::Show(EventIcon, false);
-    const auto events = data.As<std::vector<EventController::GameEventInfo>>();
-    if (!events)
-        return;
-    // Only the first arena event of the list counts, running or not.
-    for (const auto& e : *events)
-        if (e.EventInfo.type == static_cast<int32_t>(Type_GameEvent::PvP))
-        {
-            kit::Show(EventIcon, e.IsActive());
-            return;
-        }
 }

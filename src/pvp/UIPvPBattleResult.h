@@ -6,7 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "ui/UIBase.h"
+#include "pvp/PvPResultScreen.h"
 
 class UIPvPBattleResultUserInfo;
 
@@ -22,17 +22,15 @@ class GameObject;
 }
 
 /// What the win and the loss screen share: the completion of a battle (result record, then
-/// the statistics text, then one completion request) and the showing of its reply, the
-/// event mark and the big text that steps aside for popups. A completion that fails shows
-/// the window with OK and no rating change: the token is spent and nothing is resent.
-class UIPvPBattleResultBase : public UIBase
+/// the statistics text, then one completion request) and the showing of its reply. A
+/// completion that fails shows the window with OK and no rating change.
+class UIPvPBattleResultBase : public PvPResultScreen
 {
 public:
     engine::Ref<engine::GameObject> Window;
     engine::Ref<UICommonBattleResultCharacterInfos> BattleResultCharacterInfos;
     engine::Ref<UIPvPBattleResultUserInfo> BattleResultUserInfo;
     engine::Ref<engine::GameObject> OkButton;
-    engine::Ref<engine::GameObject> EventIcon;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -43,12 +41,11 @@ protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
     void Start() override;
-    void OnDestroyImpl() override;
 
-    virtual bool IsWin() const = 0;
-    virtual engine::GameObject* BigText() const = 0;
-    /// The popups the big text steps aside for.
-    virtual bool MovesAsideFor(const std::string& window) const;
+    /// The statistics popup; the win screen adds its own.
+    bool MovesAsideFor(const std::string& window) const override;
+    Type_GameEvent EventKind() const override { return Type_GameEvent::PvP; }
+    void OnCompletion(bool replied) override;
     /// Shown with the window after a battle's reply (the statistics button).
     virtual void ShowBattleExtras() {}
     void DrawHeroines(int32_t acquiredExp);
@@ -60,11 +57,9 @@ protected:
 private:
     void OnResultInfo(const engine::Payload& data);
     void OnStatistics(const engine::Payload& data);
-    void OnEvents(const engine::Payload& data);
     void ShowCompletion(int32_t incRating);
     void ShowCompletionNow();
 
-    engine::Vector3 _textPos{};
     bool _resultReceived = false;
     std::shared_ptr<Network::Packet_ArenaBattleComplete> _completion;
     bool _shown = false;

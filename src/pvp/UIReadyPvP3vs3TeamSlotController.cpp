@@ -1,16 +1,11 @@
 #include "pvp/UIReadyPvP3vs3TeamSlotController.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 #include "net/Packet_GroupArenaTeams.h"
 #include "net/Packet_GroupArenaUser.h"
-#include "pvp/PvPRowDrag.h"
 #include "pvp/UIReadyPvP3vs3TeamSlot.h"
 #include "tables/Table_Tutorial.h"
 #include "team/UITeamWindow.h"
@@ -20,8 +15,6 @@ using ID = MessageID;
 namespace
 {
 
-using RowRef = engine::Ref<UIReadyPvP3vs3TeamSlot>;
-
 using ObjectRef = engine::Ref<engine::GameObject>;
 
 } // namespace
@@ -29,9 +22,9 @@ using ObjectRef = engine::Ref<engine::GameObject>;
 void UIReadyPvP3vs3TeamSlotController::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    _buttonPos = {{0.0f, 105.0f}, {0.0f, 0.0f}, {0.0f, -105.0f}};
-    _currentButtons = AllySlots;
-    _checkButtons = AllySlots;
+    _drag.Places = {{0.0f, 105.0f}, {0.0f, 0.0f}, {0.0f, -105.0f}};
+    _drag.Placed = AllySlots;
+    _drag.Order = AllySlots;
 }
 
 void UIReadyPvP3vs3TeamSlotController::AddMessageListener()
@@ -83,67 +76,36 @@ void UIReadyPvP3vs3TeamSlotController::UpdateUserData(std::shared_ptr<Data_User>
 {
     _userData = std::move(userData);
     PlaceRows();
-    _checkButtons = _currentButtons;
+    _drag.Order = _drag.Placed;
 }
 
 void UIReadyPvP3vs3TeamSlotController::Press(UIReadyPvP3vs3TeamSlot* row)
 {
     if (row == nullptr)
         return;
-    _checkButtons = AllySlots;
-    _currentButtons = AllySlots;
-    const auto found =
-        std::find_if(_checkButtons.begin(), _checkButtons.end(), [row](const RowRef& r) { return r.Get() == row; });
-    if (found == _checkButtons.end())
-        return;
-    _currentMoveButton = row;
-    _originIndex = _currentIndex = static_cast<int32_t>(found - _checkButtons.begin());
-    _moveCheck = true;
-    _moving = false;
-    _moveCheckTime = 0.0f;
-    row->GameObject().SetAsLastSibling();
+    _drag.Order = AllySlots;
+    _drag.Placed = AllySlots;
+    const int32_t index = _drag.IndexOf(row);
+    if (index >= 0)
+        _drag.Hold(row, index);
 }
 
 void UIReadyPvP3vs3TeamSlotController::Update()
 {
     UIBase::Update();
-    if (!_currentMoveButton)
-        return;
-    if (!engine::Input::PointerHeld())
-    {
+    if (_drag.Frame(MoveDelay, MinPosY, MaxPosY, CheckChanageSpace))
         Release();
-        return;
-    }
-    if (_moving)
-        Follow();
-    if (_moveCheck)
-    {
-        _moveCheckTime += engine::Time::UnscaledDeltaTime();
-        if (_moveCheckTime > MoveDelay)
-        {
-            _moveCheck = false;
-            _moving = true;
-            _prePosition = engine::Input::PointerPosition();
-        }
-    }
 }
 
 void UIReadyPvP3vs3TeamSlotController::Release()
 {
-    const int32_t origin = _originIndex;
-    const int32_t current = _currentIndex;
-    _moveCheck = false;
-    _moving = false;
-    _originIndex = -1;
-    _currentIndex = -1;
-    _currentMoveButton = {};
+    const int32_t origin = _drag.OriginIndex();
+    const int32_t current = _drag.CurrentIndex();
+    _drag.End();
     if (origin == current)
     {
-        PlaceRows();
-        for (const auto& row : _currentButtons)
-            if (row)
-                row->GameObject().SetAsLastSibling();
-        _checkButtons = _currentButtons;
+        _drag.Placed = AllySlots;
+        _drag.Settle();
         return;
     }
     const auto pvp = _userData ? _userData->PvP3vs3Data() : nullptr;
@@ -169,15 +131,8 @@ void UIReadyPvP3vs3TeamSlotController::Save()
     SendMessageImmediate(ID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(packet)));
 }
 
-void UIReadyPvP3vs3TeamSlotController::Follow()
-{
-    pvp_drag::Follow(_checkButtons, _currentIndex, _prePosition, MinPosY, MaxPosY, CheckChanageSpace, _buttonPos);
-}
-
 void UIReadyPvP3vs3TeamSlotController::PlaceRows()
 {
-    for (size_t k = 0; k < AllySlots.size() && k < _buttonPos.size(); ++k)
-        if (auto* row = AllySlots[k].Get())
-            pvp_drag::SetPos(*row, _buttonPos[k]);
-    _currentButtons = AllySlots;
+    _drag.Placed = AllySlots;
+    _drag.PutBack();
 }

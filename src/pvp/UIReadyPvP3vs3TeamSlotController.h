@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "pvp/PvPRowDrag.h"
 #include "ui/UIBase.h"
 
 class UIReadyPvP3vs3TeamSlot;
@@ -33,8 +33,8 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
-    bool IsMoving() const { return _moving; }
-    int32_t CurrentIndex() const { return _currentIndex; }
+    bool IsMoving() const { return _drag.IsMoving(); }
+    int32_t CurrentIndex() const { return _drag.CurrentIndex(); }
 
 protected:
     void AwakeImpl() override;
@@ -44,20 +44,10 @@ protected:
 private:
     void Press(UIReadyPvP3vs3TeamSlot* row);
     void Release();
-    void Follow();
     void Save();
     /// Every row at the rest position of its place in round order.
     void PlaceRows();
 
-    bool _moveCheck = false;
-    bool _moving = false;
-    float _moveCheckTime = 0.0f;
-    engine::Vector2 _prePosition;
-    engine::Ref<UIReadyPvP3vs3TeamSlot> _currentMoveButton;
-    std::vector<engine::Ref<UIReadyPvP3vs3TeamSlot>> _checkButtons;
-    std::vector<engine::Ref<UIReadyPvP3vs3TeamSlot>> _currentButtons;
-    int32_t _originIndex = -1;
-    int32_t _currentIndex = -1;
-    std::vector<engine::Vector2> _buttonPos;
+    pvp_drag::RowDrag<UIReadyPvP3vs3TeamSlot> _drag;
     std::shared_ptr<Network::Packet_Base> _save;
 };
