@@ -460,9 +460,10 @@ void RegisterResearchRoutes(RouteTable& table)
         const auto row = SlotRow(static_cast<size_t>(index));
         if (!row)
             return Fail(ErrorCode::kWrongDataId);
-        if (call.account.Int("level") < row->free_account_level)
-            if (const ErrorCode paid = call.account.Pay("cash", row->dia); paid != ErrorCode::kSuccess)
-                return Fail(paid);
+        // The recruit window asks for the row's diamonds at every account level (it shows the
+        // row's level without comparing it), so the unlock takes them at every level too.
+        if (const ErrorCode paid = call.account.Pay("cash", row->dia); paid != ErrorCode::kSuccess)
+            return Fail(paid);
         call.account.User()["research_heroes"][static_cast<size_t>(index)]["locked"] = false;
         return Ok(json{{"research_heroes", SlotInfo(call)}, {"cash", call.account.Int("cash")}});
     });

@@ -1267,6 +1267,12 @@ TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefus
              return json{{"index", 2}};
          },
          {{"cash", slot.UnlockCost()}}, {}},
+        {"production slot at its shown level", "/research/hero/unlock",
+         [&](const Headers&) {
+             ControlAccount({{"level", slot.UnlockLevel()}});
+             return json{{"index", 2}};
+         },
+         {{"cash", slot.UnlockCost()}}, {}},
         {"rune study", "/house/runes/" + std::to_string(runeRow->id), noBody,
          {{"gold", rune.UpgardeGold()},
           {"item:" + std::to_string(Data_Affiliation::RuneMaterial1ID), rune.UpgardeMaterial1Count()},
