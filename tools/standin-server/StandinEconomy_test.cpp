@@ -20,6 +20,7 @@
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "game/GameDefine.h"
+#include "game/GameFormula.h"
 #include "game/GameUtil.h"
 #include "game/PointDrawPrice.h"
 #include "model/Data_Affiliation.h"
@@ -1080,6 +1081,41 @@ TEST_F(StandinEconomyTest, CompleteAllFinishesTheRunningProductionsForTheirPrice
     const json again = Must("POST", "/research/hero/complete-all", json::object(), h);
     EXPECT_TRUE(again["research_hero_results"].empty());
     EXPECT_EQ(IntOf(again, "cash"), IntOf(done, "cash"));
+}
+
+TEST_F(StandinEconomyTest, AProductionFinishedAtOnceTakesThePriceOfItsTimeLeftAndARefusalTakesNothing)
+{
+    StartDemoAccount();
+    int guest = 0;
+    for (const char* path : {"/research/hero/complete", "/research/hero/complete-all"})
+    {
+        SCOPED_TRACE(path);
+        const Headers h = SignIn("guest-demo-finish-" + std::to_string(++guest));
+        Login(h);
+        const json started = Must("POST", "/research/hero-v1",
+                                  {{"index", 0},
+                                   {"reagent_counts", {209, 337, 190}},
+                                   {"faction_reagent", {{"item_id", 6}, {"quantity", 24}}}},
+                                  h);
+        // The slot's button prices the seconds it shows left; a second may pass before the call.
+        const int32_t left = IntOf(started["research_heroes"][0], "eta");
+        ASSERT_GT(left, 61);
+        const int32_t most = GameFormula::GetImmediatelyCompleteDiaValue(left);
+        const int32_t least = GameFormula::GetImmediatelyCompleteDiaValue(left - 1);
+        const json body = std::string(path).ends_with("all") ? json::object() : json{{"index", 0}};
+
+        ControlAccount({{"cash", least - 1}});
+        EXPECT_NE(Call("POST", path, body, h).status, 0) << "one short";
+        const json kept = Login(h);
+        EXPECT_EQ(IntOf(kept, "cash"), least - 1) << "a refusal takes nothing";
+        EXPECT_GT(IntOf(kept["research_heroes"][0], "eta"), 0) << "and leaves the production running";
+
+        ControlAccount({{"cash", most + 7}});
+        Must("POST", path, body, h);
+        const int32_t taken = most + 7 - IntOf(Login(h), "cash");
+        EXPECT_GE(taken, least);
+        EXPECT_LE(taken, most);
+    }
 }
 
 TEST_F(StandinEconomyTest, ANewAccountStartsAtTheBeginningAndTheDemoAccountByOption)
