@@ -41,15 +41,16 @@ using nlohmann::json;
 namespace
 {
 
-// The reset of a heroine paid with a ticket takes one of this item.
-constexpr int32_t RefundTicketItem = 10004;
+// The reset of a heroine paid with a ticket takes one reset ticket, as the workshop's button
+// counts it.
+constexpr int32_t RefundTicketItem = ID_Item::ValkyrieResetTicket;
 // The lowest level a reset takes.
 constexpr int32_t RefundMinLevel = 10;
 // The enhancement materials 100 to 102.
 constexpr int32_t EnhanceMaterialFirst = 100;
 constexpr int32_t EnhanceMaterialLast = 102;
-// The kits that some skill levels cost besides their material.
-constexpr int32_t SkillMaxKitItem = 51;
+// The kits that some skill levels cost besides their material, as the skill tab counts them.
+constexpr int32_t SkillMaxKitItem = ID_Item::Skill_Max_Kit;
 // The enchant scrolls 200 to 202.
 constexpr int32_t EnchantScrollFirst = 200;
 constexpr int32_t EnchantScrollLast = 202;
