@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "events/UIEventPanelBase.h"
 #include "events/UIEventPanel_Roulette_Slot.h"
+#include "game/PointDrawPrice.h"
 #include "net/RewardInfo.h"
 #include "core/MessageListener.h"
 
@@ -38,8 +39,8 @@ public:
     static constexpr int32_t _dailyMaxPoint = 2000;
     static constexpr int32_t _pvePoint = 1;
     static constexpr int32_t _pvpPoint = 20;
-    static constexpr int32_t _singleCost = 100;
-    static constexpr int32_t _multyCost = 500;
+    static constexpr int32_t _singleCost = gacha_price::PointDrawPrice(SingleCount);
+    static constexpr int32_t _multyCost = gacha_price::PointDrawPrice(MultiCount);
     /// The slot where the reel stops.
     static constexpr size_t StopSlot = 7;
     static constexpr float Pause = 0.5f;

@@ -1,8 +1,6 @@
 #include "heroine/UICharacterInfo_UpgradeParts.h"
 
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "core/Msg_DeliveryData.h"
 #include "engine/Random.h"
@@ -24,31 +22,8 @@ namespace upgrade_tab
 
 std::optional<AwakenCost> CostOf(const Data_Character_Valkyrie& valkyrie, std::string* problem)
 {
-    const int32_t grade = static_cast<int32_t>(valkyrie.Grade());
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Advancement_cost>())
-    {
-        if (row->grade_id != grade || row->advancement_id != valkyrie.Awaken)
-            continue;
-        const int faction = static_cast<int>(valkyrie.AffiliationType());
-        std::vector<std::string> ids;
-        std::istringstream list(row->need_main_item_id);
-        for (std::string id; std::getline(list, id, '#');)
-            ids.push_back(id);
-        int32_t item = 0;
-        if (faction >= 1 && faction <= static_cast<int>(ids.size()))
-        {
-            const std::string& cell = ids[static_cast<size_t>(faction - 1)];
-            if (std::from_chars(cell.data(), cell.data() + cell.size(), item).ec == std::errc())
-                return AwakenCost{row, item};
-        }
-        // The list names one material per faction; a faction past its end has no cost at all.
-        if (problem != nullptr)
-            *problem = "Advancement_cost: grade " + std::to_string(grade) + " awakening " +
-                       std::to_string(valkyrie.Awaken) + " has no main material for faction " +
-                       std::to_string(faction) + " in \"" + row->need_main_item_id + "\"";
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return growth_cost::AwakenCostOf(static_cast<int32_t>(valkyrie.Grade()), valkyrie.Awaken,
+                                     static_cast<int32_t>(valkyrie.AffiliationType()), problem);
 }
 
 std::shared_ptr<const Table_Advancement> StepOf(int32_t advancementID)

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/ID_Item.h"
 #include "core/MessageListener.h"
 #include "core/Type_Attribution.h"
 #include "engine/Ref.h"
 #include "heroine/UICharacterInfo_Upgrade_RebirthStat.h"
 #include "model/Data_User.h"
 #include "net/PacketID.h"
+#include "tables/HeroineGrowthCost.h"
 #include "tables/Table_Advancement_cost.h"
 
 class Data_Character_Valkyrie;
@@ -34,17 +34,10 @@ class Text;
 namespace upgrade_tab
 {
 
-/// The awakening cost of a heroine: the cost row of her grade and awakening with the main
-/// material of her faction.
-struct AwakenCost
-{
-    std::shared_ptr<const Table_Advancement_cost> row;
-    int32_t mainItem = 0;
-};
+using growth_cost::AwakenCost;
 
-/// The cost of her next awakening. None without a row, and none when the row's main-material
-/// list has no entry for her faction: a faction past the end of the list counts as a missing
-/// row, and `problem` (when given) receives the error line that says so.
+/// The cost of her next awakening, at her current grade and awakening, for her faction
+/// (growth_cost::AwakenCostOf, the rule the server's awakening takes).
 std::optional<AwakenCost> CostOf(const Data_Character_Valkyrie& valkyrie, std::string* problem = nullptr);
 /// The first awakening row of `advancementID`, or none.
 std::shared_ptr<const Table_Advancement> StepOf(int32_t advancementID);
@@ -104,13 +97,10 @@ inline bool TakeUser(MessageID msgID, const engine::Payload& data, std::shared_p
     return true;
 }
 
-/// The four awakening materials of `cost`: (item, needed).
-inline std::vector<std::pair<int32_t, int32_t>> Materials(const upgrade_tab::AwakenCost& cost)
+/// The four awakening materials of `cost`.
+inline std::vector<growth_cost::Material> Materials(const upgrade_tab::AwakenCost& cost)
 {
-    return {{cost.mainItem, cost.row->need_main_item_count},
-            {ID_Item::AwakeningStone, cost.row->need_item1},
-            {ID_Item::GoddessTears, cost.row->need_item2},
-            {ID_Item::EtherGemstone, cost.row->need_item3}};
+    return growth_cost::AwakenMaterials(cost);
 }
 
 inline void FillStats(const std::vector<engine::Ref<UICharacterInfo_Upgrade_RebirthStat>>& lines,

@@ -73,9 +73,9 @@ void UICharacterInfo_Upgrade_Awaken::Draw()
     for (size_t i = 0; i < materials.size(); ++i)
     {
         if (i < MaterialSlots.size())
-            skill_tab::ShowItem(MaterialSlots[i], materials[i].first);
+            skill_tab::ShowItem(MaterialSlots[i], materials[i].itemID);
         if (i < MaterialValues.size())
-            skill_tab::ShowCount(MaterialValues[i], materials[i].second, _userData->GetItemCount(materials[i].first));
+            skill_tab::ShowCount(MaterialValues[i], materials[i].count, _userData->GetItemCount(materials[i].itemID));
     }
     DrawNotice();
 }

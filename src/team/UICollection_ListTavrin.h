@@ -8,6 +8,7 @@
 
 #include "core/Type_Affiliation.h"
 #include "engine/Ref.h"
+#include "game/GameDefine.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListVertical.h"
 #include "team/TavrinInfo.h"
@@ -47,8 +48,9 @@ public:
     static constexpr float SlotSpace_Y = 245.0f;
     static constexpr int ListLine = 1;
     static constexpr int RowCount = 5;
-    /// Pieces needed to recruit a heroine.
-    static constexpr int32_t RecruitPieces = 40;
+    /// Tokens needed to recruit a heroine: the game's own count, which the server's recruit
+    /// takes too.
+    static constexpr int32_t RecruitPieces = GameDefine::Valkyrie_MaxPieceCount;
 
     engine::Ref<engine::ui::Text> TMP_Count;
     engine::Ref<UICommonGachaCharacterProduction> Production;

@@ -59,8 +59,8 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
 
     // Among them: the welcome mail, the account-level reward not yet taken, the production
     // slots standing free, the awakening reward waiting for the heroine at awakening 5, the
-    // first achievement (reached by the starting heroines) and the
-    // daily and weekly check-in missions (reached by the sign-in), and on the
+    // first achievement (reached by the starting heroines), heroine 1004's tokens enough to
+    // recruit her and the daily and weekly check-in missions (reached by the sign-in), and on the
     // warning side the unread notices, the teams with empty places, the events' tabs and
     // heroine 1004, ready for her awakening and her rebirth; the daily dungeon's gauge is full.
     EXPECT_EQ(RaisedNotices(),
@@ -70,7 +70,7 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
                                      "Event_NewbieAttendance", "Event_PeriodAttendance", "Event_Roulette",
                                      "Event_Trade", "Event_VeltraPass", "Gacha_Free", "GenericShop_FreeItem",
                                      "GrindPoint_Reward", "Mail", "MonthAttendance", "NewLobbyItem_BGM",
-                                     "RandomShopNewOpen", "Story", "Story_Main", "Story_Valkyrie", "Subscription",
+                                     "RandomShopNewOpen", "ReadyValkyrie", "Story", "Story_Main", "Story_Valkyrie", "Subscription",
                                      "UserReward", "ValkyrieProduction", "ValkyrieReward", "VaultCount",
                                      "WeeklyMission"}));
     EXPECT_EQ(RaisedWarnings(),

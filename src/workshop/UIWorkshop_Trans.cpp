@@ -22,6 +22,7 @@
 #include "net/Packet_HeroesUpgrade.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
+#include "tables/HeroineGrowthCost.h"
 #include "tables/Table_Transcendence.h"
 #include "ui/kit/Helpers.h"
 #include "ui/UICommonCharacterSlot.h"
@@ -55,12 +56,8 @@ void WriteCount(const engine::Ref<engine::ui::Text>& label, int32_t held, int32_
 
 std::shared_ptr<const Table_Transcendence> UIWorkshop_Trans::CostRow(const Data_Character_Valkyrie& valkyrie)
 {
-    const auto origin = static_cast<int32_t>(valkyrie.OriginGrade());
-    const auto grade = static_cast<int32_t>(valkyrie.Grade());
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Transcendence>())
-        if (row->grade_base == origin && row->grade_target == grade)
-            return row;
-    return nullptr;
+    return growth_cost::TranscendenceOf(static_cast<int32_t>(valkyrie.OriginGrade()),
+                                        static_cast<int32_t>(valkyrie.Grade()));
 }
 
 void UIWorkshop_Trans::AwakeImpl()
@@ -145,12 +142,18 @@ void UIWorkshop_Trans::Choose(const std::shared_ptr<Data_Character_Valkyrie>& va
     const auto row = CostRow(v);
     if (!row || !_userData)
         return;
-    const int32_t gemstones = _userData->GetItemCount(ID_Item::AdvancementGemstone);
-    const int32_t tokens = _userData->GetItemCount(ID_Item::CommonToken);
-    WriteCount(Advancement_Gemstone_Count, gemstones, row->needs_item, _originColor);
-    WriteCount(Normal_Makekit_Count, tokens, row->needs_token, _originColor);
+    // The gemstones on the first label, the tokens on the second, as the step's materials list them.
+    const engine::Ref<engine::ui::Text>* labels[] = {&Advancement_Gemstone_Count, &Normal_Makekit_Count};
+    bool enough = true;
+    size_t i = 0;
+    for (const growth_cost::Material& material : growth_cost::TranscendenceMaterials(*row))
+    {
+        const int32_t held = _userData->GetItemCount(material.itemID);
+        WriteCount(*labels[i++], held, material.count, _originColor);
+        enough = enough && held >= material.count;
+    }
     SendMessage(MessageID::Call_Workshop_Trans_SetGold, engine::Payload(row));
-    SendMessage(MessageID::Call_Workshop_Trans_SetTransButton, gemstones >= row->needs_item && tokens >= row->needs_token);
+    SendMessage(MessageID::Call_Workshop_Trans_SetTransButton, enough);
 }
 
 void UIWorkshop_Trans::DrawSlot(const std::shared_ptr<Data_Character_Valkyrie>& valkyrie)

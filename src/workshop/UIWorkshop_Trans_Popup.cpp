@@ -1,6 +1,5 @@
 #include "workshop/UIWorkshop_Trans_Popup.h"
 
-#include "core/ID_Item.h"
 #include "game/Audio.h"
 #include "game/GameUtil.h"
 #include "engine/tween/Tweening.h"
@@ -9,6 +8,7 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "net/Packet_HeroesUpgrade.h"
+#include "tables/HeroineGrowthCost.h"
 #include "tables/Table_Transcendence.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "workshop/UIWorkshop_Trans.h"
@@ -62,12 +62,13 @@ void UIWorkshop_Trans_Popup::Show(int32_t heroID)
     const auto row = UIWorkshop_Trans::CostRow(v);
     if (!row)
         return;
-    const auto count = [this](int32_t item, int32_t need)
-    { return GameUtil::NumberToText(_userData->GetItemCount(item)) + " / " + GameUtil::NumberToText(need); };
-    if (auto* text = ItemCount.Get())
-        text->SetText(count(ID_Item::AdvancementGemstone, row->needs_item));
-    if (auto* text = TokenCount.Get())
-        text->SetText(count(ID_Item::CommonToken, row->needs_token));
+    // The gemstones on the first count, the tokens on the second, as the step's materials list them.
+    const engine::Ref<engine::ui::Text>* counts[] = {&ItemCount, &TokenCount};
+    size_t i = 0;
+    for (const growth_cost::Material& material : growth_cost::TranscendenceMaterials(*row))
+        if (auto* text = counts[i++]->Get())
+            text->SetText(GameUtil::NumberToText(_userData->GetItemCount(material.itemID)) + " / " +
+                          GameUtil::NumberToText(material.count));
     if (auto* text = Gold.Get())
         text->SetText(GameUtil::NumberToText(row->needs_gold));
 }

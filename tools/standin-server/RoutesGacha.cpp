@@ -16,6 +16,7 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "game/GachaTenPrice.h"
+#include "game/PointDrawPrice.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Gacha_basic.h"
 #include "tables/Table_Gacha_custom_group.h"
@@ -35,7 +36,6 @@ namespace
 
 constexpr int32_t CustomBanner = 2; // gacha_type of a custom-pick banner
 constexpr int32_t ChainCount = 10;
-constexpr int32_t PointPerRoulette = 100;
 constexpr int32_t SecondFreeSummon = 6; // the rewarded-video reward of the second free summon
 constexpr int32_t DiscountEventType = 6; // the game event that discounts the ten-summon
 
@@ -230,7 +230,7 @@ StandinReply Roulette(AccountCall& call)
     const int32_t count = call.Arg<int32_t>("count", 0);
     if (count != 1 && count != 5)
         return Fail(ErrorCode::kWrongDataId);
-    if (const ErrorCode paid = call.account.Pay("point", count * PointPerRoulette); paid != ErrorCode::kSuccess)
+    if (const ErrorCode paid = call.account.Pay("point", gacha_price::PointDrawPrice(count)); paid != ErrorCode::kSuccess)
         return Fail(paid);
     const auto rows = Tables().GetDataList<Table_Random_box>();
     std::vector<int32_t> weights;

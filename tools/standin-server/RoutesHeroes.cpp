@@ -14,6 +14,7 @@
 #include "StandinServer.h"
 #include "core/ID_Item.h"
 #include "core/ID_Currency.h"
+#include "game/GameDefine.h"
 #include "tables/Table_Advancement_cost.h"
 #include "tables/Table_Awakening_skill.h"
 #include "tables/Table_Basic_skill.h"
@@ -23,6 +24,7 @@
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Enchant.h"
 #include "tables/EnhancementRate.h"
+#include "tables/HeroineGrowthCost.h"
 #include "tables/HeroineRefund.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Formation_exp.h"
@@ -39,20 +41,16 @@ using nlohmann::json;
 namespace
 {
 
-// The reset of a heroine paid with a ticket takes one of this item.
-constexpr int32_t RefundTicketItem = 10004;
+// The reset of a heroine paid with a ticket takes one reset ticket, as the workshop's button
+// counts it.
+constexpr int32_t RefundTicketItem = ID_Item::ValkyrieResetTicket;
 // The lowest level a reset takes.
 constexpr int32_t RefundMinLevel = 10;
-// The items a transcendence costs besides gold: `needs_item` and `needs_token` of its row.
-constexpr int32_t TranscendItem = 23;
-constexpr int32_t TranscendToken = 5001;
 // The enhancement materials 100 to 102.
 constexpr int32_t EnhanceMaterialFirst = 100;
 constexpr int32_t EnhanceMaterialLast = 102;
-// The kits that some skill levels cost besides their material.
-constexpr int32_t SkillMaxKitItem = 51;
-// The fixed materials of an awakening step (`need_item1` to `need_item3`).
-constexpr int32_t AwakeItems[] = {20, 21, 22};
+// The kits that some skill levels cost besides their material, as the skill tab counts them.
+constexpr int32_t SkillMaxKitItem = ID_Item::Skill_Max_Kit;
 // The enchant scrolls 200 to 202.
 constexpr int32_t EnchantScrollFirst = 200;
 constexpr int32_t EnchantScrollLast = 202;
@@ -275,8 +273,8 @@ int32_t Faction(int32_t heroId)
     return row ? row->affiliation : 0;
 }
 
-// One awakening, at her maximum level: the cost row of her grade and current awakening, whose
-// main material is the entry of her faction (its value minus one) in the row's "#" list.
+// One awakening, at her maximum level, for the price the awakening tab shows: the cost row
+// of her current grade and awakening with her faction's main material.
 StandinReply Awake(AccountCall& call)
 {
     json* hero = OwnedHero(call);
@@ -284,37 +282,16 @@ StandinReply Awake(AccountCall& call)
         return Fail(ErrorCode::kWrongDataId);
     if (IntOf(*hero, "level") < IntOf(*hero, "max_level"))
         return Fail(ErrorCode::kWrongDataId);
-    const int32_t grade = Grade(call.ids[0]);
+    const int32_t grade = Grade(call.ids[0]) + IntOf(*hero, "upgrade");
     const int32_t current = IntOf(*hero, "awake");
-    std::shared_ptr<const Table_Advancement_cost> row;
-    for (const auto& candidate : Tables().GetDataList<Table_Advancement_cost>())
-        if (candidate->grade_id == grade && candidate->advancement_id == current)
-        {
-            row = candidate;
-            break;
-        }
-    if (!row)
+    // A faction past the end of the material list has no cost row, as the client reads it.
+    const auto price = growth_cost::AwakenCostOf(grade, current, Faction(call.ids[0]));
+    if (!price)
         return Fail(ErrorCode::kWrongDataId);
-    std::optional<int32_t> mainItem;
-    const int32_t faction = Faction(call.ids[0]);
-    size_t start = 0;
-    for (int32_t entry = 1; start <= row->need_main_item_id.size(); ++entry)
-    {
-        const size_t end = std::min(row->need_main_item_id.find('#', start), row->need_main_item_id.size());
-        if (entry == faction)
-        {
-            mainItem = ParseId(std::string_view(row->need_main_item_id).substr(start, end - start));
-            break;
-        }
-        start = end + 1;
-    }
-    // A faction past the end of the list has no cost row, as the client reads it.
-    if (!mainItem)
-        return Fail(ErrorCode::kWrongDataId);
-    json cost = json::array({{{"item_id", *mainItem}, {"quantity", row->need_main_item_count}},
-                             {{"item_id", AwakeItems[0]}, {"quantity", row->need_item1}},
-                             {{"item_id", AwakeItems[1]}, {"quantity", row->need_item2}},
-                             {{"item_id", AwakeItems[2]}, {"quantity", row->need_item3}}});
+    const auto& row = price->row;
+    json cost = json::array();
+    for (const growth_cost::Material& material : growth_cost::AwakenMaterials(*price))
+        cost.push_back({{"item_id", material.itemID}, {"quantity", material.count}});
     for (const json& item : cost)
         if (call.account.ItemCount(IntOf(item, "item_id")) < IntOf(item, "quantity"))
             return Fail(ErrorCode::kNotEnoughItem);
@@ -374,17 +351,16 @@ StandinReply Transcend(AccountCall& call)
         grown = IntOf(equips[slot], "level") >= IntOf(*hero, "max_equip_level");
     if (!grown)
         return Fail(ErrorCode::kWrongDataId);
-    std::shared_ptr<const Table_Transcendence> row;
-    for (const auto& candidate : Tables().GetDataList<Table_Transcendence>())
-        if (candidate->grade_base == origin && candidate->grade_target == grade && !row)
-            row = candidate;
+    // The step the transcendence tab shows, at its price.
+    const auto row = growth_cost::TranscendenceOf(origin, grade);
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
     if (call.account.Int("gold") < row->needs_gold)
         return Fail(ErrorCode::kNotEnoughGold);
-    if (const ErrorCode paid = call.account.PayItems(json::array({{{"item_id", TranscendItem}, {"quantity", row->needs_item}},
-                                                                  {{"item_id", TranscendToken}, {"quantity", row->needs_token}}}));
-        paid != ErrorCode::kSuccess)
+    json items = json::array();
+    for (const growth_cost::Material& material : growth_cost::TranscendenceMaterials(*row))
+        items.push_back({{"item_id", material.itemID}, {"quantity", material.count}});
+    if (const ErrorCode paid = call.account.PayItems(items); paid != ErrorCode::kSuccess)
         return Fail(paid);
     call.account.Pay("gold", row->needs_gold);
     (*hero)["upgrade"] = IntOf(*hero, "upgrade") + 1;
@@ -535,7 +511,9 @@ void RegisterHeroRoutes(RouteTable& table)
     AddAccountRoute(table, "GET", "/heroes", [](AccountCall& call) { return Ok(json{{"heroes", call.account.List("heroes")}}); });
     AddAccountRoute(table, "POST", "/heroes/{}", [](AccountCall& call) {
         json& hero = call.account.HeroOrNew(call.ids[0]);
-        const int32_t need = call.Setting("hero_hatching_soul");
+        // The tokens the collection shows as needed; the settings' `hero_hatching_soul` only
+        // reports them.
+        const int32_t need = GameDefine::Valkyrie_MaxPieceCount;
         if (!Tables().GetData<Table_Character>(call.ids[0]))
             return Fail(ErrorCode::kWrongDataId);
         if (IntOf(hero, "soul") < need)

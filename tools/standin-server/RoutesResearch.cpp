@@ -13,6 +13,7 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
+#include "game/GameFormula.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_slot_value.h"
 #include "tables/Table_Decomposition.h"
@@ -100,21 +101,11 @@ json SlotInfo(AccountCall& call)
     return info;
 }
 
-// The diamonds that finish a production with `second` seconds left: 10 up to a minute, then
-// in steps of 10 along straight lines through 200 at one hour and 2600 at one day, steeper
-// below the hour, flatter past the day.
+// The diamonds that finish a production with `second` seconds left: the client's
+// instant-completion price, which its slot and complete-all buttons show.
 int32_t FinishPrice(int32_t second)
 {
-    if (second <= 60)
-        return 10;
-    double steps = 0;
-    if (second <= 3600)
-        steps = 1 + (second - 60) * (19.0 / 3540.0);
-    else if (second <= 86400)
-        steps = 20 + (second - 3600) * (240.0 / 82800.0);
-    else
-        steps = 260 + (second - 86400) / 700.54;
-    return 10 * static_cast<int32_t>(std::floor(steps + 1e-6));
+    return GameFormula::GetImmediatelyCompleteDiaValue(second);
 }
 
 // The recipe a production request names, as item records: the three base materials, then the
@@ -460,9 +451,10 @@ void RegisterResearchRoutes(RouteTable& table)
         const auto row = SlotRow(static_cast<size_t>(index));
         if (!row)
             return Fail(ErrorCode::kWrongDataId);
-        if (call.account.Int("level") < row->free_account_level)
-            if (const ErrorCode paid = call.account.Pay("cash", row->dia); paid != ErrorCode::kSuccess)
-                return Fail(paid);
+        // The recruit window asks for the row's diamonds at every account level (it shows the
+        // row's level without comparing it), so the unlock takes them at every level too.
+        if (const ErrorCode paid = call.account.Pay("cash", row->dia); paid != ErrorCode::kSuccess)
+            return Fail(paid);
         call.account.User()["research_heroes"][static_cast<size_t>(index)]["locked"] = false;
         return Ok(json{{"research_heroes", SlotInfo(call)}, {"cash", call.account.Int("cash")}});
     });

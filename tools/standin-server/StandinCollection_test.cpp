@@ -1,5 +1,5 @@
-// What the collection asks of the stand-in with the content's new account: a recruit at the
-// settings' 40 pieces, a second recruit of an owned heroine that gives her one avatar, and the
+// What the collection asks of the stand-in with the content's new account: a recruit for the
+// collection's 40 tokens, a second recruit of an owned heroine that gives her one avatar, and the
 // awakening reward, which pays once and is not reopened by later awakenings.
 
 #include <gtest/gtest.h>

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RouteSupport.h"
@@ -18,7 +20,9 @@
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "game/GameDefine.h"
+#include "game/GameFormula.h"
 #include "game/GameUtil.h"
+#include "game/PointDrawPrice.h"
 #include "model/Data_Affiliation.h"
 #include "model/Data_ValkyrieProduction.h"
 #include "model/EventController.h"
@@ -30,7 +34,10 @@
 #include "tables/Table_Guild_request_info.h"
 #include "net/Packet_GameEvents.h"
 #include "tables/EnhancementRate.h"
+#include "tables/HeroineGrowthCost.h"
+#include "tables/Table_Advancement_cost.h"
 #include "tables/Table_Basic_skill.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_House.h"
 #include "tables/Table_Item.h"
@@ -40,6 +47,7 @@
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_maze.h"
 #include "tables/Table_Stage_tower_list.h"
+#include "tables/Table_Transcendence.h"
 
 namespace standin
 {
@@ -1075,6 +1083,41 @@ TEST_F(StandinEconomyTest, CompleteAllFinishesTheRunningProductionsForTheirPrice
     EXPECT_EQ(IntOf(again, "cash"), IntOf(done, "cash"));
 }
 
+TEST_F(StandinEconomyTest, AProductionFinishedAtOnceTakesThePriceOfItsTimeLeftAndARefusalTakesNothing)
+{
+    StartDemoAccount();
+    int guest = 0;
+    for (const char* path : {"/research/hero/complete", "/research/hero/complete-all"})
+    {
+        SCOPED_TRACE(path);
+        const Headers h = SignIn("guest-demo-finish-" + std::to_string(++guest));
+        Login(h);
+        const json started = Must("POST", "/research/hero-v1",
+                                  {{"index", 0},
+                                   {"reagent_counts", {209, 337, 190}},
+                                   {"faction_reagent", {{"item_id", 6}, {"quantity", 24}}}},
+                                  h);
+        // The slot's button prices the seconds it shows left; a second may pass before the call.
+        const int32_t left = IntOf(started["research_heroes"][0], "eta");
+        ASSERT_GT(left, 61);
+        const int32_t most = GameFormula::GetImmediatelyCompleteDiaValue(left);
+        const int32_t least = GameFormula::GetImmediatelyCompleteDiaValue(left - 1);
+        const json body = std::string(path).ends_with("all") ? json::object() : json{{"index", 0}};
+
+        ControlAccount({{"cash", least - 1}});
+        EXPECT_NE(Call("POST", path, body, h).status, 0) << "one short";
+        const json kept = Login(h);
+        EXPECT_EQ(IntOf(kept, "cash"), least - 1) << "a refusal takes nothing";
+        EXPECT_GT(IntOf(kept["research_heroes"][0], "eta"), 0) << "and leaves the production running";
+
+        ControlAccount({{"cash", most + 7}});
+        Must("POST", path, body, h);
+        const int32_t taken = most + 7 - IntOf(Login(h), "cash");
+        EXPECT_GE(taken, least);
+        EXPECT_LE(taken, most);
+    }
+}
+
 TEST_F(StandinEconomyTest, ANewAccountStartsAtTheBeginningAndTheDemoAccountByOption)
 {
     Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
@@ -1103,7 +1146,8 @@ TEST_F(StandinEconomyTest, ANewAccountStartsAtTheBeginningAndTheDemoAccountByOpt
 // nothing.
 TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefusalTakesNothing)
 {
-    // A member of the player record ("cash", "ticket", "item:ID") and the figure shown for it.
+    // A member of the player record ("cash", "ticket", "item:ID", a heroine's tokens
+    // "soul:ID" or avatars "avatar:ID") and the figure shown for it.
     struct Amount
     {
         std::string member;
@@ -1119,7 +1163,27 @@ TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefus
         std::vector<Amount> takes; // the first is held one short for the refusal
         std::vector<Amount> gives;
     };
-    const auto held = [](const json& user, const std::string& member) {
+    // A heroine's member ("soul:1004" is {"soul", 1004}); none for the player's own members.
+    const auto heroineMember = [](const std::string& member) -> std::optional<std::pair<std::string, int32_t>> {
+        for (const char* kind : {"soul", "avatar"})
+            if (member.starts_with(std::string(kind) + ":"))
+                return std::pair{std::string(kind), std::stoi(member.substr(member.find(':') + 1))};
+        return std::nullopt;
+    };
+    // The player record with the heroines beside it, as the ledger reads both.
+    const auto record = [this](const Headers& h) {
+        json user = Holdings(h);
+        user["heroes"] = Must("GET", "/heroes", json::object(), h)["heroes"];
+        return user;
+    };
+    const auto held = [&](const json& user, const std::string& member) {
+        if (const auto heroine = heroineMember(member))
+        {
+            for (const json& hero : user["heroes"])
+                if (IntOf(hero, "hero_id") == heroine->second)
+                    return IntOf(hero, heroine->first.c_str());
+            return 0;
+        }
         if (!member.starts_with("item:"))
             return IntOf(user, member);
         const int32_t id = std::stoi(member.substr(5));
@@ -1133,14 +1197,26 @@ TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefus
     const auto hold = [&](const std::vector<Amount>& amounts) {
         json members = json::object();
         json items = json::array();
+        json heroes = json::array();
         for (const Amount& a : amounts)
-            if (a.member.starts_with("item:"))
+            if (const auto heroine = heroineMember(a.member))
+                heroes.push_back({{"hero_id", heroine->second}, {heroine->first, a.figure}});
+            else if (a.member.starts_with("item:"))
                 items.push_back({{"item_id", std::stoi(a.member.substr(5))}, {"quantity", a.figure}});
             else
                 members[a.member] = a.figure;
         if (!items.empty())
             members["items"] = items;
+        if (!heroes.empty())
+            members["heroes"] = heroes;
         ControlAccount(members);
+    };
+    // Sets members of a heroine before the call (an awakening or a grade she is at).
+    const auto heroine = [this](json members) {
+        return [this, members](const Headers&) {
+            ControlAccount({{"heroes", json::array({members})}});
+            return json::object();
+        };
     };
     const auto noBody = [](const Headers&) { return json::object(); };
     const auto opponent = [&](const char* base, const char* record) {
@@ -1165,6 +1241,51 @@ TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefus
     ASSERT_GT(rune.UpgardeGold(), 0);
 
     const std::string material = "item:" + std::to_string(rune.UpgardeMaterial2ID());
+
+    // An awakening's price as the awakening tab reads it: her current grade (with
+    // transcendence), awakening and faction; the materials first, then the gold.
+    const auto awakening = [](int32_t heroId, int32_t upgrade, int32_t awake) {
+        const auto character = Table_Manager::Instance().GetData<Table_Character>(heroId);
+        EXPECT_TRUE(character) << heroId;
+        const auto cost = character ? growth_cost::AwakenCostOf(character->grade + upgrade, awake, character->affiliation)
+                                    : std::nullopt;
+        EXPECT_TRUE(cost) << heroId;
+        std::vector<Amount> takes;
+        if (!cost)
+            return takes;
+        for (const growth_cost::Material& m : growth_cost::AwakenMaterials(*cost))
+            takes.push_back({"item:" + std::to_string(m.itemID), m.count});
+        takes.push_back({"gold", cost->row->gold});
+        return takes;
+    };
+    // The test account's 1008 is a fully grown R heroine at awakening 5 and 1006 one at the
+    // level of her first awakening. Set as transcended once and back at awakening 0, 1008
+    // awakens by the row of her new grade.
+    const std::vector<Amount> firstAwakening = awakening(1006, 0, 0);
+    const std::vector<Amount> transcendedAwakening = awakening(1008, 1, 0);
+    ASSERT_FALSE(firstAwakening.empty());
+    ASSERT_FALSE(transcendedAwakening.empty());
+    ASSERT_GT(firstAwakening.front().figure, 0);
+    ASSERT_GT(transcendedAwakening.front().figure, 0);
+    const auto transcendence = [](int32_t heroId) {
+        const auto character = Table_Manager::Instance().GetData<Table_Character>(heroId);
+        EXPECT_TRUE(character) << heroId;
+        const auto step = character ? growth_cost::TranscendenceOf(character->grade, character->grade) : nullptr;
+        EXPECT_TRUE(step) << heroId;
+        std::vector<Amount> takes;
+        if (!step)
+            return takes;
+        takes.push_back({"gold", step->needs_gold});
+        for (const growth_cost::Material& m : growth_cost::TranscendenceMaterials(*step))
+            takes.push_back({"item:" + std::to_string(m.itemID), m.count});
+        return takes;
+    };
+    const std::vector<Amount> firstTranscendence = transcendence(1008);
+    ASSERT_FALSE(firstTranscendence.empty());
+    ASSERT_GT(firstTranscendence.front().figure, 0);
+    // The collection's recruit takes the game's count of tokens.
+    constexpr int32_t tokens = GameDefine::Valkyrie_MaxPieceCount;
+
     const Row rows[] = {
         {"paid diamonds into diamonds", "/shop/pcash/cash", [](const Headers&) { return json{{"amount", 3}}; },
          {{"pcash", 3}}, {{"cash", 3 * setting.cash_per_pcash}}},
@@ -1182,11 +1303,27 @@ TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefus
              return json{{"index", 2}};
          },
          {{"cash", slot.UnlockCost()}}, {}},
+        {"production slot at its shown level", "/research/hero/unlock",
+         [&](const Headers&) {
+             ControlAccount({{"level", slot.UnlockLevel()}});
+             return json{{"index", 2}};
+         },
+         {{"cash", slot.UnlockCost()}}, {}},
         {"rune study", "/house/runes/" + std::to_string(runeRow->id), noBody,
          {{"gold", rune.UpgardeGold()},
           {"item:" + std::to_string(Data_Affiliation::RuneMaterial1ID), rune.UpgardeMaterial1Count()},
           {material, rune.UpgardeMaterial2Count()}},
          {}},
+        {"roulette draw", "/gacha/point", [](const Headers&) { return json{{"count", 1}}; },
+         {{"point", gacha_price::PointDrawPrice(1)}}, {}},
+        {"five roulette draws", "/gacha/point", [](const Headers&) { return json{{"count", 5}}; },
+         {{"point", gacha_price::PointDrawPrice(5)}}, {}},
+        {"awakening", "/heroes/1006/awake", noBody, firstAwakening, {}},
+        {"awakening of a transcended heroine", "/heroes/1008/awake", heroine({{"hero_id", 1008}, {"upgrade", 1}, {"awake", 0}}),
+         transcendedAwakening, {}},
+        {"transcendence", "/heroes/1008/upgrade", noBody, firstTranscendence, {}},
+        {"recruit from her tokens", "/heroes/1004", noBody, {{"soul:1004", tokens}}, {}},
+        {"recruit of an owned heroine", "/heroes/1008", noBody, {{"soul:1008", tokens}}, {{"avatar:1008", 1}}},
     };
     int guest = 0;
     for (const Row& row : rows)
@@ -1200,19 +1337,19 @@ TEST_F(StandinEconomyTest, EveryOtherPricedRouteTakesWhatItsScreenShowsAndARefus
         std::vector<Amount> short_ = row.takes;
         short_.front().figure -= 1;
         hold(short_);
-        const json before = Holdings(h);
+        const json before = record(h);
         const Answer refused = Call("POST", row.path, body, h);
         EXPECT_NE(refused.status, 0) << "one short";
-        EXPECT_EQ(Holdings(h), before) << "a refusal takes nothing";
+        EXPECT_EQ(record(h), before) << "a refusal takes nothing";
 
         // Each price held with some to spare, so that what is left tells what was taken.
         std::vector<Amount> purse = row.takes;
         for (Amount& a : purse)
             a.figure += 7;
         hold(purse);
-        const json start = Login(h);
+        const json start = record(h);
         Must("POST", row.path, body, h);
-        const json after = Login(h);
+        const json after = record(h);
         for (const Amount& a : row.takes)
             EXPECT_EQ(held(start, a.member) - held(after, a.member), a.figure) << "takes " << a.member;
         for (const Amount& a : row.gives)

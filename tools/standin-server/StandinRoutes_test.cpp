@@ -711,4 +711,33 @@ TEST_F(StandinRoutesTest, ReadingCallsWriteNothingAndStillBeginANewDay)
     EXPECT_EQ(user.value("daily_point", -1), 0);
 }
 
+TEST_F(StandinRoutesTest, TheAccountControlSetsTheHeroinesItNamesAndRefusesAMalformedList)
+{
+    const Headers headers = SignIn();
+    const int32_t gold = IntOf(Login(headers), "gold");
+    const auto heroine = [&](int32_t id) {
+        const json heroes = Must("GET", "/heroes", json::object(), headers)["heroes"];
+        for (const json& hero : heroes)
+            if (IntOf(hero, "hero_id") == id)
+                return hero;
+        return json();
+    };
+    // Each malformed list is refused whole: the other members of the request are not set.
+    for (const char* heroes : {R"("1004")", R"([{"soul": 3}])", R"([{"hero_id": "1004", "soul": 3}])", R"([7])"})
+    {
+        SCOPED_TRACE(heroes);
+        const std::string body = std::string(R"({"gold": 1, "heroes": )") + heroes + "}";
+        EXPECT_EQ(server->Handle("POST", "/_standin/account", {}, body).status, 400u);
+        EXPECT_EQ(IntOf(Login(headers), "gold"), gold);
+    }
+    EXPECT_EQ(IntOf(heroine(1004), "soul"), 40);
+
+    // The members given are set and the heroine's others kept; a heroine not listed joins.
+    ControlAccount({{"heroes", json::array({{{"hero_id", 1004}, {"soul", 47}}, {{"hero_id", 1005}, {"soul", 2}}})}});
+    EXPECT_EQ(IntOf(heroine(1004), "soul"), 47);
+    EXPECT_EQ(IntOf(heroine(1004), "level"), 0);
+    EXPECT_EQ(IntOf(heroine(1005), "soul"), 2);
+    EXPECT_FALSE(heroine(1001).is_null()) << "heroines not named stay";
+}
+
 } // namespace standin

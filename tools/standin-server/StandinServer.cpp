@@ -600,11 +600,27 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         // The stage records are kept beside the user record: a "stages" list replaces them
         // (a test account that has won a content's gate stage); so is a "gacha_draws" list,
         // the heroines the account's next summons draw (a test that needs a given draw);
-        // every other member is the user's.
+        // a "heroes" list sets members of the heroines it names by "hero_id" (a heroine not
+        // yet listed is added), as a test sets the tokens a recruit takes; every other member
+        // is the user's.
+        const json heroes = members.value("heroes", json());
+        if (members.contains("heroes") &&
+            (!heroes.is_array() || std::any_of(heroes.begin(), heroes.end(), [](const json& hero) {
+                 return !hero.is_object() || !hero.value("hero_id", json()).is_number_integer();
+             })))
+            return Plain(400, "\"heroes\" is a list of heroine records, each with its \"hero_id\"");
         json& user = (*account)["user"];
+        StandinAccount owner(*account);
         for (const auto& [member, value] : members.items())
             if ((member == "stages" || member == "gacha_draws") && value.is_array())
                 (*account)[member] = value;
+            else if (member == "heroes")
+                for (const json& patch : value)
+                {
+                    json& hero = owner.HeroOrNew(patch["hero_id"].get<int32_t>());
+                    hero.update(patch);
+                    StandinAccount::RefreshHeroCaps(hero);
+                }
             else
                 user[member] = value;
         _state.Save();

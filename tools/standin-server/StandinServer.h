@@ -127,7 +127,10 @@ private:
 ///   POST /_standin/account     a JSON object whose members are set on the player record
 ///                               ("user") of the account that signed in last, e.g.
 ///                               {"welcome_back_reward": 20}; a "stages" list replaces the
-///                               account's stage records. The answer is that record with its
+///                               account's stage records; a "heroes" list of heroine records
+///                               sets the members it gives on the heroines of those
+///                               "hero_id"s (added when not yet listed), e.g.
+///                               {"heroes": [{"hero_id": 1004, "soul": 40}]}. The answer is that record with its
 ///                               "stages" and its "heroes" (the heroines, with their tokens and
 ///                               avatars).
 ///   POST /_standin/open         {"contents": [ids]}: opens those contents (Type_Contents) for
