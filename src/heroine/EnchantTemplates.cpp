@@ -79,7 +79,7 @@ void BuildEnchantRow(GameObject& root)
 template <class P> P* StatPanel(const char* name, GameObject* parent, Vector2 position, const char* caption)
 {
     GameObject* panel = Placed(name, parent, {0, 1}, position, {250, 196});
-    Fill(panel, Theme::Panel);
+    PanelFace(panel, Theme::Panel);
     TextAt("Caption", panel, {0.5f, 1}, {0, -6}, {230, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text(caption));
     auto* info = panel->AddComponent<P>();
     for (int i = 0; i < StatLines; ++i)
@@ -133,7 +133,7 @@ void BuildEnchantPopup(GameObject& root)
 
     // The scrolls, the rate, the cost and the three buttons.
     GameObject* scrolls = Placed("Scrolls", frame, {0, 1}, {536, -314}, {504, 120});
-    Fill(scrolls, Theme::Panel);
+    PanelFace(scrolls, Theme::Panel);
     const int32_t scrollIds[] = {ID_Item::Enchant_Scroll_1, ID_Item::Enchant_Scroll_2, ID_Item::Enchant_Scroll_3};
     for (size_t i = 0; i < std::size(scrollIds); ++i)
     {
@@ -159,14 +159,13 @@ void BuildEnchantPopup(GameObject& root)
     auto* cancel = ButtonAt<UICharacterInfo_Equipment_Button_EnchantCancel>("Button_EnchantCancel", frame, {0, 1},
                                                                              {790, -448}, {250, 56});
     cancel->Window = Stretched("Window", &cancel->GameObject());
-    Fill(cancel->Window.Get(), Theme::Slate);
+    ButtonFace(cancel->Window.Get(), Theme::Slate, false);
     Label(cancel->Window.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_enchant_cancel"));
 
     auto* apply = ButtonAt<UICharacterInfo_Equipment_Button_EnchantApply>("Button_EnchantApply", frame, {1, 0},
                                                                            {-20, 24}, {504, 86});
     GameObject* back = Stretched("GoldButtonImage", &apply->GameObject());
-    Fill(back, Theme::PrimaryButton);
-    apply->GoldButtonImage = back->AddComponent<UIMaterialImage>();
+    apply->GoldButtonImage = GoldButtonFace(back);
     TextAt("Label", &apply->GameObject(), {0.5f, 1}, {0, -6}, {480, 36}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_equipment_enchant"));
     Picture(Placed("GoldIcon", &apply->GameObject(), {0.5f, 0}, {-70, 8}, {30, 30}), "Sprites/icon_gold");

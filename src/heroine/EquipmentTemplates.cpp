@@ -114,7 +114,7 @@ void BuildEquipmentTab(GameObject& root)
         const std::string name = "Equipment" + std::to_string(slot);
         GameObject* panel =
             Placed(name.c_str(), window, {0, 1}, {20.0f + 320.0f * static_cast<float>(slot), -20}, {300, 520});
-        Fill(panel, Theme::Panel);
+        PanelFace(panel, Theme::Panel);
         GameObject* cell = Placed("Cell", panel, {0.5f, 1}, {0, -16}, {110, 110});
         Fill(cell, Theme::InnerPanel);
         tap->Equipment_Frames[slot] = Picture(Stretched("Frame", cell), "Sprites/frame_grade_1");
@@ -197,7 +197,7 @@ template <class S> S* PieceCell(S* cell, float iconSize)
 template <class L> L* StatListAt(GameObject* parent, Vector2 position, Vector2 size, int visibleRows)
 {
     GameObject* stats = Placed("StatList", parent, {0, 1}, position, size);
-    Fill(stats, Theme::Panel, true);
+    PanelFace(stats, Theme::Panel, true);
     stats->AddComponent<engine::ui::Mask>();
     GameObject* content = GameObject::Create("Content", stats);
     RectTransform::Of(*content).SetAnchors({0, 1}, {0, 1});
@@ -294,7 +294,7 @@ void BuildEnhancePopup(GameObject& root)
 
     auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -492}, {300, 62})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
     GameObject* bend = Stretched("BendObj", &counters->GameObject());
-    Fill(bend, Theme::Panel);
+    PanelFace(bend, Theme::Panel);
     counters->BendObj = bend;
     const std::pair<engine::Ref<engine::ui::Text>*, engine::Ref<engine::ui::Text>*> columns[] = {
         {&counters->CountDesText, &counters->CountText}, {&counters->SuccDesText, &counters->SuccText},
@@ -342,7 +342,7 @@ void BuildEnhancePopup(GameObject& root)
     auto* cancel = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceCancel>("Button_EnhanceCancel", normal, {1, 1},
                                                                             {-20, -238}, {120, 32});
     cancel->Window = Stretched("Window", &cancel->GameObject());
-    Fill(cancel->Window.Get(), Theme::Slate);
+    ButtonFace(cancel->Window.Get(), Theme::Slate, false);
     Label(cancel->Window.Get(), "Text", 16, TextAnchor::MiddleCenter)->SetText("X");
     auto* notice = Placed("NoticeText", normal, {0, 1}, {20, -238}, {460, 32})->AddComponent<UICharacterInfo_Equipment_NoticeText>();
     notice->NoticeText = Label(&notice->GameObject(), "Text", 17, TextAnchor::MiddleLeft);
@@ -387,7 +387,7 @@ void BuildEnhancePopup(GameObject& root)
                               std::pair{&controller->LevelUpInfo, "LevelUpInfo"}})
     {
         GameObject* o = Placed(key, frame, {1, 1}, {-20, -56}, {640, 484});
-        Fill(o, Theme::Panel);
+        PanelFace(o, Theme::Panel);
         TextAt("Text", o, {0.5f, 0.5f}, {0, 0}, {600, 40}, 22, TextAnchor::MiddleCenter)->SetText(key);
         o->SetActive(false);
         *panel = o;
@@ -421,7 +421,7 @@ void BuildCountPopup(GameObject& root)
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {620, 340});
     // The popup itself takes the confirm button's click.
     GameObject* confirm = Placed("Button_Confirm", frame, {0.5f, 0}, {120, 24}, {200, 56});
-    Fill(confirm, Theme::PrimaryButton, true);
+    ButtonFace(confirm, Theme::PrimaryButton);
     auto* popup = root.AddComponent<UICharacterInfo_Equipment_MultenCountSet>();
     popup->Button = confirm->AddComponent<engine::ui::Button>();
     Label(confirm, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
@@ -469,7 +469,7 @@ void BuildResultPopup(GameObject& root)
 
     // The piece with its level before and after.
     GameObject* piece = Placed("Piece", frame, {0, 1}, {30, -146}, {300, 150});
-    Fill(piece, Theme::Panel);
+    PanelFace(piece, Theme::Panel);
     auto* slot = PieceCell(Placed("EquipmentSlot", piece, {0.5f, 1}, {0, -8}, {100, 100})
                                ->AddComponent<UICharacterInfo_Equipment_Slot1>(), 84);
     (void)slot;
@@ -480,7 +480,7 @@ void BuildResultPopup(GameObject& root)
 
     // What the run spent: gold and the three materials, each beside its icon.
     GameObject* spent = Placed("Spent", frame, {0, 1}, {30, -304}, {300, 136});
-    Fill(spent, Theme::Panel);
+    PanelFace(spent, Theme::Panel);
     auto* list = spent->AddComponent<UICharacterInfo_Equipment_MultResultList>();
     const std::pair<const char*, engine::Ref<engine::ui::Text>*> costs[] = {{"Sprites/icon_gold", &list->GoldText},
                                                                            {"", &list->LowText},

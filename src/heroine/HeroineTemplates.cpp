@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "ui/UIMaterialImage.h"
 #include "ui/kit/WidgetParts.h"
 #include "heroine/UICharacterInfo.h"
 #include "heroine/UICharacterInfoTapHost.h"
@@ -133,7 +134,7 @@ void BuildInfoWindow(GameObject& root)
 
     // The heroine's side: illustration behind, figure in front, marks and names on top.
     GameObject* stage = Placed("Heroine", window, {0, 0}, {20, 90}, {560, 480});
-    Fill(stage, Theme::Panel);
+    PanelFace(stage, Theme::Panel);
     // The illustration is larger than the panel: it shows through the panel only.
     stage->AddComponent<engine::ui::Mask>();
     GameObject* illust = Placed("Illust", stage, {0.5f, 0.5f}, {0, -40}, {420, 520});
@@ -189,7 +190,7 @@ void BuildInfoWindow(GameObject& root)
     // The tabs' side.
     BuildTabButtons(window);
     GameObject* pages = Placed("TapWindows", window, {1, 1}, {-20, -80}, {660, 620});
-    Fill(pages, Theme::Panel);
+    PanelFace(pages, Theme::Panel);
     auto* host = pages->AddComponent<UICharacterInfoTapHost>();
     for (int i = 1; i <= 6; ++i)
     {
@@ -434,6 +435,14 @@ void BuildSkinPopup(GameObject& root)
     Look("Look", &close->GameObject(), Theme::Slate, "X", 22);
 }
 } // namespace
+
+UIMaterialImage* GoldButtonFace(GameObject* o)
+{
+    const std::string face = ButtonFace(o, Theme::PrimaryButton, false)->Sprite();
+    auto* look = o->AddComponent<UIMaterialImage>();
+    look->Sprites = {face, face};
+    return look;
+}
 
 void RegisterHeroineTemplates()
 {

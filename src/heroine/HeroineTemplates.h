@@ -28,3 +28,9 @@ class GameObject;
 /// Adds the enchant names, the lock text and the enchant button to the equipment tab's
 /// `window`.
 void AddEquipmentTabEnchant(engine::GameObject* window);
+
+class UIMaterialImage;
+/// The face of a gold-priced button's look `o`: the kit's primary button frame, and the cost
+/// look that keeps that frame whether or not the gold suffices (the button's own state and its
+/// price's colour tell that).
+UIMaterialImage* GoldButtonFace(engine::GameObject* o);

@@ -8,6 +8,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineFixture.h"
@@ -212,6 +213,8 @@ TEST_F(SkillTabTest, TheTrainingChecksRunInOrderAndEqualCountsSend)
             EXPECT_EQ(TextOf("NeedMaterial/Ready/NeedMaterial2Window/NeedMaterial2_Amount"),
                       std::to_string(c.kits) + "/3");
         EXPECT_EQ(TextOf("Button_SkillTraining/GoldValue"), c.level == 1 ? "2,000" : c.level == 2 ? "4,000" : "0");
+        // The button wears its frame whether or not the gold suffices.
+        EXPECT_FALSE(At<engine::ui::Image>("Button_SkillTraining/GoldButtonBack")->Sprite().empty());
         engine::GameObject::Destroy(tab);
         RunFrames(1);
     }

@@ -207,9 +207,7 @@ void BuildSkillTab(GameObject& root)
     auto* training = ButtonAt<UICharacterInfo_Skill_Button_SkillTraining>("Button_SkillTraining", &root, {1, 0},
                                                                             {-20, 20}, {180, 110});
     GameObject* back = Stretched("GoldButtonBack", &training->GameObject());
-    Fill(back, Theme::PrimaryButton);
-    auto* backLook = back->AddComponent<UIMaterialImage>();
-    training->GoldButtonBack = backLook;
+    training->GoldButtonBack = GoldButtonFace(back);
     Picture(Placed("GoldIcon", &training->GameObject(), {0, 0.5f}, {14, -20}, {32, 32}), "Sprites/icon_gold");
     GameObject* gold = Placed("GoldValue", &training->GameObject(), {0, 0.5f}, {52, -20}, {120, 32});
     training->GoldValue = Label(gold, "Text", 20, TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
@@ -305,11 +303,11 @@ void BuildCompletePopup(GameObject& root)
     popup->TMP_SkillLevel = TextAt("TMP_SkillLevel", frame, {0.5f, 1}, {0, -204}, {420, 36}, 24, TextAnchor::MiddleCenter);
     popup->TMP_SkillLevel->SetColor(Theme::PrimaryButton);
     GameObject* detail = Placed("Button_Detail", frame, {0.5f, 0}, {-110, 20}, {180, 56});
-    Fill(detail, Theme::Slate, true);
+    ButtonFace(detail, Theme::Slate);
     Label(detail, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_detail"));
     popup->Button_Detail = detail->AddComponent<engine::ui::Button>();
     GameObject* close = Placed("Button_Close", frame, {0.5f, 0}, {110, 20}, {180, 56});
-    Fill(close, Theme::PrimaryButton, true);
+    ButtonFace(close, Theme::PrimaryButton);
     Label(close, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     popup->Button_Close = close->AddComponent<engine::ui::Button>();
 }

@@ -158,8 +158,7 @@ void BuildAwakenTab(GameObject& root)
                                                                      {260, 100});
     GameObject* body = &button->GameObject();
     button->Normal = Stretched("Normal", body);
-    Fill(button->Normal.Get(), Theme::PrimaryButton);
-    button->GoldBack = button->Normal->AddComponent<UIMaterialImage>();
+    button->GoldBack = GoldButtonFace(button->Normal.Get());
     TextAt("Label", button->Normal.Get(), {0.5f, 1}, {0, -8}, {240, 40}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_awaken_button"));
     Picture(Placed("GoldIcon", button->Normal.Get(), {0, 0}, {40, 14}, {32, 32}), "Sprites/icon_gold");
@@ -168,7 +167,7 @@ void BuildAwakenTab(GameObject& root)
     Fill(button->Disable.Get(), Theme::Dim);
     button->Disable->SetActive(false);
     button->MaxLevelNotcie = Stretched("MaxLevelNotcie", body);
-    Fill(button->MaxLevelNotcie.Get(), Theme::Slate);
+    ButtonFace(button->MaxLevelNotcie.Get(), Theme::Slate, false);
     TextAt("Text", button->MaxLevelNotcie.Get(), {0.5f, 0.5f}, {0, 0}, {240, 90}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_awaken_need_max_level"));
     button->MaxLevelNotcie->SetActive(false);

@@ -86,7 +86,7 @@ void BuildGacha(GameObject& root)
     const auto arrow = [&](const char* name, float x, const char* label)
     {
         GameObject* o = Placed(name, listObject, {0.5f, 0.5f}, {x, 0}, {60, 120});
-        Fill(o, Theme::Slate, true);
+        ButtonFace(o, Theme::Slate);
         ui_template::Label(o, "Text", 36, TextAnchor::MiddleCenter)->SetText(label);
         o->SetActive(false);
         return o;
@@ -103,7 +103,7 @@ void BuildGacha(GameObject& root)
     auto* production = holder->AddComponent<UIGacha_Production>();
     production->Window = gacha;
     GameObject* skip = Placed("Skip", holder, {1, 1}, {-100, -40}, {160, 56});
-    Fill(skip, Theme::Slate, true);
+    ButtonFace(skip, Theme::Slate);
     ui_template::Label(skip, "Text", 22, TextAnchor::MiddleCenter)->SetText("SKIP");
     production->Skip = skip;
     production->ButtonSkip = skip->AddComponent<engine::ui::Button>();
@@ -201,7 +201,7 @@ GameObject* Group(const char* name, GameObject* parent, Vector2 position, Vector
                   engine::ui::Button** button)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     *button = o->AddComponent<engine::ui::Button>();
     return o;
 }

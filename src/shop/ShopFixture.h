@@ -89,7 +89,7 @@ protected:
                                "n1\tGold Chest\nn2\tPotion Crate\nn3\tFree Diamonds\nn4\tGold Vault\n"
                                "n6\tHeroine Kit\nneed\tRecruit Esme first.\nui_shop_title\tShop\nui_shop_tab_goods\tGoods\n"
                                "ui_shop_tab_every\tDaily\nui_shop_tab_weekly\tWeekly\nui_shop_tab_monthly\tMonthly\n"
-                               "ui_shop_tab_comet\tComet\nui_shop_tab_limited\tLimited\nui_shop_tab_lobby\tKeeper\n"
+                               "ui_shop_tab_comet\tPaid Diamonds\nui_shop_tab_limited\tLimited\nui_shop_tab_lobby\tKeeper\n"
                                "ui_shop_tab_random\tTrade\nui_shop_tab_token\tTokens\nui_shop_tab_booster\tBoosters\n"
                                "ui_shop_tab_vault\tVault\nui_shop_buy\tBuy\nui_cancel\tCancel\nui_shop_get\tCollect\n"
                                "ui_shop_detail\tDetails\nui_shop_go_vault\tTo the vault\nui_ok\tOK\n"

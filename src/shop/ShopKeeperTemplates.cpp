@@ -66,7 +66,7 @@ void BuildBoosterCard(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({370, 500});
-    Fill(&root, BoosterColor, true);
+    ButtonFace(&root, BoosterColor);
     auto* item = root.AddComponent<UIReShopWindow_Lobby_ListItemPackage>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -36}, {200, 170});
@@ -109,7 +109,7 @@ void BuildStripCard(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({370, 500});
-    Fill(&root, Theme::Panel, true);
+    PanelFace(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIShopWindow_Lobby_ListItem>();
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
     item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -222}, {350, 44}, 32, TextAnchor::MiddleCenter);
@@ -127,7 +127,7 @@ void BuildStripCard(GameObject& root)
     soldOut->SetActive(false);
     item->SoldOut.emplace_back(soldOut);
     GameObject* go = Placed("Button_ShortCut", &root, {0.5f, 0}, {0, 50}, {300, 70});
-    Fill(go, Theme::PrimaryButton, true);
+    ButtonFace(go, Theme::PrimaryButton);
     Label(go, "Text", 28, TextAnchor::MiddleCenter)->SetText(Text("ui_shop_shortcut"));
     item->Button_ShortCut = go->AddComponent<engine::ui::Button>();
 }

@@ -82,7 +82,7 @@ void BuildOffer(GameObject& root)
     offer->PareList = list;
     offer->TMP_Time = TextAt("TMP_Time", frame, {0.5f, 0}, {0, 150}, {600, 36}, 24, TextAnchor::MiddleCenter);
     GameObject* buy = Placed("Button_Buy", frame, {0.5f, 0}, {0, 70}, {300, 72});
-    Fill(buy, Theme::PrimaryButton, true);
+    ButtonFace(buy, Theme::PrimaryButton);
     offer->TMP_Cost = Label(buy, "TMP_Cost", 28, TextAnchor::MiddleCenter);
     offer->Button_Buy = buy->AddComponent<engine::ui::Button>();
     // The line's object is named by its text key.
@@ -90,7 +90,7 @@ void BuildOffer(GameObject& root)
                                    "special_gift_box_dialog", 20, TextAnchor::MiddleCenter);
     offer->DialogText = line->GameObject().AddComponent<UIString>();
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {48, 48});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -156,7 +156,7 @@ engine::ui::Button* KeyButton(const char* name, GameObject* parent, engine::Vect
                               engine::Vector2 size, engine::Color color, const char* key)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(key));
     return o->AddComponent<engine::ui::Button>();
 }
@@ -172,7 +172,7 @@ void BuildTradeToken(GameObject& root)
     TextAt("Title", frame, {0.5f, 1}, {0, -34}, {700, 44}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_shop_trade_token_title"));
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {48, 48});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -191,9 +191,9 @@ void BuildTradeToken(GameObject& root)
     {
         const std::string name = "Toggle_Grade_" + std::to_string(i);
         GameObject* o = Placed(name.c_str(), frame, {0, 0}, {30.0f + 96.0f * static_cast<float>(i), 80}, {88, 44});
-        Fill(o, OffColor, true);
+        ButtonFace(o, OffColor);
         GameObject* check = Stretched("Check", o);
-        auto* checkImage = Fill(check, Theme::PrimaryButton);
+        auto* checkImage = ButtonFace(check, Theme::PrimaryButton, false);
         checkImage->SetRaycastTarget(false);
         auto* toggle = o->AddComponent<engine::ui::Toggle>();
         toggle->SetCheckGraphic(checkImage);
@@ -209,7 +209,7 @@ void BuildTradeToken(GameObject& root)
 
     // The selection: one row.
     GameObject* side = Placed("Selection", frame, {1, 1}, {-30, -80}, {640, 420});
-    Fill(side, Theme::Panel);
+    PanelFace(side, Theme::Panel);
     RectTransform* chosenContent = nullptr;
     GameObject* chosenView = ScrollView("List_AddPiece", side, {0.5f, 1}, {0, -20}, {600, 110}, true, &chosenContent);
     Fill(chosenView, Theme::InnerPanel, true);
@@ -233,7 +233,7 @@ void BuildTradeToken(GameObject& root)
     chosen->OnButton = on;
     chosen->Button_Trade = KeyButton("Button_Trade", on, {0.5f, 0.5f}, {0, 0}, {240, 60}, Theme::PrimaryButton, "ui_shop_trade_sell");
     GameObject* off = Placed("OffButton", side, {0.5f, 0}, {120, 50}, {240, 60});
-    Fill(off, OffColor);
+    ButtonFace(off, OffColor, false);
     Label(off, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_shop_trade_sell"));
     chosen->OffButton = off;
 }

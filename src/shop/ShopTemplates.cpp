@@ -74,7 +74,7 @@ engine::ui::Button* TextButton(const char* name, GameObject* parent, Vector2 anc
                                engine::Color color, const std::string& label)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }
@@ -133,7 +133,7 @@ void BuildGoodsShop(GameObject* window)
         tap->Tap = i;
         tap->CheckFreeID = freeIds[static_cast<size_t>(i)];
         GameObject* on = Stretched("On", &tap->GameObject());
-        Fill(on, Theme::PrimaryButton);
+        ButtonFace(on, Theme::PrimaryButton, false);
         on->SetActive(i == 0);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
@@ -227,7 +227,7 @@ void BuildShop(GameObject& root)
                                                   Theme::Slate);
         tap->Tap = static_cast<UIShopWindowTap>(i + 1);
         GameObject* on = Stretched("On", &tap->GameObject());
-        Fill(on, Theme::PrimaryButton);
+        ButtonFace(on, Theme::PrimaryButton, false);
         on->SetActive(false);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
@@ -242,7 +242,7 @@ void BuildGoodsItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({240, 208});
-    Fill(&root, Theme::Panel, true);
+    PanelFace(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIReShopWIndow_GenericListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* deco = Stretched("Deco", &root);
@@ -375,7 +375,7 @@ void BuildLockerLine(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({1040, 116});
-    Fill(&root, Theme::Panel, true);
+    PanelFace(&root, Theme::Panel, true);
     auto* line = root.AddComponent<UIShopWindow_List_ItemLocker>();
     line->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {70, 0}, {96, 96}), "");
     line->TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {190, 0}, {400, 40}, 24);

@@ -83,7 +83,7 @@ engine::ui::Button* TradeTextButton(const char* name, GameObject* parent, Vector
                                engine::Color color, const std::string& label, int font = 22)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     Label(o, "Text", font, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }
@@ -158,7 +158,7 @@ void BuildTradePopup(GameObject& root)
         TextAt("TMP_MaxQuantity", frame, {0, 1}, {580, -252}, {160, 26}, 18, TextAnchor::MiddleRight);
     // The trade button shows the total with the price's icon.
     GameObject* trade = Placed("Button_Trade", frame, {0.5f, 0}, {0, 36}, {340, 72});
-    Fill(trade, Theme::PrimaryButton, true);
+    ButtonFace(trade, Theme::PrimaryButton);
     popup->Button_Trade = trade->AddComponent<engine::ui::Button>();
     popup->Slot_ButtonCost = TradeCell(trade, {0, 0.5f}, {12, 0}, 0.45f, "Slot_ButtonCost");
     popup->TMP_CostValue = TextAt("TMP_CostValue", trade, {0.5f, 0.5f}, {26, 0}, {220, 60}, 26, TextAnchor::MiddleCenter);
@@ -175,7 +175,7 @@ void TradeCellFrame(GameObject& root, engine::ui::Text** name, engine::ui::Text*
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({240, 208});
-    Fill(&root, Theme::Panel, true);
+    PanelFace(&root, Theme::Panel, true);
     *soldOutBack = TradeCover("SoldOutBack", &root, Theme::Dim, "");
     *goods = TradeCell(&root, {0.5f, 1}, {0, -8}, 0.8f, "Slot_Prod");
     *name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 72}, {230, 26}, 17, TextAnchor::MiddleCenter);
@@ -243,7 +243,7 @@ void BuildTokenTile(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({200, 200});
     auto* tile = root.AddComponent<UIShopWindow_Trade_List_Item_TradeToken>();
     tile->Button = root.AddComponent<engine::ui::Button>();
-    tile->Image_Background = Fill(&root, Theme::Panel, true);
+    tile->Image_Background = ButtonFace(&root, Theme::Panel);
     // The grades' colours of their star marks and of the heroine list's names: N grey, R green,
     // SR blue, SSR purple, UR gold (the tiles ran blue, purple, gold, red from R on, against
     // their own stars).
@@ -259,9 +259,9 @@ UIShopWindow_Guild_Tap_Condition* TradeTapLook(const char* name, GameObject* par
     GameObject* o = Stretched(name, parent);
     auto* look = o->AddComponent<UIShopWindow_Guild_Tap_Condition>();
     GameObject* on = Stretched("On", o);
-    Fill(on, Theme::PrimaryButton);
+    ButtonFace(on, Theme::PrimaryButton, false);
     GameObject* off = Stretched("Off", o);
-    Fill(off, Theme::Slate);
+    ButtonFace(off, Theme::Slate, false);
     GameObject* disable = Stretched("Disable", o);
     Fill(disable, Theme::Shade(0.35f));
     Picture(Placed("Icon", disable, {1, 0.5f}, {-18, 0}, {26, 26}), "Sprites/icon_lock");
@@ -337,7 +337,7 @@ void BuildTradeWindow(GameObject* window)
                                                      {160, 44}, Theme::Slate);
         tap->Tap = i;
         GameObject* on = Stretched("On", &tap->GameObject());
-        Fill(on, Theme::PrimaryButton);
+        ButtonFace(on, Theme::PrimaryButton, false);
         on->SetActive(false);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
@@ -359,7 +359,7 @@ void BuildTradeWindow(GameObject* window)
                                                        {100, 36}, Theme::Slate);
         sort->Tap = g;
         GameObject* on = Stretched("On", &sort->GameObject());
-        Fill(on, Theme::PrimaryButton);
+        ButtonFace(on, Theme::PrimaryButton, false);
         on->SetActive(g == 0);
         sort->On = on;
         static constexpr const char* Grades[] = {"N", "R", "SR", "SSR", "UR"};

@@ -78,7 +78,7 @@ GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, V
                       engine::Color color, const std::string& label, std::function<void()> onClick)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     ui_template::Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(label);
     o->AddComponent<engine::ui::Button>()->OnClick().AddListener(std::move(onClick));
     return o;
@@ -104,7 +104,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
     const std::string name = "Slot" + std::to_string(index);
     GameObject* root = Placed(name.c_str(), row, {0, 0.5f}, {SlotWidth * static_cast<float>(index) + 5.0f, 0},
                               {SlotWidth - 10.0f, SlotHeight - 10.0f});
-    Fill(root, Theme::Panel);
+    PanelFace(root, Theme::Panel);
     auto* slot = root->AddComponent<UICollection_SlotTavrin>();
     engine::Ref<UICollection_SlotTavrin> self(slot);
     GameObject* portrait = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", root);
@@ -200,7 +200,7 @@ void BuildAlbum(GameObject* window)
 
     // The faction check list.
     GameObject* checks = Placed("UnionSortList", window, {0, 1}, {20, -100}, {230, 420});
-    Fill(checks, Theme::Panel);
+    PanelFace(checks, Theme::Panel);
     for (int type = 1; type <= 6; ++type)
     {
         const std::string name = "UnionSort_" + std::string(EnumToString(static_cast<Type_Affiliation>(type)));
@@ -397,7 +397,7 @@ void BuildCharacterInfo(GameObject& root)
     // Tabs.
     GameObject* panel = Placed("TapPanel", &root, {1, 0}, {-340, 90}, {600, 470});
     RectTransform::Of(*panel).SetPivot({0.5f, 0});
-    Fill(panel, Theme::Panel);
+    PanelFace(panel, Theme::Panel);
     auto* tap = panel->AddComponent<UICollection_CharacterInfoTap>();
     tap->TapWindowList = {kit::Inactive(Stretched("TapWindow_Profile", panel)), kit::Inactive(Stretched("TapWindow_Skill", panel))};
     auto* profileTab = LabelledButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Profile", &root, {740, -108},

@@ -91,7 +91,7 @@ void BuildFormationSlot(GameObject& root)
     Fill(&root, engine::Color::Clear(), true);
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
-    Fill(window, Theme::Panel);
+    PanelFace(window, Theme::Panel);
     item->Selection = kit::Inactive(Stretched("Selection", window));
     Picture(item->Selection.Get(), "Sprites/frame_selection");
     item->Icon = Picture(Placed("Icon", window, {0.5f, 1}, {0, -6}, {80, 80}), "");
@@ -114,7 +114,7 @@ void BuildEffectPanel(GameObject* parent)
 {
     // Ends above the heroine list's Auto and sort buttons.
     GameObject* panel = Placed("FormationSettingTap", parent, {0.5f, 1}, {-170, -272}, {760, 150});
-    Fill(panel, Theme::Panel, true);
+    PanelFace(panel, Theme::Panel, true);
     auto* tap = panel->AddComponent<UITeamFormationSettingTap>();
     tap->FormationEffectName = TextAt("FormationEffectName", panel, {0, 1}, {16, -8}, {420, 30}, 22);
     tap->FormationLevel = TextAt("FormationLevel", panel, {1, 1}, {-16, -8}, {120, 30}, 20, TextAnchor::MiddleRight);
@@ -180,7 +180,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
     Picture(Placed("Diamond", upgrade->Normal.Get(), {0.5f, 0}, {-50, 6}, {28, 28}), "Sprites/icon_diamond");
     upgrade->Cost = TextAt("Cost", upgrade->Normal.Get(), {0.5f, 0}, {20, 6}, {110, 30}, 20);
     upgrade->MaxLevel = kit::Inactive(Stretched("MaxLevel", up));
-    Fill(upgrade->MaxLevel.Get(), Theme::Slate);
+    ButtonFace(upgrade->MaxLevel.Get(), Theme::Slate, false);
     ui_template::Label(upgrade->MaxLevel.Get(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_maxlevel"));
     upgrade->ExpFx = kit::Inactive(Placed("ExpFx", up, {0.5f, 0.5f}, {0, 0}, {300, 120}));
     Picture(upgrade->ExpFx.Get(), "Sprites/fx_formation_levelup");
@@ -201,7 +201,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
 void BuildTeamSettingPanel(GameObject* subWindow)
 {
     GameObject* panel = Placed("TeamSettingTap", subWindow, {1, 1}, {-10, -84}, {170, 380});
-    Fill(panel, Theme::Panel, true);
+    PanelFace(panel, Theme::Panel, true);
     auto* tap = panel->AddComponent<UITeamTeamSettingTap>();
     TextAt("LeaderTitle", panel, {0.5f, 1}, {0, -4}, {160, 24}, 16, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_skilltype_leader"));
@@ -236,7 +236,7 @@ void BuildTeamSlot(GameObject* parent, int index)
     GameObject* root = Placed(name.c_str(), parent, {0, 1}, {0, -92.0f * static_cast<float>(index)}, {160, 84});
     auto* slot = root->AddComponent<UITeamSlot>();
     slot->Index = index;
-    Fill(root, Theme::InnerPanel, true);
+    ButtonFace(root, Theme::InnerPanel);
     engine::Ref<UITeamSlot> self(slot);
     root->AddComponent<engine::ui::Button>()->OnClick().AddListener(
         [self]
@@ -294,7 +294,7 @@ template <class B> void BuildPvPSideButton(const char* name, GameObject* parent,
 {
     B* side = ButtonAt<B>(name, parent, {0, 1}, {0, y}, {160, 52}, Theme::InnerPanel);
     side->Off = Stretched("Off", &side->GameObject());
-    Fill(side->Off.Get(), Theme::InnerPanel);
+    ButtonFace(side->Off.Get(), Theme::InnerPanel, false);
     side->On = kit::Inactive(Stretched("On", &side->GameObject()));
     Picture(side->On.Get(), "Sprites/frame_selection");
     // engine::Color::Clear() of the selection frame's border, which hides a first letter drawn over it.
@@ -324,9 +324,9 @@ void BuildPvPTeamButtons(GameObject* side)
                                                     {52, 34}, Theme::Slate);
         button->AIType = styles[i].first;
         button->Off = Stretched("Off", &button->GameObject());
-        Fill(button->Off.Get(), Theme::Slate);
+        ButtonFace(button->Off.Get(), Theme::Slate, false);
         button->On = kit::Inactive(Stretched("On", &button->GameObject()));
-        Fill(button->On.Get(), Theme::PrimaryButton);
+        ButtonFace(button->On.Get(), Theme::PrimaryButton, false);
         ui_template::Label(&button->GameObject(), "Text", 13, TextAnchor::MiddleCenter)->SetText(Text(styles[i].second));
     }
     LabelButton<UIPvPTeam_Button_GetTeamInfo>("Button_GetTeamInfo", side, {0, 1}, {0, -334}, {160, 36}, Theme::Slate,
@@ -476,7 +476,7 @@ void BuildBoardSlot(GameObject& root)
     slot->LeaderLevel = ui_template::Label(slot->LeaderMark.Get(), "Text", 14, TextAnchor::MiddleCenter);
     slot->Power = TextAt("Power", bar, {0.5f, 0}, {0, 0}, {110, 22}, 14, TextAnchor::MiddleCenter);
     GameObject* change = Placed("LeaderChange", &root, {0.5f, 1}, {0, 40}, {120, 36});
-    Fill(change, Theme::PrimaryButton, true);
+    ButtonFace(change, Theme::PrimaryButton);
     slot->LeaderChange = change;
     engine::Ref<UITeamEditorFormationSlot> self(slot);
     change->AddComponent<engine::ui::Button>()->OnClick().AddListener(

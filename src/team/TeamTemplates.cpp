@@ -52,7 +52,7 @@ GameObject* Clickable(const char* name, GameObject* parent, Vector2 anchor, Vect
                       engine::Color color, const std::string& label, std::function<void()> onClick)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     ui_template::Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     o->AddComponent<engine::ui::Button>()->OnClick().AddListener(std::move(onClick));
     return o;
@@ -158,7 +158,7 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
                                                     s->OnClickTeamEdit();
                                             }));
     slot->CharacterEdit = Hidden(Placed("CharacterEdit", root, {0.5f, 0}, {0, 200}, {260, 56}));
-    Fill(slot->CharacterEdit.Get(), Theme::Panel, true);
+    PanelFace(slot->CharacterEdit.Get(), Theme::Panel, true);
     GameObject* edit = slot->CharacterEdit.Get();
     BuildTeamSlotMenu(*edit);
     return slot;
@@ -257,7 +257,7 @@ void BuildTeamMain(GameObject& root)
     RectTransform* content = nullptr;
     GameObject* view = ScrollView("CharacterList", &root, {0.5f, 0}, {0, 84}, {1240, 160}, true, &content);
     RectTransform::Of(*view).SetPivot({0.5f, 0});
-    Fill(view, Theme::Panel, true);
+    PanelFace(view, Theme::Panel, true);
     auto* list = view->AddComponent<UITeamCharacterList>();
     list->ContentWindow = content;
     list->SlotObject = ListSlotTemplate;

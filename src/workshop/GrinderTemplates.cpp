@@ -77,7 +77,7 @@ UIProgressBarBase* Bar(const char* name, GameObject* parent, engine::Color color
 engine::ui::Button* StepButton(const char* name, GameObject* parent, Vector2 position, const char* label)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {64, 48});
-    Fill(o, Theme::Slate, true);
+    ButtonFace(o, Theme::Slate);
     ui_template::Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }
@@ -133,7 +133,7 @@ void BuildGauge(GameObject* panel)
     point->ProgressText = TextAt("ProgressText", track, {0.5f, 0.5f}, {0, 0}, {400, 24}, 18, TextAnchor::MiddleCenter);
     point->ProgressText->SetColor(GaugeText);
     GameObject* reward = Placed("GetRewardButton", gauge, {1, 0.5f}, {0, 0}, {140, 40});
-    Fill(reward, Theme::PrimaryButton, true);
+    ButtonFace(reward, Theme::PrimaryButton);
     ui_template::Label(reward, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_grinder_get_reward"));
     reward->AddComponent<engine::ui::Button>();
     reward->SetActive(false);
@@ -190,7 +190,7 @@ void BuildGrinderTab(GameObject& root)
     list->EmptyNotice = &empty->GameObject();
 
     GameObject* panel = Placed("GrinderPanel", &root, {1, 1}, {-20, -20}, {600, 560});
-    Fill(panel, Theme::Panel);
+    PanelFace(panel, Theme::Panel);
     auto* grinder = panel->AddComponent<UIWorkshopGrinder>();
     BuildGauge(panel);
     BuildMachine(panel, grinder);

@@ -64,11 +64,11 @@ GameObject* Hide(GameObject* o)
     return o;
 }
 
-/// A window of `parent` filled with `color`.
+/// A look laid over the button `parent`: its frame in `color` (a see-through colour, a plain veil).
 GameObject* Layer(const char* name, GameObject* parent, engine::Color color)
 {
     GameObject* o = Stretched(name, parent);
-    Fill(o, color);
+    ButtonFace(o, color, false);
     return o;
 }
 
@@ -109,9 +109,9 @@ void BuildRecruitMain(GameObject& root)
         auto* button = o->AddComponent<UIRecruit_Button_Tap>();
         button->Tap = static_cast<UIRecruitTap>(i);
         button->Selection = Hide(Stretched("Selection", o));
-        Fill(button->Selection.Get(), Theme::PrimaryButton, true);
+        ButtonFace(button->Selection.Get(), Theme::PrimaryButton);
         button->Unselection = Stretched("Unselection", o);
-        Fill(button->Unselection.Get(), Theme::Slate, true);
+        ButtonFace(button->Unselection.Get(), Theme::Slate);
         Caption(o, Text(titles[i - 1]), 16);
         button->Button = o->AddComponent<engine::ui::Button>();
     }
@@ -169,7 +169,7 @@ void BuildSlotMode(GameObject* tab)
     GameObject* panel = Placed("SlotMode", tab, {1, 0.5f}, {-10, 0}, {840, 580});
     auto* mode = panel->AddComponent<UIRecruit_SlotMode>();
     GameObject* window = Stretched("Window", panel);
-    Fill(window, Theme::Panel);
+    PanelFace(window, Theme::Panel);
     mode->Window = window;
     for (int i = 0; i < 4; ++i)
         BuildSlot(window, mode, i);
@@ -261,7 +261,7 @@ void BuildNumberInput(GameObject* parent)
     for (int kind = 0; kind < 4; ++kind)
     {
         GameObject* step = Placed(names[kind], window, {0.5f, 0.5f}, {places[kind], 0}, {64, 52});
-        Fill(step, Theme::Slate, true);
+        ButtonFace(step, Theme::Slate);
         Caption(step, labels[kind], 22);
         step->AddComponent<engine::ui::Button>();
         auto* trigger = step->AddComponent<engine::ui::EventTrigger>();
@@ -298,7 +298,7 @@ void BuildProductionMode(GameObject* tab)
     GameObject* panel = Placed("ProductionMode", tab, {1, 0.5f}, {-10, 0}, {840, 580});
     auto* mode = panel->AddComponent<UIRecruit_ProductionMode>();
     GameObject* window = Hide(Stretched("Window", panel));
-    Fill(window, Theme::Panel, true);
+    PanelFace(window, Theme::Panel, true);
     mode->Window = window;
 
     GameObject* recipe = Placed("Recipe", window, {0, 1}, {0, -10}, {560, 150});
@@ -340,7 +340,7 @@ void BuildProductionMode(GameObject* tab)
 void BuildLeftInfo(GameObject* tab)
 {
     GameObject* panel = Placed("LeftInfo", tab, {0, 0.5f}, {10, 0}, {370, 580});
-    Fill(panel, Theme::Panel);
+    PanelFace(panel, Theme::Panel);
     auto* info = panel->AddComponent<UIRecruit_LeftInfo>();
     Picture(Placed("Norne", panel, {0.5f, 0.5f}, {0, 60}, {220, 300}), "Sprites/character_silhouette");
     GameObject* empty = Stretched("Empty", panel);
@@ -397,7 +397,7 @@ void BuildLatestListSlot(GameObject& root)
     }
     slot->InfoText = TextAt("InfoText", &root, {0, 0.5f}, {110, 0}, {240, 40}, 22);
     auto* faction = Placed("FactionMaterialButton", &root, {0, 0.5f}, {370, 0}, {80, 80});
-    Fill(faction, Theme::Slate, true);
+    ButtonFace(faction, Theme::Slate);
     slot->FactionMaterialIcon = Picture(Placed("FactionMaterialIcon", faction, {0.5f, 0.5f}, {0, 8}, {60, 60}), "");
     slot->FactionMaterial = TextAt("FactionMaterial", faction, {0.5f, 0}, {0, 2}, {80, 22}, 18, TextAnchor::MiddleCenter);
     slot->FactionMaterialButton = faction->AddComponent<engine::ui::Button>();

@@ -10,10 +10,12 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_RewardInfo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/EventController.h"
 #include "net/Packet_HouseReward.h"
 #include "net/Packet_HouseRunes.h"
+#include "ui/UIMaterialImage.h"
 #include "ui/UIWorkshopAffiliationRune.h"
 #include "workshop/UIWorkshopAffiliationPageInfo.h"
 #include "workshop/UIWorkshopAffiliationSelectionInfo_Rune.h"
@@ -296,6 +298,8 @@ TEST_F(WorkshopResearchTest, AStudyChecksGoldThenMaterialsAndSendsOneRequestAtAT
         if (!c.toasts.empty())
             EXPECT_EQ(Toasts().front(), c.toasts.front());
         EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_LackGold), c.lackGold * 2);
+        // The study button wears its frame whether or not the gold suffices.
+        EXPECT_FALSE(RunePanel()->CostBack->GameObject().GetComponent<engine::ui::Image>()->Sprite().empty());
         EXPECT_EQ(Requests().size(), c.requests) << "a second tap while the first is on its way sends nothing";
         if (c.requests == 1)
         {

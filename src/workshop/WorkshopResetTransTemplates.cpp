@@ -151,14 +151,14 @@ void BuildResetTab(GameObject& root)
     root.AddComponent<UIWorkshop_Reset>();
 
     GameObject* left = Placed("CharacterList", &root, {0, 1}, {10, -10}, {600, 580});
-    Fill(left, Theme::Panel);
+    PanelFace(left, Theme::Panel);
     BuildHeroineSortButtons(Placed("ListButtons", left, {0, 1}, {10, -8}, {600, 40}), 0);
     auto* list = ui_template::VerticalListView<UIWorkshop_ResetCharacter_List>("List", left, {0, 1}, {10, -56},
                                                                                {580, 514}, ResetItemTemplate, 4);
     (void)list;
 
     GameObject* right = Placed("ChoiceCharacter", &root, {1, 1}, {-10, -10}, {610, 580});
-    Fill(right, Theme::Panel);
+    PanelFace(right, Theme::Panel);
     GameObject* head = Placed("Head", right, {0, 1}, {0, 0}, {610, 150});
     auto* preview = ui_template::VerticalListView<UIWorkshop_Reset_ChoiceCharacter>(
         "RewardList", right, {0, 1}, {15, -160}, {580, 230}, RewardItemTemplate, 2, Theme::InnerPanel);
@@ -231,7 +231,7 @@ void BuildTransTab(GameObject& root)
     auto* tab = root.AddComponent<UIWorkshop_Trans>();
 
     GameObject* top = Placed("CharacterList", &root, {0.5f, 1}, {0, -10}, {1220, 130});
-    Fill(top, Theme::Panel);
+    PanelFace(top, Theme::Panel);
     GameObject* view = Placed("ListView", top, {0, 1}, {5, -5}, {1210, 120});
     view->AddComponent<engine::ui::Mask>();
     GameObject* content = engine::GameObject::Create("Content", view);
@@ -252,7 +252,7 @@ void BuildTransTab(GameObject& root)
     list->EmptyValkyrie = empty;
 
     GameObject* stage = Placed("Stage", &root, {0, 0}, {10, 10}, {740, 450});
-    Fill(stage, Theme::Panel);
+    PanelFace(stage, Theme::Panel);
     tab->Back = Figure("Back", stage);
     GameObject* sd = Placed("SDImage", stage, {0.5f, 0.5f}, {0, -30}, {300, 300});
     auto* figure = sd->AddComponent<UICommonSDImage>();
@@ -265,7 +265,7 @@ void BuildTransTab(GameObject& root)
     tab->ValkyrieName = TextAt("ValkyrieName", stage, {0.5f, 0}, {0, 16}, {700, 36}, 24, TextAnchor::MiddleCenter);
 
     GameObject* side = Placed("Info", &root, {1, 0}, {-10, 10}, {460, 450});
-    Fill(side, Theme::Panel);
+    PanelFace(side, Theme::Panel);
     TextAt("Title", side, {0.5f, 1}, {0, -8}, {440, 34}, 22, TextAnchor::MiddleCenter)->SetText(Text("trans_name"));
     const std::pair<Type_Attribution, const char*> stats[] = {{Type_Attribution::Attack, "ui_attack"},
                                                               {Type_Attribution::Physics_Defence, "ui_defence"},
@@ -307,11 +307,11 @@ void BuildTransPopup(GameObject& root)
     popup->TokenCount = IconCount("TokenCount", frame, {340, -236}, "icon_item_common_token");
     popup->Gold = IconCount("Gold", frame, {200, -286}, "icon_currency_gold");
     auto* cancel = Placed("CancelButton", frame, {0.5f, 0}, {-130, 24}, {220, 60});
-    Fill(cancel, Theme::Slate, true);
+    ButtonFace(cancel, Theme::Slate);
     ui_template::Label(cancel, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_cancel"));
     popup->CancelButton = cancel->AddComponent<engine::ui::Button>();
     auto* start = Placed("StartButton", frame, {0.5f, 0}, {130, 24}, {220, 60});
-    Fill(start, Theme::PrimaryButton, true);
+    ButtonFace(start, Theme::PrimaryButton);
     ui_template::Label(start, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("trans_name"));
     popup->StartButton = start->AddComponent<engine::ui::Button>();
 }

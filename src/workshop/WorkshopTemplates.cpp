@@ -64,7 +64,7 @@ GameObject* Poster(const char* name, GameObject* parent, engine::Vector2 anchor,
                    engine::Vector2 size, const std::string& label, MessageListener* sender, MessageID id)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, Theme::Slate, true);
+    ButtonFace(o, Theme::Slate);
     ui_template::Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     engine::Ref<MessageListener> self(sender);
     o->AddComponent<engine::ui::Button>()->OnClick().AddListener(
@@ -97,10 +97,10 @@ void BuildWorkshopMain(GameObject& root)
         auto* button = o->AddComponent<UIWorkshop_Button_Tap>();
         button->Tap = static_cast<UIWorkshopTap>(i);
         button->Selection = Stretched("Selection", o);
-        Fill(button->Selection.Get(), Theme::PrimaryButton, true);
+        ButtonFace(button->Selection.Get(), Theme::PrimaryButton);
         button->Selection->SetActive(false);
         button->Unselection = Stretched("Unselection", o);
-        Fill(button->Unselection.Get(), Theme::Slate, true);
+        ButtonFace(button->Unselection.Get(), Theme::Slate);
         ui_template::Label(o, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text(titles[i - 1]));
         button->Button = o->AddComponent<engine::ui::Button>();
         if (button->Tap == UIWorkshopTap::Affiliation)
@@ -231,6 +231,9 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
     GameObject* study = Poster("Button_Study", infoWindow, {1, 0}, {-14, 14}, {190, 54}, Text("ui_rune_study"),
                                window, MessageID::Event_Workshop_Affiliation_Click_Study);
     auto* back = study->AddComponent<UIMaterialImage>();
+    // The button keeps its frame whether or not the cost can be paid: only its button follows.
+    const std::string& face = study->GetComponent<engine::ui::Image>()->Sprite();
+    back->Sprites = {face, face};
     back->TargetButton = study->GetComponent<engine::ui::Button>();
     info->CostBack = back;
     Poster("Button_AutoStudy", infoWindow, {0, 0}, {14, 14}, {190, 54}, Text("ui_rune_auto_study"), window,
@@ -246,7 +249,7 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
 void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
 {
     GameObject* pageArea = Placed("PageInfo", &root, {0, 1}, {110, -10}, {620, 580});
-    Fill(pageArea, Theme::Panel);
+    PanelFace(pageArea, Theme::Panel);
     auto* page = pageArea->AddComponent<UIWorkshopAffiliationPageInfo>();
     page->AffiliationIcons = FactionIcons;
     page->RuneObject = RuneTemplate;
@@ -289,7 +292,7 @@ void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
     reward->NewNotice = Hidden(Placed("NewNotice", &reward->GameObject(), {1, 1}, {-4, -4}, {18, 18}));
     Fill(reward->NewNotice.Get(), Theme::Notice);
     reward->ClearStamp = Hidden(Stretched("ClearStamp", &reward->GameObject()));
-    Fill(reward->ClearStamp.Get(), Theme::Slate);
+    ButtonFace(reward->ClearStamp.Get(), Theme::Slate, false);
     Line("Text", reward->ClearStamp.Get(), {0.5f, 0.5f}, {0, 0}, {200, 40}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_rune_page_rewarded"));
 }
@@ -316,7 +319,7 @@ void BuildResearchTab(GameObject& root)
 
     // The side panel.
     GameObject* side = Placed("SelectionInfo", &root, {1, 1}, {-10, -10}, {490, 580});
-    Fill(side, Theme::Panel);
+    PanelFace(side, Theme::Panel);
     auto* selection = side->AddComponent<UIWorkshopAffiliationSelectionInfo>();
     GameObject* factionPanel = Stretched("Affiliation", side);
     selection->Affiliation = factionPanel;
@@ -351,9 +354,9 @@ void BuildAutoStudy(GameObject& root)
             name.c_str(), setup, {0.5f, 1}, {-140.0f + 280.0f * static_cast<float>(i), -70}, {260, 56});
         tab->Type = static_cast<Type>(i);
         tab->On = Stretched("On", &tab->GameObject());
-        Fill(tab->On.Get(), Theme::PrimaryButton);
+        ButtonFace(tab->On.Get(), Theme::PrimaryButton, false);
         tab->Off = Hidden(Stretched("Off", &tab->GameObject()));
-        Fill(tab->Off.Get(), Theme::Slate);
+        ButtonFace(tab->Off.Get(), Theme::Slate, false);
         tab->TapNames.emplace_back(
             Line("TapName", &tab->GameObject(), {0.5f, 0.5f}, {0, 0}, {250, 40}, 20, TextAnchor::MiddleCenter));
     }
@@ -363,9 +366,9 @@ void BuildAutoStudy(GameObject& root)
         auto* number = ButtonAt<UIWorkshopAffiliation_AutoStudy_Button_Number>(
             name.c_str(), setup, {0.5f, 0.5f}, {-210.0f + 140.0f * static_cast<float>(i), 0}, {120, 80});
         number->On = Hidden(Stretched("On", &number->GameObject()));
-        Fill(number->On.Get(), Theme::PrimaryButton);
+        ButtonFace(number->On.Get(), Theme::PrimaryButton, false);
         number->Off = Stretched("Off", &number->GameObject());
-        Fill(number->Off.Get(), Theme::Slate);
+        ButtonFace(number->Off.Get(), Theme::Slate, false);
         number->Numbers.emplace_back(
             Line("Number", &number->GameObject(), {0.5f, 0.5f}, {0, 0}, {110, 60}, 30, TextAnchor::MiddleCenter));
         number->Disable = Stretched("Disable", &number->GameObject());
