@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/Templates.h"
-#include "engine/ui/Image.h"
 #include "modes/ModesTemplates.h"
 #include "stage/StageFixture.h"
 #include "ui/kit/Theme.h"
@@ -21,18 +17,12 @@ protected:
     ModesFacesTest() { RegisterModesTemplates(); }
 };
 
-constexpr const char* ButtonFrame = "Sprites/ui_frame_button";
-constexpr const char* PanelFrame = "Sprites/ui_frame_panel";
+using stage_testing::ButtonFrame;
+using stage_testing::PanelFrame;
 
 TEST_F(ModesFacesTest, ButtonsCardsCoversAndPanelsWearTheKitsFramesInTheirTones)
 {
-    const struct
-    {
-        const char* screen;
-        const char* path;
-        const char* frame;
-        engine::Color tone; // buttons only: a panel's frame keeps its own colours
-    } cases[] = {
+    const stage_testing::FaceCase cases[] = {
         {"UI/UIWorld", "World_1", ButtonFrame, Theme::Gold},
         {"UI/UIWorld", "World_1/Enable", ButtonFrame, Theme::Panel},
         {"UI/UIWorld", "AdventureGroup/Button_Tower", ButtonFrame, Theme::Slate},
@@ -46,21 +36,7 @@ TEST_F(ModesFacesTest, ButtonsCardsCoversAndPanelsWearTheKitsFramesInTheirTones)
         {"UI/CommonUI/UIPhantom_Lobby_ListItem", "Body", PanelFrame, {}},
         {"UI/CommonUI/UIPhantom_Lobby_ListItem", "Lock", ButtonFrame, Theme::Dim},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.screen) + " " + c.path);
-        engine::GameObject* screen = engine::Templates::Instantiate(c.screen, canvasObject);
-        ASSERT_NE(screen, nullptr);
-        const engine::GameObject* part = screen->Find(c.path);
-        ASSERT_NE(part, nullptr);
-        const auto* face = part->GetComponent<engine::ui::Image>();
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->Sprite(), c.frame);
-        EXPECT_EQ(face->Type(), engine::ui::ImageType::Sliced);
-        if (c.frame == ButtonFrame)
-            EXPECT_EQ(face->GetColor(), c.tone);
-        engine::GameObject::Destroy(screen);
-    }
+    stage_testing::ExpectFaces(canvasObject, cases);
 }
 
 } // namespace

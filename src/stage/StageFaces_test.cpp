@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "engine/Templates.h"
-#include "engine/ui/Image.h"
 #include "stage/StageFixture.h"
 #include "ui/kit/Theme.h"
 
@@ -16,18 +12,12 @@ namespace
 
 using StageFacesTest = stage_testing::StageTest;
 
-constexpr const char* ButtonFrame = "Sprites/ui_frame_button";
-constexpr const char* PanelFrame = "Sprites/ui_frame_panel";
+using stage_testing::ButtonFrame;
+using stage_testing::PanelFrame;
 
 TEST_F(StageFacesTest, ButtonsTabsCoversAndPanelsWearTheKitsFramesInTheirTones)
 {
-    const struct
-    {
-        const char* screen;
-        const char* path;
-        const char* frame;
-        engine::Color tone; // buttons only: a panel's frame keeps its own colours
-    } cases[] = {
+    const stage_testing::FaceCase cases[] = {
         {"UI/UIStage", "ListWindow/Button_Filter_Beginner/On", ButtonFrame, Theme::PrimaryButton},
         {"UI/UIStage", "ListWindow/Button_Filter_Beginner/Off", ButtonFrame, Theme::Slate},
         {"UI/UIStage", "Button_Back", ButtonFrame, Theme::Slate},
@@ -44,21 +34,7 @@ TEST_F(StageFacesTest, ButtonsTabsCoversAndPanelsWearTheKitsFramesInTheirTones)
         {"UI/UIClearTicket_TradePopup", "Window/Body/MaxBtn", ButtonFrame, Theme::Slate},
         {"UI/UIClearticket_Direction", "StopButton", ButtonFrame, Theme::SweepTicket},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.screen) + " " + c.path);
-        engine::GameObject* screen = engine::Templates::Instantiate(c.screen, canvasObject);
-        ASSERT_NE(screen, nullptr);
-        const engine::GameObject* part = screen->Find(c.path);
-        ASSERT_NE(part, nullptr);
-        const auto* face = part->GetComponent<engine::ui::Image>();
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->Sprite(), c.frame);
-        EXPECT_EQ(face->Type(), engine::ui::ImageType::Sliced);
-        if (c.frame == ButtonFrame)
-            EXPECT_EQ(face->GetColor(), c.tone);
-        engine::GameObject::Destroy(screen);
-    }
+    stage_testing::ExpectFaces(canvasObject, cases);
 }
 
 } // namespace
