@@ -25,6 +25,7 @@
 #include "lobby/UILobbyChangeMusicList.h"
 #include "lobby/UILobbyChangeValkyrieList.h"
 #include "ui/kit/ListTemplateParts.h"
+#include "stage/StageTemplates.h"
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/kit/UITemplateParts.h"
@@ -128,7 +129,7 @@ void BuildBackGroundItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({208, 148});
     auto* item = root.AddComponent<UILobbyChangeBackGround_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, Theme::InnerPanel, true);
+    ui_template::ButtonFace(&root, Theme::InnerPanel);
     item->FrontImage = Picture(Placed("FrontImage", &root, {0.5f, 1}, {0, -4}, {200, 112}), "");
     item->Name_Description = kit::TextAt("Name_Description", &root, {0.5f, 0}, {0, 2}, {200, 28},
                                                       18, TextAnchor::MiddleCenter);
@@ -167,7 +168,7 @@ void BuildMusicItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({450, 100});
     auto* item = root.AddComponent<UILobbyChangeMusic_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, Theme::InnerPanel, true);
+    ui_template::ButtonFace(&root, Theme::InnerPanel);
     GameObject* selection = Stretched("SelectionMark", &root);
     Picture(selection, "Sprites/frame_selection");
     selection->SetActive(false);
@@ -177,18 +178,18 @@ void BuildMusicItem(GameObject& root)
     item->DOcdobj = disc->AddComponent<UILobbyChangeMusic_Spin>();
     item->Bgm_Name = kit::TextAt("Bgm_Name", &root, {0, 0.5f}, {104, 0}, {220, 40}, 22);
     GameObject* on = Placed("BgmOn", &root, {1, 0.5f}, {-12, 0}, {100, 44});
-    Fill(on, Theme::Slate);
+    ui_template::ButtonFace(on, Theme::Slate, false);
     kit::TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_lobby_change_play"));
     item->BgmOn = on;
     GameObject* off = Placed("BgmOff", &root, {1, 0.5f}, {-12, 0}, {100, 44});
-    Fill(off, Theme::Gold);
+    ui_template::ButtonFace(off, Theme::Gold, false);
     kit::TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_lobby_change_playing"));
     off->SetActive(false);
     item->BgmOff = off;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, Theme::Shade(0.55f));
+    StageButtonFace(lock, Theme::Shade(0.55f));
     lock->SetActive(false);
     item->Lock = lock;
     item->NoticeMark = NewMark("NoticeMark", &root);

@@ -42,7 +42,7 @@ T* ChangeButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 po
           const char* key, int fontSize = 20)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ui_template::ButtonFace(o, color);
     auto* control = o->AddComponent<engine::ui::Button>();
     if (key != nullptr)
         Label(o, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(ChangeText(key));
@@ -83,7 +83,7 @@ void BuildLobbyChange(GameObject& root)
 
     // The panel of tabs on the right.
     GameObject* right = Placed("Right", &root, {1.0f, 0.5f}, {-16, 20}, {540, 620});
-    Fill(right, Theme::Frame, true);
+    ui_template::PanelFace(right, Theme::Frame, true);
     auto* tapHost = right->AddComponent<UILobbyChangeTap>();
     GameObject* tabs = Placed("Tabs", right, {0.0f, 1.0f}, {8, -8}, {524, 56});
     ChangeTabButton(tabs, UILobbyChangeTap::Tap::TavrinList, 0, "ui_lobby_change_tab_heroine");
@@ -99,7 +99,7 @@ void BuildLobbyChange(GameObject& root)
 
     // The heroine's name, grade and voice credit, top left.
     GameObject* info = Placed("ValkyrieInfo", &root, {0.0f, 1.0f}, {16, -16}, {420, 96});
-    Fill(info, Theme::Frame);
+    ui_template::PanelFace(info, Theme::Frame);
     GameObject* grade = Placed("ValkyrieGrade", info, {0.0f, 0.5f}, {10, 0}, {72, 72});
     auto* gradeImage = grade->AddComponent<engine::ui::Image>();
     grade->SetActive(false);

@@ -71,7 +71,7 @@ engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 ancho
                              engine::Color color, const std::string& caption, int fontSize = 22)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Panel(o, color);
+    ui_template::ButtonFace(o, color);
     return CaptionedButton(o, caption, fontSize);
 }
 
@@ -129,7 +129,7 @@ void BuildGameEventItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({660, 78});
-    Panel(&root, ui_template::TitleColor);
+    ui_template::ButtonFace(&root, ui_template::TitleColor);
     root.AddComponent<engine::ui::Button>();
     auto* item = root.AddComponent<UILobby_GameEvent_List_Item>();
     item->TMP_Name = TextAt("TMP_Name", &root, {0, 1}, {12, -6}, {300, 30}, 22, TextAnchor::MiddleLeft);
@@ -194,7 +194,7 @@ void BuildTradePopup(GameObject& root)
 GameObject* Mark(const char* name, GameObject* parent, engine::Color color, const std::string& caption)
 {
     GameObject* o = Placed(name, parent, {1, 0.5f}, {-12, 0}, {120, 48});
-    Panel(o, color);
+    ui_template::ButtonFace(o, color);
     Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(caption);
     o->SetActive(false);
     return o;
@@ -205,7 +205,7 @@ void BuildPromotionItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({680, 132});
-    Panel(&root, ui_template::TitleColor);
+    ui_template::ButtonFace(&root, ui_template::TitleColor);
     root.AddComponent<engine::ui::Button>();
     auto* item = root.AddComponent<UILobbyPromotion_List_Item>();
     GameObject* icon = Placed("Image_Icon", &root, {0, 0.5f}, {12, 0}, {108, 108});
@@ -340,7 +340,7 @@ void BuildLobbyExtras(GameObject& root, GameObject& topLeft)
     GameObject* first = Placed("FirstPurchase", &root, {1.0f, 0.0f}, {-340, 90}, {140, 64});
     auto* firstPurchase = first->AddComponent<UILobby_FirstPurchase>();
     GameObject* firstButton = Stretched("FirstButton", first);
-    Panel(firstButton, Theme::Gold);
+    ui_template::ButtonFace(firstButton, Theme::Gold);
     firstPurchase->FirstButton = firstButton;
     firstPurchase->Button_First = firstButton->AddComponent<engine::ui::Button>();
     firstPurchase->TMP_Time = TextAt("TMP_Time", firstButton, {0.5f, 0.5f}, {0, 0}, {130, 40}, 20);

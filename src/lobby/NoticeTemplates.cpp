@@ -80,9 +80,9 @@ template <class Item> void BuildItem(GameObject& root)
     root.AddComponent<engine::ui::Button>();
     auto* item = root.AddComponent<Item>();
     GameObject* on = Stretched("On", &root);
-    Panel(on, YesColor);
+    ButtonFace(on, YesColor);
     GameObject* off = Stretched("Off", &root);
-    Panel(off, TitleColor);
+    ButtonFace(off, TitleColor);
     on->SetActive(false);
     item->On = on;
     item->Off = off;
@@ -143,21 +143,21 @@ void BuildBoard(GameObject& root)
         auto* tab = o->AddComponent<UINotice_ButtonTab>();
         tab->Index = i;
         GameObject* on = Stretched("On", o);
-        Panel(on, YesColor);
+        ButtonFace(on, YesColor);
         GameObject* off = Stretched("Off", o);
-        Panel(off, NoColor);
+        ButtonFace(off, NoColor);
         Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText(captions[i]));
         on->SetActive(false);
         tab->On = on;
         tab->Off = off;
     }
     GameObject* social = Placed("Button_Facebook", &root, {1, 1}, {-140, -20}, {120, 56});
-    Panel(social, TitleColor);
+    ButtonFace(social, TitleColor);
     Label(social, "Text", 20, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText("ui_notice_social"));
     social->AddComponent<engine::ui::Button>();
     social->AddComponent<UINotice_Button_Facebook>();
     GameObject* close = Placed("Button_Close", &root, {1, 1}, {-8, -8}, {48, 48});
-    Panel(close, NoColor);
+    ButtonFace(close, NoColor);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();

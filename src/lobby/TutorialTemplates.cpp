@@ -133,7 +133,7 @@ void HoldButton(GameObject* tutorials, const char* name)
 {
     GameObject* step = TutorialStep(tutorials, name);
     GameObject* button = Placed("Button_Detail", step, {0.5f, 0.5f}, {0, 40}, {280, 88});
-    Fill(button, Theme::TutorialButton, true);
+    ui_template::ButtonFace(button, Theme::TutorialButton);
     Label(button, "Text", 26, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_hold"));
     auto* detail = button->AddComponent<UITutorial_Button_Detail>();
     auto* trigger = button->AddComponent<engine::ui::EventTrigger>();
@@ -148,7 +148,7 @@ void PressButton(GameObject* tutorials, const char* name)
     GameObject* step = TutorialStep(tutorials, name);
     // Just above the guide's bubble, clear of the face of the lobby's heroine in the middle.
     GameObject* button = Placed("Button_Press", step, {0.5f, 0.5f}, {0, -110}, {280, 88});
-    Fill(button, Theme::TutorialButton, true);
+    ui_template::ButtonFace(button, Theme::TutorialButton);
     Label(button, "Text", 26, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_press"));
     auto* press = button->AddComponent<UITutorial_Button_Press>();
     press->Button = button->AddComponent<engine::ui::Button>();
@@ -200,7 +200,7 @@ void BuildTutorial(GameObject& root)
     overlay->KeepClear = {"UIBattleCardController_Ally/BlockRoot", "UIBattleCardSlotController_Valkyrie/Window"};
     // Nothing moves on by this button: it is hidden at every step.
     GameObject* next = Placed("NextButton", &root, {1.0f, 0.0f}, {-20, 20}, {120, 56});
-    Fill(next, Theme::TutorialButton, true);
+    ui_template::ButtonFace(next, Theme::TutorialButton);
     NextButtonOn(next);
     overlay->NextButton = next;
 }

@@ -63,12 +63,13 @@ void BuildItem(GameObject& root)
     RectTransform& rect = RectTransform::Of(root);
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetSizeDelta(ItemSize);
-    Fill(&root, Theme::Panel, true);
+    ButtonFace(&root, Theme::Panel);
     auto* item = root.AddComponent<UIAstroneDungeon_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* selected = Stretched("Selected", &root);
-    Fill(selected, SelectedColor);
-    Fill(Placed("Marker", selected, {0, 0.5f}, {0, 0}, {6, 100}), Theme::PrimaryButton);
+    StageButtonFace(selected, SelectedColor);
+    // Clear of the face's round corners.
+    Fill(Placed("Marker", selected, {0, 0.5f}, {0, 0}, {6, 84}), Theme::PrimaryButton);
     selected->SetActive(false);
     item->Selected = selected;
     item->Sprites_Icon = {"Sprites/icon_lock", "UIResource/astron_icon_mine", "UIResource/astron_icon_treasure",
@@ -87,7 +88,7 @@ void BuildTab(GameObject* lobby, TapAstrone tab, float x, const char* label)
                                                          Theme::PrimaryButton);
     button->TapIndex = tab;
     GameObject* face = Placed("Face", &button->GameObject(), {0.5f, 0.5f}, {0, 0}, {352, 392});
-    Fill(face, Theme::Panel);
+    PanelFace(face, Theme::Panel);
     const std::string picture = std::string(UIAstroneDungeon_BackGround::StoryBackgroundFolder) +
                                 UIAstroneDungeon_BackGround::StoryBackgrounds[static_cast<int>(tab) - 1];
     Picture(Placed("Picture", face, {0.5f, 1}, {0, -8}, {336, 189}), picture);
@@ -145,18 +146,18 @@ void BuildReward(DungeonWidgets& w, GameObject* lobby)
     w.RewardGauge = StageProgressBar("RewardGauge", block, {0, 0.5f}, {104, 10}, {300, 22});
     w.TMP_RewardPercent = TextAt("TMP_RewardPercent", block, {0, 0.5f}, {104, -22}, {300, 30}, 20);
     GameObject* reward = Placed("Button_Reward", block, {1, 0.5f}, {-16, 0}, {190, 60});
-    Fill(reward, Theme::PrimaryButton, true);
+    ButtonFace(reward, Theme::PrimaryButton);
     Label(reward, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_reward"));
     w.Button_Reward = reward->AddComponent<engine::ui::Button>();
     // Over the face while the gauge is short of full, so a button that takes no tap looks it.
     w.Button_Reward_Dim = Stretched("Dim", reward);
-    Fill(w.Button_Reward_Dim, Theme::Dim);
+    StageButtonFace(w.Button_Reward_Dim, Theme::Dim);
 }
 
 GameObject* CornerButton(const char* name, GameObject& root)
 {
     GameObject* o = Placed(name, &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(o, Theme::Slate, true);
+    ButtonFace(o, Theme::Slate);
     Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     o->AddComponent<engine::ui::Button>();
     return o;
@@ -239,7 +240,7 @@ void BuildPopup(GameObject& root)
     popup->TMP_Amount = TextAt("TMP_Amount", window, {0.5f, 0.5f}, {0, -36}, {560, 64}, 22, TextAnchor::MiddleCenter);
     engine::Ref<UIAstroneDungeon_Popup> self = popup;
     auto* cancel = Placed("ButtonCancle", window, {0.5f, 0}, {-120, 22}, {200, 60});
-    Fill(cancel, Theme::Slate, true);
+    ButtonFace(cancel, Theme::Slate);
     Label(cancel, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_cancel"));
     popup->ButtonCancle = cancel->AddComponent<engine::ui::Button>();
     popup->ButtonCancle->OnClick().AddListener([self] {
@@ -247,7 +248,7 @@ void BuildPopup(GameObject& root)
             self->OnClickCancel();
     });
     auto* ok = Placed("ButtonOK", window, {0.5f, 0}, {120, 22}, {200, 60});
-    Fill(ok, Theme::PrimaryButton, true);
+    ButtonFace(ok, Theme::PrimaryButton);
     Label(ok, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     popup->ButtonOK = ok->AddComponent<engine::ui::Button>();
     popup->ButtonOK->OnClick().AddListener([self] {

@@ -37,6 +37,7 @@
 #include "modes/UIMazeMode_TeamEdit_Button.h"
 #include "modes/UISeasonFlowText.h"
 #include "modes/UIMazeMode_FlowText.h"
+#include "stage/StageTemplates.h"
 #include "team/sort/UITeam_Button_Favorite.h"
 #include "team/sort/UITeam_Button_SortType.h"
 #include "ui/kit/PopupTemplateParts.h"
@@ -72,7 +73,7 @@ GameObject* CallButton(const char* name, GameObject* parent, Vector2 anchor, Vec
                        engine::Color color, const std::string& label, T* target, F onClick)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(label);
     engine::Ref<T> ref(target);
     o->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref, onClick] {
@@ -116,7 +117,7 @@ void BuildListSlot(GameObject& root)
     Fill(dim, Theme::Dim);
     slot->Dim = dim;
     slot->DetailButton = Placed("DetailButton", &root, {1, 0}, {-4, 4}, {40, 28});
-    Fill(slot->DetailButton.Get(), Theme::Slate);
+    ButtonFace(slot->DetailButton.Get(), Theme::Slate, false);
     slot->SlotNumber = TextAt("SlotNumber", &root, {0.5f, 0.5f}, {0, 0}, {60, 40}, 24, TextAnchor::MiddleCenter);
 }
 
@@ -154,7 +155,7 @@ void BuildPlacement(GameObject* root, UIMazeMode_PlacementList* list)
         list->Items.emplace_back(item);
     }
     GameObject* menu = Placed("EditMenu", area, {0, 1}, {0, 0}, PlacementSize);
-    Fill(menu, Theme::Panel, true);
+    PanelFace(menu, Theme::Panel, true);
     list->EditMenu = menu;
     const std::pair<UIMazeMode_TeamEdit_Button::Kind, const char*> kinds[] = {
         {UIMazeMode_TeamEdit_Button::Kind::Change, "maze_ui_team_change"},
@@ -285,7 +286,7 @@ void BuildMaze(GameObject& root)
     ticket->SetText(Text("maze_ui_ticket_cost"));
     start->TicketCost = &ticket->GameObject();
     GameObject* startDim = Stretched("Dim", &start->GameObject());
-    Fill(startDim, Theme::Dim);
+    StageButtonFace(startDim, Theme::Dim);
     startDim->SetActive(false);
     start->Dim = startDim;
 
@@ -299,7 +300,7 @@ void BuildMaze(GameObject& root)
         ->SetText(Text("maze_ui_revival"));
     revival->PotionCount = AmountAt("PotionCount", &revival->GameObject(), {10, -12});
     GameObject* revivalDim = Stretched("Dim", &revival->GameObject());
-    Fill(revivalDim, Theme::Dim);
+    StageButtonFace(revivalDim, Theme::Dim);
     revival->Dim = revivalDim;
     LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {216, 0}, {110, 50}, Theme::Slate,
                                          Text("maze_ui_reward_floor"), 16);
@@ -402,7 +403,7 @@ void BuildGradeItem(GameObject& root)
                                     std::tuple{"Shortcut", "maze_ui_reward_shortcut", Theme::Slate}})
     {
         GameObject* face = Stretched(name, &claim->GameObject());
-        Fill(face, color);
+        ButtonFace(face, color, false);
         Label(face, "Text", 17, TextAnchor::MiddleCenter)->SetText(Text(key));
         face->SetActive(false);
         (std::string(name) == "Receive" ? item->Receive : std::string(name) == "Complete" ? item->Complete : item->Shortcut) = face;

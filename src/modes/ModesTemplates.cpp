@@ -56,7 +56,7 @@ engine::ui::Button* PageButton(const char* name, GameObject* page, Vector2 ancho
                                const char* label)
 {
     GameObject* o = Placed(name, page, anchor, position, {64, 120});
-    Fill(o, Theme::Slate, true);
+    ui_template::ButtonFace(o, Theme::Slate);
     ui_template::Label(o, "Text", 36, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }

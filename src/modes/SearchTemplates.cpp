@@ -36,7 +36,6 @@
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/kit/UITemplateParts.h"
-#include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -77,7 +76,7 @@ GameObject* Action(const char* name, GameObject* parent, Vector2 anchor, Vector2
                    engine::Color color, const std::string& label, C* owner, F f)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     engine::Ref<C> ref(owner);
     o->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref, f] {
@@ -219,7 +218,7 @@ void BuildStatusRow(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({170, 170});
-    Fill(&root, Theme::InnerPanel, true);
+    ButtonFace(&root, Theme::InnerPanel);
     auto* row = root.AddComponent<UISearchStatus_List_WorldItem>();
     row->LocalName = TextAt("LocalName", &root, {0.5f, 1}, {0, -8}, {160, 30}, 18, TextAnchor::MiddleCenter);
     row->LocalPower = TextAt("LocalPower", &root, {0.5f, 1}, {0, -42}, {160, 28}, 18, TextAnchor::MiddleCenter);
@@ -256,10 +255,10 @@ void BuildLobbyBuilding(GameObject* parent, int index)
     panel->TMP_Explain = TextAt("TMP_Explain", o, {0.5f, 1}, {0, -262}, {250, 80}, 17, TextAnchor::UpperLeft);
     GameObject* button = Placed("Button_Reward", o, {0.5f, 0}, {0, 14}, {240, 60});
     GameObject* active = Stretched("ActiveButton", button);
-    Fill(active, Theme::PrimaryButton, true);
+    ButtonFace(active, Theme::PrimaryButton);
     Label(active, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_article_gain"));
     GameObject* inactive = Stretched("InActiveButton", button);
-    Fill(inactive, Theme::Slate, true);
+    ButtonFace(inactive, Theme::Slate);
     Label(inactive, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_article_complete"));
     inactive->SetActive(false);
     panel->ActiveButton = active;
@@ -287,11 +286,7 @@ void BuildRewardLobby(GameObject& root)
     auto* list = box->AddComponent<UISearchReward_ListBox>();
     TextAt("KeyLabel", box, {0, 0.5f}, {16, 0}, {160, 40}, 20)->SetText(Text("ui_box_key_value"));
     list->TMP_KeyValue = TextAt("TMP_KeyValue", box, {1, 0.5f}, {-12, 0}, {100, 40}, 22, TextAnchor::MiddleRight);
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::Slate, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    BackButton(root);
 }
 
 void BuildStatusBuilding(GameObject* parent, int index)
@@ -357,7 +352,7 @@ void BuildChest(GameObject* parent, UISearchReward* /*popup*/, int index)
                           {110, 110});
     auto* chest = o->AddComponent<UISearchReward_AttainmentReward>();
     chest->Index = index;
-    chest->Image_Background = Fill(o, Theme::InnerPanel, true);
+    chest->Image_Background = ButtonFace(o, Theme::InnerPanel);
     GameObject* box = Placed("ChestImage", o, {0.5f, 0.5f}, {0, 8}, {80, 80});
     chest->ChestImage = box;
     chest->Image_Box = Picture(box, "UIResource/stage_box_reward");

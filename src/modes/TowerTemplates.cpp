@@ -55,7 +55,7 @@ constexpr int32_t Towers = 3;
 GameObject* Outline(GameObject* parent)
 {
     GameObject* outline = Stretched("Selected", parent);
-    Fill(outline, Theme::PrimaryButton);
+    ButtonFace(outline, Theme::PrimaryButton, false);
     outline->SetAsFirstSibling();
     return outline;
 }
@@ -65,10 +65,10 @@ GameObject* Outline(GameObject* parent)
 void BuildTowerItem(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta(ItemSize);
-    Fill(&root, Theme::PrimaryButton, true);
+    ButtonFace(&root, Theme::PrimaryButton);
     GameObject* body = Stretched("Body", &root);
     RectTransform::Of(*body).SetSizeDelta({-4, -4});
-    Fill(body, Theme::Panel);
+    PanelFace(body, Theme::Panel);
     auto* item = root.AddComponent<UIPhantom_Lobby_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->TMP_Name = TextAt("TMP_Name", body, {0.5f, 1}, {0, -12}, {280, 36}, 24, TextAnchor::MiddleCenter);
@@ -86,7 +86,7 @@ void BuildTowerItem(GameObject& root)
     clear->SetActive(false);
     item->Clear = clear;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, Theme::Dim);
+    StageButtonFace(lock, Theme::Dim);
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 30}, {96, 96}), "Sprites/icon_lock");
     lock->SetActive(false);
     item->Lock = lock;
@@ -177,7 +177,7 @@ UIPhantomTower_Stage* BuildFloor(GameObject* content, int32_t index)
     // The body leaves a margin in which the selected frame shows.
     GameObject* body = Stretched("Body", o);
     RectTransform::Of(*body).SetSizeDelta({-12, -12});
-    Fill(body, Theme::Panel, true);
+    ButtonFace(body, Theme::Panel);
     engine::Ref<UIPhantomTower_Stage> self = stage;
     body->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
         if (self)
@@ -195,7 +195,7 @@ UIPhantomTower_Stage* BuildFloor(GameObject* content, int32_t index)
             self->OnClickFirstReward();
     });
     GameObject* dim = Stretched("Dim", o);
-    Fill(dim, Theme::Dim);
+    StageButtonFace(dim, Theme::Dim);
     stage->Dim = dim;
     return stage;
 }

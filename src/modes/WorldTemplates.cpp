@@ -23,10 +23,10 @@
 #include "modes/UIWorld_Button_SearchStatus.h"
 #include "modes/UIWorld_Button_Site.h"
 #include "modes/UIWorld_Button_Tower.h"
+#include "stage/StageTemplates.h"
 #include "stage/UIFastMission.h"
 #include "ui/UICommonNaviation_Button.h"
 #include "ui/kit/UITemplateParts.h"
-#include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -67,7 +67,7 @@ Vector2 SitePosition(int32_t k)
 GameObject* SiteFace(const char* name, GameObject* site, UIWorld_Site* component, bool locked)
 {
     GameObject* face = Stretched(name, site);
-    Fill(face, locked ? LockedColor : Theme::Panel);
+    StageButtonFace(face, locked ? LockedColor : Theme::Panel);
     auto* icon = Picture(Placed(locked ? "DisableSiteIcon" : "EnableSiteIcon", face, {0, 0.5f}, {6, 0}, {60, 60}), "");
     if (locked)
         component->DisableSiteIcon = icon;
@@ -85,7 +85,7 @@ void BuildSite(GameObject* group, int32_t k)
     const int32_t worldID = k + 1;
     const std::string name = "World_" + std::to_string(worldID);
     GameObject* o = Placed(name.c_str(), group, {0.5f, 0.5f}, SitePosition(k), SiteSize);
-    Fill(o, Theme::Gold, true);
+    ButtonFace(o, Theme::Gold);
     auto* site = o->AddComponent<UIWorld_Site>();
     site->SiteID = worldID;
     auto* enter = o->AddComponent<UIWorld_Button_Site>();
@@ -135,15 +135,14 @@ void BuildAdventure(GameObject* root, GameObject* group)
     auto* event = ButtonAt<UIWorld_Button_EventDungeon>("World_100", group, {0.5f, 0.5f}, SitePosition(StorySites),
                                                         SiteSize);
     GameObject* window = Stretched("Window", &event->GameObject());
-    Fill(window, Theme::PrimaryButton);
+    ButtonFace(window, Theme::PrimaryButton, false);
     Label(window, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("local_name_event_world"));
     event->Window = window;
 
     const auto season = [&](auto* button, const char* label) {
-        Fill(&button->GameObject(), Theme::Slate, true);
         Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(label));
         GameObject* close = Stretched("Close", &button->GameObject());
-        Fill(close, Theme::Dim);
+        StageButtonFace(close, Theme::Dim);
         // The lock stands in the top left corner, clear of the centred name; while the mode is
         // not open yet its condition reads under the button, as the lobby's locked contents do.
         Picture(Placed("Lock", close, {0, 1}, {6, -6}, {28, 28}), "Sprites/icon_lock");
@@ -153,8 +152,10 @@ void BuildAdventure(GameObject* root, GameObject* group)
         button->Close = close;
         button->Condition = condition;
     };
-    season(ButtonAt<UIWorld_Button_Tower>("Button_Tower", group, {1, 0.5f}, {-20, 60}, {170, 72}), "content_name_20");
-    season(ButtonAt<UIWorld_Button_Maze>("Button_Maze", group, {1, 0.5f}, {-20, -40}, {170, 72}), "content_name_13");
+    season(ButtonAt<UIWorld_Button_Tower>("Button_Tower", group, {1, 0.5f}, {-20, 60}, {170, 72}, Theme::Slate),
+           "content_name_20");
+    season(ButtonAt<UIWorld_Button_Maze>("Button_Maze", group, {1, 0.5f}, {-20, -40}, {170, 72}, Theme::Slate),
+           "content_name_13");
 
     const struct
     {
@@ -175,7 +176,7 @@ void BuildAdventure(GameObject* root, GameObject* group)
 
     // The quick battle picker, over the map; closing it comes back here.
     GameObject* picker = Placed("Button_FastMission", root, {1, 0}, {-20, 20}, {220, 56});
-    Fill(picker, Theme::PrimaryButton, true);
+    ButtonFace(picker, Theme::PrimaryButton);
     Label(picker, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_fast_mission"));
     engine::Ref<GameObject> self = root;
     picker->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
@@ -190,7 +191,7 @@ GameObject* CardFace(const char* name, GameObject* card, UIWorld_SearchSite* sit
                      engine::Color color, const char* label)
 {
     GameObject* face = Placed(name, card, {0.5f, 0}, {0, 8}, {244, 40});
-    Fill(face, color, true);
+    StageButtonFace(face, color, true);
     Label(face, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(label));
     engine::Ref<UIWorld_SearchSite> ref = site;
     face->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref, f] {
@@ -207,9 +208,7 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
     GameObject* card = Placed(name.c_str(), group, {0.5f, 0.5f},
                               {-450.0f + 300.0f * static_cast<float>(k % 4), 80.0f - 170.0f * static_cast<float>(k / 4)},
                               {260, 150});
-    Fill(card, Theme::Gold, true);
-    GameObject* body = Placed("Body", card, {0.5f, 0.5f}, {0, 0}, {256, 146});
-    Fill(body, Theme::Panel);
+    PanelFace(card, Theme::Panel, true);
     auto* site = card->AddComponent<UIWorld_SearchSite>();
     site->Colors_Text = {Theme::SiteText, Theme::SiteTextDim};
     for (int32_t faction = 1; faction <= 4; ++faction)
@@ -249,7 +248,7 @@ void BuildSearch(UIWorld_TabControl* tabs, GameObject* group)
                                        Text("ui_search_reward"), 20);
     // The status window: every world's search and the buildings' rewards on one page.
     GameObject* status = Placed("Button_StatusList", group, {1, 0}, {-370, 40}, {220, 56});
-    Fill(status, Theme::Slate, true);
+    ButtonFace(status, Theme::Slate);
     Label(status, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_search_status"));
     engine::Ref<GameObject> window = &tabs->GameObject();
     status->AddComponent<engine::ui::Button>()->OnClick().AddListener([window] {
@@ -284,11 +283,7 @@ void BuildWorld(GameObject& root)
     tabs->Search->SetActive(false);
     searchGroup->SetActive(false);
 
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::Slate, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    BackButton(root);
 }
 
 } // namespace

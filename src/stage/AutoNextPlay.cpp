@@ -47,14 +47,13 @@ UIBattleResultAutoNextPlay* BuildNotice(engine::GameObject* parent)
     // Along the bottom edge, clear of the victory page's frame.
     engine::GameObject* root = Placed("AutoNextPlayNotice", parent, {0.5f, 0}, {0, 12}, {640, 96});
     engine::GameObject* window = Placed("Window", root, {0.5f, 0.5f}, {0, 0}, {640, 96});
-    Fill(window, Theme::Gold);
-    Fill(Placed("Body", window, {0.5f, 0.5f}, {0, 0}, {634, 90}), Theme::Panel);
+    ui_template::PanelFace(window, Theme::Panel);
     engine::ui::Text* text = Label(Placed("Text", window, {0, 0.5f}, {20, 0}, {460, 80}), "Text", 24,
                                    TextAnchor::MiddleLeft);
     engine::ui::Text* countdown = Label(Placed("Countdown", window, {1, 0.5f}, {-110, 0}, {64, 80}), "Text", 44,
                                         TextAnchor::MiddleCenter);
     engine::GameObject* close = Placed("CloseButton", window, {1, 0.5f}, {-20, 0}, {56, 56});
-    Fill(close, Theme::Slate, true);
+    ui_template::ButtonFace(close, Theme::Slate);
     Label(close, "Text", 26, TextAnchor::MiddleCenter)->SetText("X");
     auto* button = close->AddComponent<engine::ui::Button>();
     window->SetActive(false);

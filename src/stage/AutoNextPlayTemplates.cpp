@@ -25,6 +25,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::ButtonFace;
 using ui_template::Fill;
 using ui_template::Frame;
 using ui_template::Label;
@@ -64,7 +65,7 @@ void BuildAutoNextResult(GameObject& root)
     row->SetChildAlignment(TextAnchor::MiddleCenter);
     summary->RewardTransform = rewards;
     GameObject* close = Placed("UIBattleResultAutoNextResult_Button_Close", window, {0.5f, 0}, {0, 20}, {200, 56});
-    Fill(close, Theme::PrimaryButton, true);
+    ButtonFace(close, Theme::PrimaryButton);
     Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText("ui_ok"));
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIBattleResultAutoNextResult_Button_Close>();
@@ -81,8 +82,8 @@ void BuildAutoNextPlaySwitch(GameObject* parent)
     for (const bool on : {false, true})
     {
         GameObject* o = Placed(on ? "Loop_On" : "Loop_Off", loop, {0.5f, 0.5f}, {on ? 74.0f : -74.0f, 0}, {140, 40});
-        Fill(o, Theme::Slate, true);
-        auto* check = Fill(ui_template::Stretched("Check", o), Theme::PrimaryButton);
+        ButtonFace(o, Theme::Slate);
+        auto* check = ButtonFace(ui_template::Stretched("Check", o), Theme::PrimaryButton, false);
         auto* toggle = o->AddComponent<engine::ui::Toggle>();
         toggle->SetCheckGraphic(check);
         toggle->SetGroup(group);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "model/EventController.h"
@@ -29,6 +31,8 @@
 #include "tables/Table_World.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/testing/UIFrameworkTest.h"
+
+#include <gtest/gtest.h>
 
 namespace stage_testing
 {
@@ -160,5 +164,38 @@ protected:
 };
 
 using StageTest = StageTestOf<ui_testing::UIFrameworkTest>;
+
+/// A part of a screen and the face it should wear: the kit's button or panel frame and, for a
+/// button, its tone (a panel's frame keeps its own colours).
+struct FaceCase
+{
+    const char* screen;
+    const char* path;
+    const char* frame;
+    engine::Color tone;
+};
+inline constexpr const char* ButtonFrame = "Sprites/ui_frame_button";
+inline constexpr const char* PanelFrame = "Sprites/ui_frame_panel";
+
+/// Builds each case's screen under `canvas` and checks that its part wears the case's frame,
+/// sliced, in the case's tone.
+inline void ExpectFaces(engine::GameObject* canvas, std::span<const FaceCase> cases)
+{
+    for (const FaceCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.path);
+        engine::GameObject* screen = engine::Templates::Instantiate(c.screen, canvas);
+        ASSERT_NE(screen, nullptr);
+        const engine::GameObject* part = screen->Find(c.path);
+        ASSERT_NE(part, nullptr);
+        const auto* face = part->GetComponent<engine::ui::Image>();
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->Sprite(), c.frame);
+        EXPECT_EQ(face->Type(), engine::ui::ImageType::Sliced);
+        if (std::string(c.frame) == ButtonFrame)
+            EXPECT_EQ(face->GetColor(), c.tone);
+        engine::GameObject::Destroy(screen);
+    }
+}
 
 } // namespace stage_testing

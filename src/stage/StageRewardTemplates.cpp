@@ -42,7 +42,7 @@ void CloseButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 p
                  const std::string& label, engine::Color color)
 {
     GameObject* o = ui_template::Placed(name, parent, anchor, position, size);
-    ui_template::Fill(o, color, true);
+    ui_template::ButtonFace(o, color);
     ui_template::Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
     o->AddComponent<Close>()->Button = o->AddComponent<engine::ui::Button>();
 }
@@ -115,7 +115,7 @@ void BuildStageFirstReward(GameObject& root)
     {
         GameObject* o = ui_template::Placed(("Button_Free_" + std::to_string(building)).c_str(), offers, {0, 0.5f},
                                             {90.0f * static_cast<float>(building), 0}, {84, 56});
-        ui_template::Fill(o, Theme::PrimaryButton, true);
+        ui_template::ButtonFace(o, Theme::PrimaryButton);
         ui_template::Label(o, "Text", 18, TextAnchor::MiddleCenter)
             ->SetText(TextManager::Instance().GetText("ui_free_play") + " " + std::to_string(building + 1));
         auto* button = o->AddComponent<UIStageReward_Button_Free>();
@@ -137,7 +137,7 @@ UIStageMonsterInfo* MonsterCell(const std::string& name, GameObject* parent, Vec
     cell->MonsterName = StageLabel("MonsterName", o, {0.5f, 0}, {0, 22}, {size.x - 8, 24}, 18);
     cell->MonsterLevel = StageLabel("MonsterLevel", o, {0.5f, 0}, {0, 2}, {size.x - 8, 20}, 16);
     GameObject* skill = ui_template::Placed("SkillInfoButton", o, {1, 1}, {-4, -4}, {28, 28});
-    ui_template::Fill(skill, Theme::PrimaryButton, true);
+    ui_template::ButtonFace(skill, Theme::PrimaryButton);
     auto* button = skill->AddComponent<UIStageMonster_Button_SkillInfo>();
     button->Button = skill->AddComponent<engine::ui::Button>();
     cell->SkillInfoButton = button;
@@ -224,7 +224,7 @@ void BuildMonsterInformation(GameObject& root)
     popup->SkillType = StageLabel("SkillType", info, {1, 1}, {-12, -8}, {160, 34}, 20, TextAnchor::MiddleRight);
     popup->SkillInfo = StageLabel("SkillInfo", info, {0.5f, 0}, {0, 8}, {516, 140}, 18, TextAnchor::UpperLeft);
     GameObject* condition = ui_template::Placed("Button_Condition", info, {1, 0}, {-8, 8}, {32, 32});
-    ui_template::Fill(condition, Theme::PrimaryButton, true);
+    ui_template::ButtonFace(condition, Theme::PrimaryButton);
     condition->AddComponent<engine::ui::Button>();
     popup->Button_Condition = condition->AddComponent<UICommonAbnormalStateButton>();
     CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", Theme::Slate);

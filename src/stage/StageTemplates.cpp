@@ -57,6 +57,7 @@
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
@@ -70,6 +71,7 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Label;
+using ui_template::ButtonFace;
 using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Frame;
@@ -97,7 +99,7 @@ template <class B> B* ButtonAt(const char* name, GameObject* parent, Vector2 anc
                                engine::Color color, const std::string& label)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     auto* button = o->AddComponent<engine::ui::Button>();
     Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
     auto* component = o->AddComponent<B>();
@@ -254,11 +256,11 @@ void BuildStage(GameObject& root)
         x -= 0;
         RectTransform::Of(*o).SetAnchoredPosition({-20.0f - 190.0f * static_cast<float>(2 - (static_cast<int>(type) - 2)), -20});
         auto* button = o->AddComponent<engine::ui::Button>();
-        Fill(o, Theme::Slate, true);
+        ButtonFace(o, Theme::Slate);
         GameObject* on = Stretched("On", o);
-        Fill(on, Theme::PrimaryButton);
+        ButtonFace(on, Theme::PrimaryButton, false);
         GameObject* off = Stretched("Off", o);
-        Fill(off, Theme::Slate);
+        ButtonFace(off, Theme::Slate, false);
         // The lock mark sits left of the label, clear of it.
         GameObject* lock = Placed("Lock", o, {0, 0.5f}, {8, 0}, {40, 40});
         Picture(lock, "UIResource/stage_mark_lock");
@@ -272,11 +274,7 @@ void BuildStage(GameObject& root)
         filter->Lock = lock;
     }
 
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::Slate, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    kit::BackButton(root);
 }
 
 // Ready panel --------------------------------------------------------------------------------
@@ -490,7 +488,7 @@ void BuildStageReady(GameObject& root)
     stageWindow->ReadyBattleRecommendMode =
         stageWindow->ReadyBattle->GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
     GameObject* close = Placed("Button_Close", window, {1, 1}, {-8, -8}, {48, 48});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -508,7 +506,7 @@ void BuildStageOpen(GameObject& root)
     open->Icon = Picture(Placed("Icon", window, {0, 1}, {20, -20}, {64, 64}), {});
     open->Name = TextAt("Name", window, {0.5f, 0}, {0, 100}, {680, 40}, 26);
     GameObject* close = Placed("Button_Close", window, {0.5f, 0}, {0, 20}, {200, 56});
-    Fill(close, Theme::PrimaryButton, true);
+    ButtonFace(close, Theme::PrimaryButton);
     Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -524,7 +522,7 @@ void BuildFastMissionItem(GameObject& root)
     RectTransform& rect = RectTransform::Of(root);
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetSizeDelta({380, 90});
-    Fill(&root, Theme::Slate, true);
+    ButtonFace(&root, Theme::Slate);
     auto* item = root.AddComponent<UIFastMission_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->Portrait = Picture(Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {70, 70}), "Sprites/character_silhouette");
@@ -535,7 +533,7 @@ void BuildFastMissionItem(GameObject& root)
     Picture(Placed("StaminaIcon", &root, {1, 0}, {-108, 13}, {22, 22}), "Sprites/icon_stamina");
     item->ActivePoint = TextAt("ActivePoint", &root, {1, 0}, {-60, 10}, {46, 28}, 18, TextAnchor::MiddleLeft);
     GameObject* box = Placed("CheckBox", &root, {1, 0.5f}, {-12, 10}, {36, 36});
-    Fill(box, Theme::Panel);
+    ButtonFace(box, Theme::Panel, false);
     GameObject* check = Placed("Check", box, {0.5f, 0.5f}, {0, 0}, {26, 26});
     Fill(check, Theme::PrimaryButton);
     check->SetActive(false);
@@ -553,7 +551,7 @@ void BuildFastMission(GameObject& root)
     RectTransform& contentRect = StageVerticalView(view);
     // The tick-all toggle, the count and the order button above the list.
     GameObject* all = Placed("Toggle_All", left, {0, 1}, {10, -54}, {40, 40});
-    Fill(all, Theme::Panel, true);
+    ButtonFace(all, Theme::Panel);
     auto* allCheck = Fill(Placed("Check", all, {0.5f, 0.5f}, {0, 0}, {28, 28}), Theme::PrimaryButton);
     auto* toggle = all->AddComponent<engine::ui::Toggle>();
     toggle->SetCheckGraphic(allCheck);
@@ -575,11 +573,7 @@ void BuildFastMission(GameObject& root)
     list->Toggle_All = toggle;
     list->TMP_Count = count;
     list->ReadyBattle = ready;
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::Slate, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    kit::BackButton(root);
 }
 
 
@@ -801,7 +795,7 @@ void BuildResultFailure(GameObject& root)
 
     // The free stamina of a rewarded video, for the next try.
     GameObject* free = Placed("UIBattleResultFreePotion", window, {0, 0}, {20, 16}, {240, 64});
-    Fill(free, Theme::Slate, true);
+    ButtonFace(free, Theme::Slate);
     free->AddComponent<engine::ui::Button>();
     auto* potion = free->AddComponent<UIBattleResultFreePotion>();
     GameObject* icon = Placed("PotionIcon", free, {0, 0.5f}, {8, 0}, {48, 48});
@@ -812,7 +806,7 @@ void BuildResultFailure(GameObject& root)
     potion->RemineTime = time;
     potion->RemineTimeValue = Label(time, "Text", 22, TextAnchor::MiddleLeft);
     GameObject* disable = Stretched("Disable", free);
-    Fill(disable, Theme::Shade(0.5f));
+    StageButtonFace(disable, Theme::Shade(0.5f));
     potion->Disable = disable;
 }
 
@@ -883,6 +877,14 @@ engine::ui::Text* StageLabel(const char* name, GameObject* parent, Vector2 ancho
                              int fontSize, TextAnchor align)
 {
     return TextAt(name, parent, anchor, position, size, fontSize, align);
+}
+
+engine::ui::Image* StageButtonFace(GameObject* o, engine::Color tone, bool raycast)
+{
+    // The frame tinted by the opaque tone, then given the tone's own alpha, keeps its shape.
+    engine::ui::Image* face = ButtonFace(o, Theme::WithAlpha(tone, 1.0f), raycast);
+    face->SetColor(tone);
+    return face;
 }
 
 engine::ui::RectTransform& StageVerticalView(GameObject* view)

@@ -35,6 +35,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::ButtonFace;
 using ui_template::Fill;
 using ui_template::Frame;
 using ui_template::Label;
@@ -137,8 +138,8 @@ void BuildStatistics(GameObject& root)
     {
         GameObject* tab = Placed(("Tab_" + std::to_string(i)).c_str(), main, {0.5f, 1},
                                  {-220.0f + 220.0f * static_cast<float>(i), -96}, {200, 44});
-        auto* off = Fill(Stretched("Disable", tab), Theme::Slate, true);
-        auto* on = Fill(Stretched("Enable", tab), Theme::PrimaryButton, true);
+        auto* off = ButtonFace(Stretched("Disable", tab), Theme::Slate);
+        auto* on = ButtonFace(Stretched("Enable", tab), Theme::PrimaryButton);
         popup->TapButtnoDisableBack.emplace_back(off);
         popup->TapButtnoEnableBack.emplace_back(on);
         Label(tab, "Text", 20, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText(tabs[i]));
@@ -158,7 +159,7 @@ void BuildStatistics(GameObject& root)
     // The 3v3 browser's buttons at the sides, and the close button.
     auto step = [&](const char* name, float x, const char* label) {
         GameObject* o = Placed(name, window, {0.5f, 0.5f}, {x, 0}, {56, 90});
-        Fill(o, Theme::Slate, true);
+        ButtonFace(o, Theme::Slate);
         Label(o, "Text", 30, TextAnchor::MiddleCenter)->SetText(label);
         return o;
     };
@@ -169,7 +170,7 @@ void BuildStatistics(GameObject& root)
     popup->PvP3vs3_PrevButton = prev;
     popup->PvP3vs3_NextButton = next;
     GameObject* close = Placed("CloseButton", window, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     Label(close, "Text", 24, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();

@@ -30,6 +30,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::ButtonFace;
 using ui_template::Fill;
 using ui_template::Frame;
 using ui_template::Label;
@@ -50,7 +51,7 @@ UIClearTicket_TradeButton* TradeButton(const char* name, GameObject* parent, Vec
                                        engine::Color color = Theme::Slate)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, size);
-    Fill(o, color, true);
+    ButtonFace(o, color);
     auto* button = o->AddComponent<engine::ui::Button>();
     Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
     auto* component = o->AddComponent<UIClearTicket_TradeButton>();
@@ -81,7 +82,7 @@ void BuildTradePopup(GameObject& root)
     popup->TicketCount = RewardSlotIn(ticket, 100);
     // The chosen count between its four steps, and the number pad over it.
     GameObject* count = Placed("Count", window, {0.5f, 0.5f}, {0, -20}, {200, 56});
-    Fill(count, Theme::Slate, true);
+    ButtonFace(count, Theme::Slate);
     popup->UseNumber = Label(count, "UseNumber", 30, TextAnchor::MiddleCenter);
     auto* pad = count->AddComponent<UIClearTicket_TradeButton>();
     pad->Button = count->AddComponent<engine::ui::Button>();
@@ -100,7 +101,7 @@ void BuildTradePopup(GameObject& root)
                               Theme::PrimaryButton);
     popup->StartButton = start;
     GameObject* close = Placed("CloseButton", window, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, Theme::Slate, true);
+    ButtonFace(close, Theme::Slate);
     Label(close, "Text", 24, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
@@ -165,12 +166,12 @@ void BuildRunScreen(GameObject& root)
         }
     }
     GameObject* stop = Placed("StopButton", &root, {0.5f, 0}, {0, 30}, {220, 60});
-    Fill(stop, Theme::SweepTicket, true);
+    ButtonFace(stop, Theme::SweepTicket);
     Label(stop, "Text", 24, TextAnchor::MiddleCenter)->SetText(SweepText("ui_sweep_stop"));
     auto* stopButton = stop->AddComponent<UIClearTicket_StopButton>();
     stopButton->Button = stop->AddComponent<engine::ui::Button>();
     GameObject* dim = Stretched("Dim", stop);
-    Fill(dim, Theme::Shade(0.55f));
+    StageButtonFace(dim, Theme::Shade(0.55f));
     stopButton->Dim = dim;
     screen->StopButton = stop;
     auto* animator = root.AddComponent<engine::skeleton::Animator>();
@@ -184,7 +185,7 @@ void BuildRunScreen(GameObject& root)
 
 void BuildSweepButton(GameObject* area)
 {
-    Fill(area, Theme::SweepTicket, true);
+    ButtonFace(area, Theme::SweepTicket);
     auto* button = area->AddComponent<UICommonSweepButton>();
     button->Button = area->AddComponent<engine::ui::Button>();
     GameObject* icon = Placed("Icon", area, {0, 0.5f}, {4, 0}, {44, 44});
@@ -201,7 +202,7 @@ void BuildSweepButton(GameObject* area)
     button->FirstAttack = first;
     button->SecondAttack = second;
     GameObject* dim = Stretched("Dim", area);
-    Fill(dim, Theme::Dim);
+    StageButtonFace(dim, Theme::Dim);
     button->Dim = dim;
 }
 

@@ -64,6 +64,15 @@ GameObject* NewMark(GameObject* parent, Vector2 anchor, Vector2 position)
     return mark;
 }
 
+/// A cover of the see-through `tone` over an item's button face, in the button frame's shape
+/// so that the item's round corners show through it.
+engine::ui::Image* CoverFace(GameObject* o, engine::Color tone)
+{
+    engine::ui::Image* cover = ui_template::ButtonFace(o, Theme::WithAlpha(tone, 1.0f), false);
+    cover->SetColor(tone);
+    return cover;
+}
+
 /// An empty image of `size` at `position`.
 engine::ui::Image* Slot(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
@@ -75,7 +84,7 @@ void BuildChapterItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta(ChapterSize);
-    Fill(&root, Theme::Panel, true);
+    ui_template::ButtonFace(&root, Theme::Panel);
     auto* item = root.AddComponent<UIStory_List_ItemChapter>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* open = Stretched("Able_Open", &root);
@@ -96,7 +105,7 @@ void BuildChapterItem(GameObject& root)
     // The lock cover, with the opening condition.
     GameObject* cover = kit::Inactive(Stretched("Able_Lock", &root));
     item->Able[1] = cover;
-    Fill(cover, Theme::Dim);
+    CoverFace(cover, Theme::Dim);
     Picture(Placed("Lock", cover, {0.5f, 0.5f}, {0, 40}, {64, 64}), "Sprites/icon_lock");
     item->TMP_Condition = kit::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, -30}, {236, 60}, 18,
                                                 TextAnchor::MiddleCenter);
@@ -108,7 +117,7 @@ void BuildEpisodeItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta(EpisodeSize);
-    Fill(&root, Theme::InnerPanel, true);
+    ui_template::ButtonFace(&root, Theme::InnerPanel);
     auto* item = root.AddComponent<UIStory_List_ItemLowStory>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->LockImage = "mission_image_lock";
@@ -132,7 +141,7 @@ void BuildEpisodeItem(GameObject& root)
     item->Reward = kit::RewardAt(open, {590, 0});
     GameObject* cover = kit::Inactive(Placed("Ables_Lock", &root, {1, 0.5f}, {0, 0}, {524, 90}));
     item->Ables[1] = cover;
-    Fill(cover, Theme::Dim);
+    CoverFace(cover, Theme::Dim);
     item->TMP_Condition = kit::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20,
                                                 TextAnchor::MiddleCenter);
     item->New = NewMark(&root, {1, 0.5f}, {-130, 0});
@@ -181,7 +190,7 @@ void BuildStory(GameObject& root)
     screen->ListChapter = list;
     // The faction filter of the Character tab.
     GameObject* sort = kit::Inactive(Placed("UnionSort", chapters, {1, 1}, {-20, -20}, {6 * 64 + 8, 56}));
-    Fill(sort, Theme::Panel);
+    ui_template::PanelFace(sort, Theme::Panel);
     sort->AddComponent<UIStory_UnionSortList>();
     list->UnionSort = sort;
     for (int type = 1; type <= 6; ++type)
@@ -232,7 +241,7 @@ void BuildStory(GameObject& root)
     episodeList->ScrollableMaxItemCount = 6;
     story->ListObject = episodeList;
     GameObject* close = Placed("ButtonClose", storyRoot, {1, 1}, {-20, -20}, {120, 50});
-    Fill(close, Theme::Slate, true);
+    ui_template::ButtonFace(close, Theme::Slate);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     story->ButtonClose = close->AddComponent<engine::ui::Button>();
     story->ButtonClose->OnClick().AddListener(
@@ -268,7 +277,7 @@ void BuildECGViewer(GameObject& root)
                            void (UIECGViewer::*click)())
     {
         GameObject* o = Placed(name, side, anchor, position, {80, 120});
-        Fill(o, Theme::Slate, true);
+        ui_template::ButtonFace(o, Theme::Slate);
         ui_template::Label(o, "Text", 40, TextAnchor::MiddleCenter)->SetText(label);
         auto* button = o->AddComponent<engine::ui::Button>();
         button->OnClick().AddListener(

@@ -44,7 +44,7 @@ engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 ancho
                              engine::ui::Image** image = nullptr)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    engine::ui::Image* fill = Fill(o, Theme::Slate, true);
+    engine::ui::Image* fill = ui_template::ButtonFace(o, Theme::Slate);
     engine::ui::Text* t = Label(o, "Text", 20, TextAnchor::MiddleCenter);
     t->SetText(label);
     if (text != nullptr)
@@ -164,9 +164,8 @@ void BuildScript(GameObject& root)
     GameObject* dim = Stretched("Dim", &root);
     Fill(dim, {0, 0, 0, 0.6f}, true);
     GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1000, 660});
-    Fill(frame, Theme::Gold);
+    ui_template::PanelFace(frame, Theme::Panel);
     GameObject* body = Placed("Body", frame, {0.5f, 0.5f}, {0, 0}, {996, 656});
-    Fill(body, Theme::Panel);
 
     GameObject* view = Placed("ScriptList", body, {0.5f, 0.5f}, {0, -20}, {980, 600});
     view->AddComponent<engine::ui::Mask>();

@@ -55,11 +55,14 @@ protected:
              "l3\t\t\t\t\t\t\tThe wind falls silent.\t\t\n"},
             // Each at its base size: the stage's slots stand the three apart.
             {"CharacterPosition/CharacterPosition.csv", "aster\t0#0\t0#0\n"},
+            // The viewer's own buttons read their names from the text table.
+            {std::string(TextManager::TableName) + "EN", "ui_story_auto\tAuto\nui_story_log\tLog\nui_skip\tSkip\n"},
         };
         ResourceLoad::SetDataBundle(std::make_shared<game_testing::MemoryBundle>(std::move(data)));
         StoryManager::Instance().Init();
         UICommonMoveImage::SetStoryPositionLookup(StoryManager::PositionLookup());
         TextManager::Instance().ChangeLanguage(TextManager::Language::EN, false);
+        TextManager::Instance().Init_AssetBundle();
         RegisterStoryTemplates();
     }
     void TearDown() override
