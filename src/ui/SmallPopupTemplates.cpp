@@ -56,7 +56,7 @@ GameObject* Window(GameObject& root, Vector2 size)
 template <class B> B* Key(GameObject* parent, const char* name, Vector2 position, const char* caption)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {96, 72});
-    Panel(o, TitleColor);
+    ButtonFace(o, TitleColor);
     o->AddComponent<engine::ui::Button>();
     engine::ui::Text* label = Label(o, "Text", 30, TextAnchor::MiddleCenter);
     label->SetText(caption);
