@@ -114,8 +114,7 @@ void BuildSpecialReward(GameObject& root)
     constexpr int Cells = 5;
     GameObject* frame = Window(root, {640, 360});
     Fill(&root, Theme::Dim, true);
-    GameObject* titleWindow = Placed("TitleWindow", frame, {0.5f, 1}, {0, 0}, {640, 64});
-    Panel(titleWindow, TitleColor);
+    GameObject* titleWindow = TitleBar(frame, 640);
     Label(titleWindow, "ui_reward", 30, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();
     const ButtonParts close = PushButton("Button_Close", frame, {0, 20}, YesColor);
     close.label->SetText(TextManager::Instance().GetText("ui_ok"));
