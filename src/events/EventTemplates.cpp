@@ -27,7 +27,6 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
-#include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 #include "ui/kit/WidgetParts.h"
 
@@ -66,11 +65,12 @@ GameObject* DoneMark(GameObject* parent)
 
 // Window --------------------------------------------------------------------------------------
 
-/// One look of a tab (selected or not): its colour, icon, downloaded picture, name and date.
+/// One look of a tab (selected or not): the button frame in its tone, icon, downloaded picture, name
+/// and date.
 GameObject* TabLook(UIEvent_List_ItemTap& item, const char* name, GameObject* parent, engine::Color color)
 {
     GameObject* look = Stretched(name, parent);
-    Fill(look, color);
+    ui_template::ButtonFace(look, color, false);
     GameObject* icon = Placed("Image_Banner", look, {0, 0.5f}, {8, 0}, {54, 54});
     item.Images_Banner.emplace_back(Picture(icon, ""));
     GameObject* raw = Placed("RawImage_Banner", look, {0, 0.5f}, {8, 0}, {54, 54});
@@ -114,14 +114,10 @@ void BuildWindow(GameObject& root)
     Fill(&root, Theme::Backdrop, true);
     ListView<UIEvent_List_Tap>("TabList", &root, {20, -20}, {280, 600}, TabTemplate, 8);
     GameObject* host = Placed("Panel", &root, {1, 1}, {-20, -20}, PanelSize);
-    Fill(host, Theme::Panel);
+    ui_template::PanelFace(host, Theme::Panel);
     host->AddComponent<UIEvent_Panel>();
 
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::Slate, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    kit::BackButton(root);
 }
 
 // Panels --------------------------------------------------------------------------------------
@@ -131,7 +127,7 @@ void BuildMonthDay(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({100, 92});
     auto* day = root.AddComponent<UIMonthReward_ListItem>();
-    day->Background = Fill(&root, Theme::InnerPanel, true);
+    day->Background = ui_template::ButtonFace(&root, Theme::InnerPanel);
     day->Button = root.AddComponent<engine::ui::Button>();
     day->Day = kit::TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
     day->RewardSlot = RewardCell(&root, {0, 2}, 56);
@@ -159,7 +155,7 @@ template <class B> B* DayButton(GameObject* parent, int day)
     GameObject* o = Placed(name.c_str(), parent, {0, 0.5f},
                            {20.0f + 128.0f * static_cast<float>(day - 1), -40}, {116, 200});
     auto* button = o->AddComponent<B>();
-    Fill(o, Theme::InnerPanel, true);
+    ui_template::ButtonFace(o, Theme::InnerPanel);
     button->Button = o->AddComponent<engine::ui::Button>();
     kit::TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20, engine::ui::TextAnchor::MiddleCenter)->SetText(std::to_string(day));
     button->RewardSlot = RewardCell(o, {0, 10}, 84);

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
@@ -174,23 +175,42 @@ TEST_F(TextContent, TextsNameWhatTheyLeadToInItsOwnWords)
     }
 }
 
-// The English texts call the paid currency by its one name: the shop's sub-tab of its goods
-// reads as the currency does, and no text names it "comet" (a skill's name may have the word).
-TEST_F(TextContent, EnglishTextsCallPaidDiamondsByOneName)
+// Every language calls the paid currency by its one name: the shop's sub-tab of its goods reads
+// as the currency does, and no text names it by the language's word for a comet (a skill's name
+// may have the word).
+TEST_F(TextContent, EveryLanguageCallsPaidDiamondsByOneName)
 {
-    TextManager texts;
-    texts.ChangeLanguage(Language::EN, false);
-    EXPECT_EQ(texts.GetText("ui_shop_tab_comet"), texts.GetText("currency_name_cash_diamond"));
-    std::ifstream file(std::filesystem::path(GC_SOURCE_DIR) / "content/texts/String_EN.txt");
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number)
+    struct Case
     {
-        std::string lower = line;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        const size_t tab = lower.find('\t');
-        if (tab == std::string::npos || lower.starts_with("skill_name_"))
-            continue;
-        EXPECT_EQ(lower.find("comet", tab), std::string::npos) << "String_EN.txt:" << number << ": " << line;
+        Language language;
+        const char* file;
+        std::vector<std::string> cometWords; // lower case
+    };
+    const Case cases[] = {
+        {Language::KO, "String_KO.txt", {"혜성", "코멧", "코메트"}},
+        {Language::EN, "String_EN.txt", {"comet"}},
+        {Language::JA, "String_JA.txt", {"コメット", "彗星"}},
+        {Language::TW, "String_TW.txt", {"彗星"}},
+    };
+    for (const Case& c : cases)
+    {
+        TextManager texts;
+        texts.ChangeLanguage(c.language, false);
+        EXPECT_EQ(texts.GetText("ui_shop_tab_comet"), texts.GetText("currency_name_cash_diamond")) << c.file;
+        std::ifstream file(std::filesystem::path(GC_SOURCE_DIR) / "content/texts" / c.file);
+        ASSERT_TRUE(file) << c.file;
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number)
+        {
+            std::string lower = line;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            const size_t tab = lower.find('\t');
+            if (tab == std::string::npos || lower.starts_with("skill_name_"))
+                continue;
+            for (const std::string& word : c.cometWords)
+                EXPECT_EQ(lower.find(word, tab), std::string::npos) << c.file << ":" << number << ": " << line;
+        }
     }
 }
 

@@ -99,7 +99,7 @@ GameObject* BuildStagePanel(GameObject& root)
     {
         GameObject* o = Placed(("Portrait" + std::to_string(k + 1)).c_str(), portraits, {0, 0.5f},
                                {10.0f + 190.0f * k, 0}, {170, 156});
-        Fill(o, Theme::InnerPanel, true);
+        ui_template::ButtonFace(o, Theme::InnerPanel);
         auto* portrait = o->AddComponent<UIGuildRaid_BossPortrait>();
         portrait->Button = o->AddComponent<engine::ui::Button>();
         portrait->BossPortraitImage =
@@ -120,7 +120,7 @@ GameObject* BuildStagePanel(GameObject& root)
 void BuildTeamPanel(GameObject& root)
 {
     GameObject* panel = Placed("TeamPanel", &root, {1, 1}, {-20, -76}, {460, 250});
-    Fill(panel, Theme::InnerPanel, true);
+    ui_template::ButtonFace(panel, Theme::InnerPanel);
     auto* team = panel->AddComponent<UIGuildCooperTeamInfo>();
     team->Button = panel->AddComponent<engine::ui::Button>();
     GameObject* window = Stretched("Window", panel);
@@ -181,7 +181,7 @@ void BuildCooperative(GameObject& root)
     // The enter button at the stage panel's lower right, after the stage panel so that the
     // panel has taken the lobby's record when the button moves the carousel.
     GameObject* enterObject = Placed("Button_Enter", stagePanel, {1, 0}, {-20, 14}, {280, 150});
-    Fill(enterObject, Theme::PrimaryButton, true);
+    ui_template::ButtonFace(enterObject, Theme::PrimaryButton);
     TextAt("Label", enterObject, {0.5f, 1}, {0, -14}, {260, 50}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_guildraid_enter"));
     TextAt("PointLabel", enterObject, {0.5f, 0}, {0, 46}, {260, 26}, 15, TextAnchor::MiddleCenter)

@@ -44,13 +44,14 @@ inline engine::ui::Text* PlayerTextAt(const char* name, GameObject* parent, Vect
     return text;
 }
 
-/// A button object `name` with a centred label of the text of `key` (or `label` as it is).
+/// A button object `name` in the button frame of `color` with a centred label of the text of `key`
+/// (or `label` as it is).
 inline engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
                                     Vector2 size, engine::Color color, const std::string& label,
                                     int fontSize = 22)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
+    ui_template::ButtonFace(o, color);
     Label(o, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(label);
     return o->AddComponent<engine::ui::Button>();
 }
@@ -77,7 +78,7 @@ GuildDialog(GameObject& root, Vector2 size, const char* titleKey, const char* gu
 inline void BackButton(GameObject& root)
 {
     GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
-    Fill(back, Theme::Slate, true);
+    ui_template::ButtonFace(back, Theme::SecondaryButton);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

@@ -152,7 +152,7 @@ void BuildSearchRow(GameObject& root)
     Label(joinAble, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_info"));
     row->JoinAble = joinAble;
     GameObject* waiting = Stretched("Waiting", &row->ButtonJoint->GameObject());
-    Fill(waiting, WaitColor);
+    ui_template::ButtonFace(waiting, WaitColor, false);
     Label(waiting, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_waiting"));
     row->Waiting = waiting;
 }
@@ -405,11 +405,11 @@ void BuildUseGuildCoin(GameObject& root)
 
 // The guild screen -----------------------------------------------------------------------------
 
-/// A marker over a claim button: `name` with a centred text of `key`.
+/// A marker over a claim button: `name`, a button face of `color` with a centred text of `key`.
 GameObject* Marker(const char* name, GameObject* parent, engine::Color color, const char* key, int fontSize = 16)
 {
     GameObject* marker = Stretched(name, parent);
-    Fill(marker, color);
+    ui_template::ButtonFace(marker, color, false);
     Label(marker, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(Text(key));
     return marker;
 }
@@ -634,7 +634,7 @@ void BuildCreate(GameObject& root)
     popup->NextLimitButton = limit.next;
 
     GameObject* create = Placed("CreateButton", frame, {0.5f, 0}, {0, 28}, {360, 64});
-    popup->CreateButtonBack = Fill(create, Theme::PrimaryButton, true);
+    popup->CreateButtonBack = ui_template::ButtonFace(create, Theme::PrimaryButton);
     popup->CreateButton = create->AddComponent<engine::ui::Button>();
     TextAt("Label", create, {0, 0.5f}, {20, 0}, {210, 64}, 22)->SetText(Text("ui_guild_create"));
     GameObject* cost = Placed("Cost", create, {1, 0.5f}, {-16, 0}, {110, 44});

@@ -313,9 +313,9 @@ void BuildReward(GameObject& root)
     {
         GameObject* tabObject = Placed(("Tab" + std::to_string(i + 1)).c_str(), frame, {0, 1}, {24.0f + 230.0f * i, -66},
                                        {220, 56});
-        Fill(tabObject, Theme::Slate, true);
+        ui_template::ButtonFace(tabObject, Theme::Slate);
         GameObject* selected = Stretched("Selected", tabObject);
-        Fill(selected, Theme::PrimaryButton);
+        ui_template::ButtonFace(selected, Theme::PrimaryButton, false);
         tabs->TapButton_Obj.emplace_back(selected);
         IconOn(Placed("Icon", tabObject, {0, 0.5f}, {8, 0}, {44, 44}), TabIcons[i]);
         TextAt("Label", tabObject, {0, 0.5f}, {58, 0}, {156, 56}, 19)->SetText(Text(tabKeys[i]));

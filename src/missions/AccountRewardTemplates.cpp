@@ -34,6 +34,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::ButtonFace;
 using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Picture;
@@ -152,7 +153,7 @@ UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 posi
         rect.SetPivot({0, 1});
         rect.SetAnchoredPosition(at);
         rect.SetSizeDelta({200, 48});
-        Fill(o, Theme::Slate, true);
+        ButtonFace(o, Theme::Slate);
         Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text(key));
         button->Button = o->AddComponent<engine::ui::Button>();
         button->ScrollView = scroll;
@@ -181,13 +182,13 @@ UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 positi
     info->TMP_Explain = AccountRewardText("Explain", goods, {0, 0}, {116, 8}, {320, 70}, 17);
     info->TMP_Explain->SetAlignment(TextAnchor::UpperLeft);
     GameObject* buy = Placed("Button_Buy", goods, {1, 0.5f}, {-8, 0}, {150, 56});
-    Fill(buy, Theme::PrimaryButton, true);
+    ButtonFace(buy, Theme::PrimaryButton);
     info->TMP_Cost = Label(buy, "Text", 22, TextAnchor::MiddleCenter);
     info->Button_Buy = buy->AddComponent<engine::ui::Button>();
     list->GoodsInfo = info;
     const auto arrow = [&](const char* name, Vector2 anchor, float x, const char* label) {
         GameObject* o = Placed(name, panel, anchor, {x, 0}, {44, 72});
-        Fill(o, Theme::Slate, true);
+        ButtonFace(o, Theme::Slate);
         Label(o, "Text", 28, TextAnchor::MiddleCenter)->SetText(label);
         return o;
     };

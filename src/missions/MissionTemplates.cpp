@@ -36,7 +36,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/kit/UITemplateParts.h"
-#include "ui/UIWindowBackButton.h"
+#include "ui/kit/WidgetParts.h"
 #include "ui/UIWindowBase.h"
 #include "ui/kit/Theme.h"
 
@@ -59,21 +59,6 @@ constexpr const char* MissionEntryTemplate = "UI/CommonUI/UIAchievementMission_L
 constexpr float EntryWidth = 940.0f;
 constexpr float EntryHeight = 96.0f;
 
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
-/// A labelled look of a button (shown or hidden by its owner), drawn under the click area.
-GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label)
-{
-    GameObject* o = Stretched(name, parent);
-    Fill(o, color);
-    Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
-    return o;
-}
-
 std::string Text(const char* key)
 {
     return TextManager::Instance().GetText(key);
@@ -93,8 +78,8 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
     entry.Icon = Picture(icon, "");
     GameObject* trophy = Placed("TrophyIcon", &root, {0, 0.5f}, {92, 20}, {32, 32});
     entry.TrophyIcon = Picture(trophy, "");
-    entry.Name = TextAt("Name", &root, {0, 1}, {132, -8}, {460, 30}, 22);
-    entry.Explanation = TextAt("Explanation", &root, {0, 1}, {132, -38}, {460, 24}, 16);
+    entry.Name = kit::TextAt("Name", &root, {0, 1}, {132, -8}, {460, 30}, 22);
+    entry.Explanation = kit::TextAt("Explanation", &root, {0, 1}, {132, -38}, {460, 24}, 16);
     GameObject* track = Placed("GageTrack", &root, {0, 0}, {132, 12}, {420, 20});
     Fill(track, Theme::Track);
     GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {420, 20});
@@ -102,7 +87,8 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
     entry.GageSprite_Complete = "Sprites/achieve_gage_complete";
     entry.GageImage = Picture(gage, entry.GageSprite_Normal);
     entry.Gage = &RectTransform::Of(*gage);
-    entry.GageValue = TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {420, 20}, 14, TextAnchor::MiddleCenter);
+    entry.GageValue =
+        kit::TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {420, 20}, 14, TextAnchor::MiddleCenter);
     GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
     if (reward != nullptr)
     {
@@ -114,17 +100,17 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
         entry.RewardInfo = reward->GetComponent<UICommonRewardSlot>();
     }
     GameObject* states = Placed("State", &root, {1, 0.5f}, {-16, 0}, {168, 56});
-    entry.Receive = Look("Receive", states, Theme::PrimaryButton, Text("ui_achievement_receive"));
-    entry.Shortcut = Look("Shortcut", states, Theme::Slate, Text(goLabelKey));
-    entry.Complete = Look("Complete", states, Theme::GreenSoft, Text("ui_achievement_complete"));
+    entry.Receive = kit::Look("Receive", states, Theme::PrimaryButton, Text("ui_achievement_receive"));
+    entry.Shortcut = kit::Look("Shortcut", states, Theme::Slate, Text(goLabelKey));
+    entry.Complete = kit::Look("Complete", states, Theme::GreenSoft, Text("ui_achievement_complete"));
 }
 
 void BuildEntry(GameObject& root)
 {
     auto* entry = root.AddComponent<UIAchievement_ListItem>();
     BuildEntryParts(root, *entry, "ui_achievement_shortcut");
-    entry->Name1 = TextAt("Name1", &root, {0, 1}, {132, -8}, {460, 30}, 22);
-    entry->Explanation1 = TextAt("Explanation1", &root, {0, 1}, {132, -38}, {460, 24}, 16);
+    entry->Name1 = kit::TextAt("Name1", &root, {0, 1}, {132, -8}, {460, 30}, 22);
+    entry->Explanation1 = kit::TextAt("Explanation1", &root, {0, 1}, {132, -38}, {460, 24}, 16);
     // The second copies take the same words but stay hidden: drawn in the same place as
     // the first they doubled every line.
     entry->Name1->GameObject().SetActive(false);
@@ -174,8 +160,8 @@ template <class B> B* GetAllButton(GameObject* page)
     GameObject* o = Placed("Button_GetAll", page, {1, 0}, {-16, 16}, {200, 64});
     Fill(o, engine::Color::Clear(), true);
     auto* button = o->AddComponent<B>();
-    button->Enable = Look("Enable", o, Theme::PrimaryButton, Text("ui_achievement_receive_all"));
-    button->Disable = Look("Disable", o, Theme::Slate, Text("ui_achievement_receive_all"));
+    button->Enable = kit::Look("Enable", o, Theme::PrimaryButton, Text("ui_achievement_receive_all"));
+    button->Disable = kit::Look("Disable", o, Theme::Slate, Text("ui_achievement_receive_all"));
     button->Disable->SetActive(false);
     button->Button = o->AddComponent<engine::ui::Button>();
     return button;
@@ -199,7 +185,8 @@ void BuildTrophy(GameObject* page)
     GameObject* picture = Placed("Image_Trophy", panel, {0, 1}, {8, -8}, {64, 64});
     trophy->Trophy = Picture(picture, "");
     // One line beside the picture: "Lv.2 Silver Trophy" fits the panel's width at this size.
-    trophy->TorphyName = TextAt("TorphyName", panel, {0, 1}, {76, -8}, {140, 40}, 16, TextAnchor::MiddleLeft);
+    trophy->TorphyName =
+        kit::TextAt("TorphyName", panel, {0, 1}, {76, -8}, {140, 40}, 16, TextAnchor::MiddleLeft);
     GameObject* bar = Placed("ProgressBar", panel, {0, 1}, {78, -52}, {100, 14});
     Fill(bar, Theme::Track);
     GameObject* fill = Stretched("Fill", bar);
@@ -210,7 +197,8 @@ void BuildTrophy(GameObject* page)
     scrollbar->SetValue(0.0f);
     trophy->ProgressBar = bar->AddComponent<UIProgressBarBase>();
     trophy->ProgressBar->Bar = scrollbar;
-    trophy->ProgressRate = TextAt("ProgressRate", panel, {0, 1}, {180, -46}, {40, 24}, 14, TextAnchor::MiddleLeft);
+    trophy->ProgressRate =
+        kit::TextAt("ProgressRate", panel, {0, 1}, {180, -46}, {40, 24}, 14, TextAnchor::MiddleLeft);
     for (int i = 0; i < 4; ++i)
     {
         const std::string name = "Grade" + std::to_string(i);
@@ -219,7 +207,8 @@ void BuildTrophy(GameObject* page)
         GameObject* row = Placed(name.c_str(), panel, {0, 1}, {x, y}, {96, 32});
         GameObject* icon = Placed("Icon", row, {0, 0.5f}, {0, 0}, {30, 30});
         trophy->Icons.push_back(Picture(icon, ""));
-        trophy->Scores.push_back(TextAt("Score", row, {1, 0.5f}, {0, 0}, {60, 30}, 18, TextAnchor::MiddleRight));
+        trophy->Scores.push_back(
+            kit::TextAt("Score", row, {1, 0.5f}, {0, 0}, {60, 30}, 18, TextAnchor::MiddleRight));
     }
 }
 
@@ -233,7 +222,7 @@ void BuildWindow(GameObject& root)
     controller->Window = window;
 
     GameObject* title = Frame("Title", window, {0, 1}, {20, -12}, {360, 52});
-    TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {340, 48}, 26, TextAnchor::MiddleCenter)
+    kit::TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {340, 48}, 26, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_achievement_title"));
 
     // The tab buttons down the left edge.
@@ -256,15 +245,15 @@ void BuildWindow(GameObject& root)
         Fill(o, engine::Color::Clear(), true);
         auto* button = o->AddComponent<UIAchievement_Button_Tap>();
         button->Tap = tab.tap;
-        button->Normal = Look("Normal", o, Theme::Slate, Text(tab.key));
-        button->Enable = Look("Enable", o, Theme::PrimaryButton, Text(tab.key));
+        button->Normal = kit::Look("Normal", o, Theme::Slate, Text(tab.key));
+        button->Enable = kit::Look("Enable", o, Theme::PrimaryButton, Text(tab.key));
         button->Enable->SetActive(false);
         button->Button = o->AddComponent<engine::ui::Button>();
         y -= 76;
     }
 
     GameObject* pages = Placed("Pages", window, {1, 1}, {-20, -80}, {1000, 620});
-    Fill(pages, Theme::Panel);
+    ui_template::PanelFace(pages, Theme::Panel);
     GameObject* stage = Page(pages, UIAchievementTap::Tap1_Mission, "Page_Mission");
     ListView<UIAchievementMission_List>(stage, MissionEntryTemplate);
     GetAllButton<UIAchievement_Button_MissionGetAll>(stage);
@@ -279,11 +268,7 @@ void BuildWindow(GameObject& root)
     ListView<UIAchievementWeeklyMission_List>(weekly, EntryTemplate);
     GetAllButton<UIAchievement_Button_WeeklyGetAll>(weekly);
 
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, Theme::Slate, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    kit::BackButton(root);
 }
 
 } // namespace

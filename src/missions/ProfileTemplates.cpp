@@ -30,6 +30,7 @@
 #include "missions/UIUserInfo_ChangeName.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/kit/Theme.h"
 
@@ -54,16 +55,11 @@ engine::ui::Text* ProfileText(const char* name, GameObject* parent, Vector2 posi
     return Label(Placed(name, parent, {0, 1}, position, size), "Text", fontSize, align);
 }
 
-/// A push button of `size` with a coloured face and a label, the button component `B` on it.
+/// A push button of `size` in the button frame of `color` with a label, the button component `B` on it.
 template <class B> B* ProfileButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
                                     Vector2 size, engine::Color color, const std::string& label)
 {
-    GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
-    Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
-    auto* button = o->AddComponent<B>();
-    button->Button = o->AddComponent<engine::ui::Button>();
-    return button;
+    return kit::LabelButton<B>(name, parent, anchor, position, size, color, label, 20);
 }
 
 /// A gauge: a dark track with a filled image over it; returns the fill.

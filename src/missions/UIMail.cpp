@@ -18,6 +18,7 @@
 #include "ui/UICommonSpeechNPC.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/kit/Rewards.h"
 #include "ui/kit/Theme.h"
@@ -42,12 +43,6 @@ constexpr float RewardPitch = 72.0f;
 constexpr float GuideScale = 0.46f;
 constexpr float ListWidth = 760.0f;
 
-engine::ui::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
-                         engine::Vector2 size, int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 void BuildRow(GameObject& root)
 {
     RectTransform& rect = RectTransform::Of(root);
@@ -60,10 +55,10 @@ void BuildRow(GameObject& root)
     // would otherwise wrap over the content line below.
     GameObject* titleBox = Placed("TitleBox", &root, {0, 1}, {14, -8}, {220, 30});
     titleBox->AddComponent<engine::ui::Mask>();
-    row->Title = TextAt("Title", titleBox, {0, 0.5f}, {0, 0}, {220, 30}, 22, TextAnchor::MiddleLeft);
+    row->Title = kit::TextAt("Title", titleBox, {0, 0.5f}, {0, 0}, {220, 30}, 22, TextAnchor::MiddleLeft);
     row->Title->SetWrap(false);
-    row->Content = TextAt("Content", &root, {0, 1}, {14, -40}, {220, 40}, 16, TextAnchor::UpperLeft);
-    row->TimeRemaining = TextAt("TimeRemaining", &root, {0, 0}, {14, 6}, {300, 24}, 16);
+    row->Content = kit::TextAt("Content", &root, {0, 1}, {14, -40}, {220, 40}, 16, TextAnchor::UpperLeft);
+    row->TimeRemaining = kit::TextAt("TimeRemaining", &root, {0, 0}, {14, 6}, {300, 24}, 16);
     // The reward cells keep their own layout (icon and count placed for the full-size cell)
     // and are drawn scaled down, side by side, between the texts and the receive button.
     GameObject* rewards = Placed("RewardInfos", &root, {1, 0.5f}, {-158, 0}, {RewardSlots * RewardPitch, 70});
@@ -80,17 +75,9 @@ void BuildRow(GameObject& root)
         row->RewardInfos.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     GameObject* receive = Placed("ReceiveButton", &root, {1, 0.5f}, {-12, 0}, {130, 56});
-    Fill(receive, Theme::PrimaryButton, true);
+    ui_template::ButtonFace(receive, Theme::PrimaryButton);
     Label(receive, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_receive"));
     row->ReceiveButton = receive->AddComponent<engine::ui::Button>();
-}
-
-GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label)
-{
-    GameObject* o = Stretched(name, parent);
-    Fill(o, color);
-    Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
-    return o;
 }
 
 void BuildMail(GameObject& root)
@@ -147,8 +134,8 @@ void BuildMail(GameObject& root)
     GameObject* all = Placed("Button_AllReceive", frame, {1, 0}, {-20, 16}, {220, 60});
     Fill(all, engine::Color::Clear(), true);
     auto* button = all->AddComponent<UIMail_Button_AllReceive>();
-    button->Enable = Look("Enable", all, Theme::PrimaryButton, kit::Text("ui_mail_receive_all"));
-    button->Disable = Look("Disable", all, Theme::Slate, kit::Text("ui_mail_receive_all"));
+    button->Enable = kit::Look("Enable", all, Theme::PrimaryButton, kit::Text("ui_mail_receive_all"));
+    button->Disable = kit::Look("Disable", all, Theme::Slate, kit::Text("ui_mail_receive_all"));
     button->Disable->SetActive(false);
     button->Button = all->AddComponent<engine::ui::Button>();
 

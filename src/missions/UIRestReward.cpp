@@ -101,7 +101,11 @@ using engine::ui::TextAnchor;
 UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Vector2 position, bool button)
 {
     GameObject* o = ui_template::Placed(name, parent, {0.5f, 0.5f}, position, {150, 170});
-    ui_template::Fill(o, Theme::InnerPanel, button);
+    // A choice the player taps is dressed as a button; the reward shown alone is a plain cell.
+    if (button)
+        ui_template::ButtonFace(o, Theme::InnerPanel);
+    else
+        ui_template::Fill(o, Theme::InnerPanel);
     GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", o);
     UICommonRewardSlot* slotComponent = nullptr;
     if (slot != nullptr)

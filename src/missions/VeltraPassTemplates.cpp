@@ -338,7 +338,7 @@ void BuildWindow(GameObject& root)
     };
     GameObject* buttons = Placed("Tabs", &root, {0, 1}, {400, -14}, {660, 52});
     GameObject* pages = Placed("Pages", &root, {0.5f, 1}, {0, -76}, {PageWidth, PageHeight});
-    Fill(pages, Theme::Panel);
+    ui_template::PanelFace(pages, Theme::Panel);
     float x = 0;
     for (const auto& tab : tabs)
     {
@@ -360,7 +360,7 @@ void BuildWindow(GameObject& root)
     }
 
     GameObject* back = Placed("Button_Back", &root, {1, 1}, {-20, -12}, {120, 52});
-    Fill(back, Theme::Slate, true);
+    ui_template::ButtonFace(back, Theme::SecondaryButton);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();

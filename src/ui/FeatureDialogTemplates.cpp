@@ -227,7 +227,7 @@ void SkillSlot(GameObject* group, int index, bool twoLevels)
                                      TextAnchor::MiddleLeft);
     }
     GameObject* condition = Placed("Button_Condition", o, {1, 1}, {0, 0}, {32, 32});
-    Panel(condition, NoColor);
+    ButtonFace(condition, NoColor);
     condition->AddComponent<engine::ui::Button>();
     slot->Button_Condition = condition->AddComponent<UICommonAbnormalStateButton>();
 }

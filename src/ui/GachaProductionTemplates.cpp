@@ -117,11 +117,11 @@ void BuildProduction(GameObject& root)
         production->Animators_Result.emplace_back(view);
     }
     GameObject* skip = Placed("Button_SKip", &root, {1, 0}, {-30, 30}, {180, 60});
-    Panel(skip, NoColor);
+    ButtonFace(skip, NoColor);
     Label(skip, "Text", 24, TextAnchor::MiddleCenter)->SetText("SKIP");
     production->Button_SKip = skip->AddComponent<engine::ui::Button>();
     GameObject* skipOld = Placed("SkipOld", &root, {1, 0}, {-230, 30}, {180, 60});
-    Panel(skipOld, NoColor);
+    ButtonFace(skipOld, NoColor);
     Label(skipOld, "Text", 20, TextAnchor::MiddleCenter)->SetText("SKIP OWNED");
     production->Button_SkipOld = skipOld->AddComponent<engine::ui::Button>();
     production->SkipOld = skipOld;

@@ -82,7 +82,7 @@ void ListEntry(GameObject& root, Vector2 size)
 void BuildNaviItem(GameObject& root)
 {
     ListEntry(root, {300, 50});
-    Panel(&root, TitleColor);
+    ButtonFace(&root, TitleColor);
     root.AddComponent<engine::ui::Button>();
     auto* item = root.AddComponent<UICommonItemNaviationItem>();
     item->Image_Mark = Placed("Image_Mark", &root, {0, 0.5f}, {4, 0}, {42, 42})->AddComponent<engine::ui::Image>();
@@ -125,7 +125,7 @@ void BuildItemInfo(GameObject& root)
     info->UseNavigationList = ScrolledList<UICommonItemNavigationList>(frame, "UseNavigationList", {390, -200},
                                                                        {350, 220}, NaviItemTemplate, 4);
     GameObject* close = Placed("Button_Close", frame, {1, 1}, {-8, -8}, {48, 48});
-    Panel(close, NoColor);
+    ButtonFace(close, NoColor);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIItemInfo_Button_Close>();
@@ -145,9 +145,9 @@ void BuildBag(GameObject& root)
         auto* tab = o->AddComponent<UIBag_TabType>();
         tab->Type = static_cast<UIBag_ListSlot::TabType>(i);
         GameObject* on = Stretched("On", o);
-        Panel(on, YesColor);
+        ButtonFace(on, YesColor);
         GameObject* off = Stretched("Off", o);
-        Panel(off, NoColor);
+        ButtonFace(off, NoColor);
         on->SetActive(i == 0);
         off->SetActive(i != 0);
         tab->On = on;
@@ -172,9 +172,9 @@ void BuildBag(GameObject& root)
         auto* tag = o->AddComponent<UIBag_TabNavi>();
         tag->Tag = static_cast<UIBag_SelectedItem::NaviTag>(i);
         GameObject* on = Stretched("On", o);
-        Panel(on, YesColor);
+        ButtonFace(on, YesColor);
         GameObject* off = Stretched("Off", o);
-        Panel(off, NoColor);
+        ButtonFace(off, NoColor);
         on->SetActive(i == 0);
         off->SetActive(i != 0);
         tag->On = on;

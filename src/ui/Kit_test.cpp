@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Helpers.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/Theme.h"
 #include "ui/testing/UIFrameworkTest.h"
 
@@ -145,3 +148,31 @@ TEST_F(KitTest, ShowAndSetTextLeaveAMissingPartAlone)
 }
 
 } // namespace
+
+// A dialog's title bar lies inside its frame's edges at its top, so that the frame's warm-gold
+// trim shows above it and beside it instead of being drawn over.
+TEST_F(KitTest, ADialogsTitleBarLeavesTheFramesTrimInSight)
+{
+    for (const engine::Vector2 size :
+         {engine::Vector2{640, 360}, engine::Vector2{1140, 620}, engine::Vector2{420, 300}})
+    {
+        engine::GameObject* root = engine::GameObject::Create("Dialog", canvasObject);
+        engine::GameObject* titleWindow = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* text = nullptr;
+        engine::GameObject* frame = ui_template::DialogFrame(*root, &titleWindow, &title, &text, size);
+        const engine::Rect outer = engine::ui::RectTransform::Of(*frame).ScreenRect();
+        const engine::Rect bar = engine::ui::RectTransform::Of(*titleWindow).ScreenRect();
+        const float top = std::min(bar.y - outer.y, (outer.y + outer.height) - (bar.y + bar.height));
+        const float left = bar.x - outer.x;
+        const float right = (outer.x + outer.width) - (bar.x + bar.width);
+        const std::string at = std::to_string(size.x) + " x " + std::to_string(size.y);
+        for (const float gap : {top, left, right})
+        {
+            EXPECT_GE(gap, ui_template::TitleInset - 0.01f) << at;
+            EXPECT_LE(gap, ui_template::TitleInset + 0.01f) << at << ": the bar keeps to the frame's top";
+        }
+        EXPECT_EQ(title->GameObject().Parent(), titleWindow) << at;
+        engine::GameObject::Destroy(root);
+    }
+}

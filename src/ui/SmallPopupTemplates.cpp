@@ -56,7 +56,7 @@ GameObject* Window(GameObject& root, Vector2 size)
 template <class B> B* Key(GameObject* parent, const char* name, Vector2 position, const char* caption)
 {
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {96, 72});
-    Panel(o, TitleColor);
+    ButtonFace(o, TitleColor);
     o->AddComponent<engine::ui::Button>();
     engine::ui::Text* label = Label(o, "Text", 30, TextAnchor::MiddleCenter);
     label->SetText(caption);
@@ -114,8 +114,7 @@ void BuildSpecialReward(GameObject& root)
     constexpr int Cells = 5;
     GameObject* frame = Window(root, {640, 360});
     Fill(&root, Theme::Dim, true);
-    GameObject* titleWindow = Placed("TitleWindow", frame, {0.5f, 1}, {0, 0}, {640, 64});
-    Panel(titleWindow, TitleColor);
+    GameObject* titleWindow = TitleBar(frame, 640);
     Label(titleWindow, "ui_reward", 30, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();
     const ButtonParts close = PushButton("Button_Close", frame, {0, 20}, YesColor);
     close.label->SetText(TextManager::Instance().GetText("ui_ok"));

@@ -49,14 +49,21 @@ void ShowHideClips(GameObject& root, GameObject* frame)
     animation->HideAnimator = clip("Hide");
 }
 
+GameObject* TitleBar(GameObject* frame, float width)
+{
+    GameObject* bar =
+        Placed("TitleWindow", frame, {0.5f, 1.0f}, {0, -TitleInset}, {width - 2 * TitleInset, 64});
+    Panel(bar, TitleColor);
+    return bar;
+}
+
 GameObject* DialogFrame(GameObject& root, GameObject** titleWindow, engine::ui::Text** title, engine::ui::Text** text,
                         Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
     Panel(frame, FrameColor);
-    *titleWindow = Placed("TitleWindow", frame, {0.5f, 1.0f}, {0, 0}, {size.x, 64});
-    Panel(*titleWindow, TitleColor);
+    *titleWindow = TitleBar(frame, size.x);
     *title = Label(*titleWindow, "Title", 30, TextAnchor::MiddleCenter);
     GameObject* body = Placed("Body", frame, {0.5f, 0.5f}, {0, 20}, {size.x - 80, 170});
     *text = Label(body, "Text", 26, TextAnchor::MiddleCenter);

@@ -42,6 +42,14 @@ ButtonParts PushButton(const char* name, engine::GameObject* parent, engine::Vec
 /// game is paused.
 void ShowHideClips(engine::GameObject& root, engine::GameObject* frame);
 
+/// How far a dialog's title bar keeps inside its frame's edges, so that the frame's warm-gold
+/// trim shows above and beside the bar.
+inline constexpr float TitleInset = 2.0f;
+
+/// The title bar, 64 high, across the top of the dialog frame `frame` `width` wide, inside the
+/// frame's trim.
+engine::GameObject* TitleBar(engine::GameObject* frame, float width);
+
 /// The frame of a dialog of `size`, its title bar and its text, with the show and hide clips.
 engine::GameObject* DialogFrame(engine::GameObject& root, engine::GameObject** titleWindow, engine::ui::Text** title,
                                 engine::ui::Text** text, engine::Vector2 size = {640, 360});

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
 
 namespace
@@ -40,11 +41,12 @@ constexpr Color FasterColor = Color::FromBytes(210, 90, 60);
 constexpr Color DimColor = Color(0.0f, 0.0f, 0.0f, 0.6f);
 constexpr Vector2 PauseFrameSize{560, 400};
 
-/// A placeholder picture: a coloured panel with a caption, which takes no touches.
+/// A look of a control laid over it (a state it shows): the button frame in `color` with a
+/// caption, which takes no touches.
 GameObject* Picture(const char* name, GameObject* parent, Color color, const char* caption)
 {
     GameObject* o = ui_template::Stretched(name, parent);
-    ui_template::Panel(o, color)->SetRaycastTarget(false);
+    ui_template::ButtonFace(o, color, false);
     ui_template::Label(o, "Label", 20, TextAnchor::MiddleCenter)->SetText(caption);
     return o;
 }
@@ -56,7 +58,9 @@ T* Control(const char* name, GameObject* hud, float x, Vector2 size, const char*
 {
     GameObject* o = ui_template::Placed(name, hud, TopRight, {x, -16}, size);
     o->SetActive(false);
-    ui_template::Panel(o, ControlColor);
+    // The button frame in the control's tone, drawn a little see-through so that the field
+    // shows behind the HUD as before.
+    ui_template::ButtonFace(o, Theme::WithAlpha(ControlColor, 1.0f))->SetColor(ControlColor);
     o->AddComponent<engine::ui::Button>();
     ui_template::Label(o, "Label", 20, TextAnchor::MiddleCenter)->SetText(caption);
     T* control = o->AddComponent<T>();

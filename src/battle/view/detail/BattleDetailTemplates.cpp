@@ -47,6 +47,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::ButtonFace;
 using ui_template::Label;
 using ui_template::Panel;
 using ui_template::Placed;
@@ -90,12 +91,12 @@ GameObject* Marker(const char* name, GameObject* parent, Vector2 at, Color color
     return o;
 }
 
-/// A button of `size` at `at` carrying the component `T`.
+/// A button of `size` at `at` in the button frame, carrying the component `T`.
 template <typename T> T* Button(const char* name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
                                  const char* key)
 {
     GameObject* o = Placed(name, parent, anchor, at, size);
-    Panel(o, ui_template::NoColor);
+    ButtonFace(o, ui_template::NoColor);
     o->AddComponent<engine::ui::Button>();
     KeyLabel(o, key, {0, 0}, size, 20);
     return o->AddComponent<T>();

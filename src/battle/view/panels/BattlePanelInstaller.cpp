@@ -64,7 +64,7 @@ template <typename T> T* ModeButton(const char* name, GameObject* hud, Vector2 p
     return Piece<T>(name, hud, {1.0f, 1.0f}, position, {88, 88},
                     [caption](T& button, GameObject& o)
                     {
-                        Panel(&o, TitleColor);
+                        ButtonFace(&o, TitleColor);
                         button.Button = o.AddComponent<engine::ui::Button>();
                         Label(&o, "Caption", 18, TextAnchor::UpperCenter)->SetText(caption);
                         GameObject* dim = Stretched("Dim", &o);
@@ -101,7 +101,7 @@ void BuffSelection(GameObject* hud)
                 const std::string name = "BuffButton" + std::to_string(i);
                 GameObject* b =
                     Placed(name.c_str(), window, {0.5f, 0.5f}, {-280.0f + 280.0f * i, 30}, {240, 260});
-                Panel(b, TitleColor);
+                ButtonFace(b, TitleColor);
                 auto* button = b->AddComponent<UIBattleMazeBuffSelection_Button_Buff>();
                 button->Button = b->AddComponent<engine::ui::Button>();
                 auto* icon =
@@ -113,7 +113,7 @@ void BuffSelection(GameObject* hud)
             }
             GameObject* reset = Placed("ButtonReset", window, {0.5f, 0.0f}, {0, 24}, {220, 56});
             reset->SetActive(false);
-            Panel(reset, YesColor);
+            ButtonFace(reset, YesColor);
             auto* resetButton = reset->AddComponent<UIBattleMazeBuffSelection_ButtonReset>();
             resetButton->Button = reset->AddComponent<engine::ui::Button>();
             resetButton->ResetCost = Label(reset, "ResetCost", 22, TextAnchor::MiddleCenter);

@@ -57,7 +57,7 @@ void BuildButton(GameObject& root, engine::Vector2 anchor, engine::Vector2 posit
     rt.SetPivot(anchor);
     rt.SetAnchoredPosition(position);
     rt.SetSizeDelta({200, 56});
-    Panel(&root, YesColor);
+    ButtonFace(&root, YesColor);
     Label(&root, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text(captionKey));
     root.AddComponent<engine::ui::Button>();
     root.AddComponent<T>();
