@@ -31,7 +31,9 @@ constexpr const char* PosedJson = R"({
   "slots": [{"name": "torso", "bone": "body", "attachment": "torso"},
             {"name": "face", "bone": "body", "attachment": "face"},
             {"name": "arm", "bone": "arm", "attachment": "arm"}],
-  "skins": [{"name": "default", "attachments": {"torso": "torso", "face": "face", "arm": "arm"}}],
+  "skins": [{"name": "default", "attachments": {"torso": "torso", "face": "face", "arm": "arm"}},
+            {"name": "masked", "attachments": {"face": "mask"}},
+            {"name": "armored", "attachments": {"torso": "armor"}}],
   "attachments": {"torso": {"image": "Art/test/torso", "width": 1, "height": 1},
                   "face": {"image": "Art/test/face", "y": 0.6, "width": 0.5, "height": 0.5},
                   "face_hurt": {"image": "Art/test/face_hurt", "y": 0.6, "width": 0.5, "height": 0.5},
@@ -91,6 +93,30 @@ TEST(FigurePoseTest, TimelinesPoseTheBonesBetweenKeysAndHoldTheLastOne)
     EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 10.0f, Near);
     EXPECT_NEAR(skeleton.FindBone("body")->ScaleX(), 1.0f, Near);
     EXPECT_EQ(skeleton.GetAttachment("face"), "face");
+}
+
+// The pose puts back each frame only the slots that changed; a skin applied in between is the
+// setup the slots go back to, the swapped one and the others alike.
+TEST(FigurePoseTest, SlotsGoBackToTheSkinAppliedWhileATimelineSwappedOne)
+{
+    auto data = SkeletonData::Parse("posed_SkeletonData", PosedJson);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    ASSERT_TRUE(skeleton.SetSkin("armored"));
+    AnimationState state(data);
+    state.SetAnimation(0, "Skill_1", false);
+    state.Update(0.5f);
+    state.Apply(skeleton);
+    ASSERT_EQ(skeleton.GetAttachment("face"), "face_hurt");
+    ASSERT_EQ(skeleton.GetAttachment("torso"), "armor");
+    ASSERT_TRUE(skeleton.SetSkin("masked")); // has no torso: the default skin's is the setup now
+    state.Apply(skeleton);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "face_hurt") << "the timeline still holds it";
+    state.SetAnimation(0, "Stand", true);
+    state.Apply(skeleton);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "mask");
+    EXPECT_EQ(skeleton.GetAttachment("torso"), "torso");
+    EXPECT_EQ(skeleton.GetAttachment("arm"), "arm");
 }
 
 // World values are worked out when read, yet are those of the pose at UpdateWorldTransform:

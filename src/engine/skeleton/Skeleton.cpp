@@ -41,6 +41,7 @@ void Skeleton::SetSkin(const Skin& skin)
 {
     _skin = skin;
     _setupAttachments.clear();
+    _anySlotChanged = true;
     // Slots take what the new skin has for them; the others keep what they show.
     const auto& slots = _data->Slots();
     for (size_t i = 0; i < slots.size(); ++i)
@@ -63,8 +64,27 @@ void Skeleton::SetSlotsToSetupPose()
             _setupAttachments[i] = a != nullptr ? a : &slots[i].attachment;
         }
     }
-    for (size_t i = 0; i < slots.size(); ++i)
-        _attachments[i] = *_setupAttachments[i];
+    if (_anySlotChanged)
+        for (size_t i = 0; i < slots.size(); ++i)
+            _attachments[i] = *_setupAttachments[i];
+    else
+        for (size_t i : _changedSlots)
+            _attachments[i] = *_setupAttachments[i];
+    _changedSlots.clear();
+    _anySlotChanged = false;
+}
+
+void Skeleton::SetAttachmentAt(size_t slot, const std::string& attachment)
+{
+    if (_attachments[slot] == attachment)
+        return;
+    _attachments[slot] = attachment;
+    if (_anySlotChanged)
+        return;
+    if (_changedSlots.size() >= _attachments.size())
+        _anySlotChanged = true;
+    else
+        _changedSlots.push_back(slot);
 }
 
 std::string Skeleton::GetAttachment(std::string_view slot) const

@@ -48,7 +48,7 @@ public:
     std::string GetAttachment(std::string_view slot) const;
     /// The same by slot index (the data's slot order, which is the drawing order).
     const std::string& AttachmentAt(size_t slot) const { return _attachments[slot]; }
-    void SetAttachmentAt(size_t slot, std::string attachment) { _attachments[slot] = std::move(attachment); }
+    void SetAttachmentAt(size_t slot, const std::string& attachment);
     /// Every bone back to the setup pose (UpdateWorldTransform then places them).
     void SetBonesToSetupPose();
     /// The same at the start of posing every bone afresh: the world values of the pose before
@@ -72,6 +72,11 @@ private:
     // default skin or the slot's data), worked out when the skin changes: the animation
     // state puts the slots back to it every frame. Empty until first needed.
     std::vector<const std::string*> _setupAttachments;
+    // The slots that may show other than their setup attachment (a slot can be listed more
+    // than once), so that putting them back each frame touches only those; every slot while
+    // `_anySlotChanged` (a skin applied, or more changes than slots).
+    std::vector<size_t> _changedSlots;
+    bool _anySlotChanged = true;
     Color _color = Color::White();
 };
 
