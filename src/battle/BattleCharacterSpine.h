@@ -159,6 +159,9 @@ private:
     void TrackEntryCompleteDelegate(const std::shared_ptr<engine::skeleton::TrackEntry>& entry);
     void ArriveAtMoveEnd(bool back);
     const CachedBone* FindBone(const std::string& boneName);
+    /// The bone a marker follows, kept in `anchor` once found (looked up again while missing
+    /// and once its model is gone), as FindBone finds it.
+    const CachedBone* AnchorBone(CachedBone& anchor, const char* boneName);
 
     engine::Ref<engine::skeleton::SkeletonAnimation> _skeleton;
     engine::Ref<engine::skeleton::SkeletonAnimation> _skeleton_hax;
@@ -171,6 +174,8 @@ private:
     std::map<Type_SDAnimation, std::vector<std::string>> _animationNameList;
     std::map<std::string, Type_SDAnimation, std::less<>> _animationTypeByNameDic;
     std::map<std::string, CachedBone, std::less<>> _saveBone;
+    CachedBone _rootAnchor; // the shadow marker's bone
+    CachedBone _headAnchor; // the head marker's bone
     Type_SDAnimation _tempAnimationType = Type_SDAnimation::None;
     std::string _tempAnimationName;
     std::string _tempAnimationEventName;
