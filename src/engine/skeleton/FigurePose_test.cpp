@@ -119,6 +119,34 @@ TEST(FigurePoseTest, SlotsGoBackToTheSkinAppliedWhileATimelineSwappedOne)
     EXPECT_EQ(skeleton.GetAttachment("arm"), "arm");
 }
 
+// A pose is taken by each part when read, yet is the one of the moment it was applied: the
+// state moving on, or another animation set, does not reach it; a bone set by hand keeps its
+// value until the next pose.
+TEST(FigurePoseTest, APoseReadLaterIsTheOneAppliedAndHandSetBonesHoldUntilTheNext)
+{
+    auto data = SkeletonData::Parse("posed_SkeletonData", PosedJson);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    AnimationState state(data);
+    state.SetAnimation(0, "Skill_1", false);
+    state.Update(0.5f);
+    state.Apply(skeleton);
+    state.Update(0.25f);
+    state.SetAnimation(0, "Stand", true);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 90.0f, Near);
+    EXPECT_NEAR(skeleton.FindBone("arm")->WorldY(), 1.2f, Near);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "face_hurt");
+
+    skeleton.FindBone("body")->SetPosition(0.0f, 3.0f);
+    skeleton.UpdateWorldTransform();
+    EXPECT_NEAR(skeleton.FindBone("arm")->WorldY(), 3.0f, Near);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 90.0f, Near);
+    state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.FindBone("body")->Y(), 1.0f, Near);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 10.0f, Near);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "face");
+}
+
 // World values are worked out when read, yet are those of the pose at UpdateWorldTransform:
 // whatever is read first, and though the local pose changes before the next one.
 TEST(FigurePoseTest, WorldValuesAreThoseOfThePoseAtTheLastWorldUpdateWhenReadLater)
