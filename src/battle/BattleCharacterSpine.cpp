@@ -401,12 +401,16 @@ void BattleCharacterSpine::DashMoveEnd()
 
 void BattleCharacterSpine::LateUpdateImpl()
 {
-    if (ShadowPos)
-        if (const CachedBone* bone = AnchorBone(_rootAnchor, Bone_Root))
-            ShadowPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
     if (HeadPos)
         if (const CachedBone* bone = AnchorBone(_headAnchor, Bone_Head))
             HeadPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
+}
+
+void BattleCharacterSpine::PrepareDraw()
+{
+    if (ShadowPos)
+        if (const CachedBone* bone = AnchorBone(_rootAnchor, Bone_Root))
+            ShadowPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
 }
 
 const BattleCharacterSpine::CachedBone* BattleCharacterSpine::AnchorBone(CachedBone& anchor, const char* boneName)

@@ -116,7 +116,11 @@ protected:
     void AwakeImpl() override;
     void PlayAnimationImpl(const std::string& animationName, bool animatinOverride) override;
     void ChangeAnimationImpl(Type_SDAnimation type) override;
+    /// The head marker follows its bone after every frame's updates: floating texts read it
+    /// as they appear.
     void LateUpdateImpl() override;
+    /// The shadow marker, which only the drawn shadow hangs on, follows its bone as drawn.
+    void PrepareDraw() override;
     void SetImpl() override;
     void DashMoveStart(bool back) override;
 
