@@ -128,6 +128,12 @@ void BattleCharacterMonster::LateUpdateImpl()
     BattleCharacterSpine::LateUpdateImpl();
 }
 
+void BattleCharacterMonster::PrepareDraw()
+{
+    if (_battleReady)
+        BattleCharacterSpine::PrepareDraw();
+}
+
 void BattleCharacterMonster::TrackEntryStartDelegateImpl(int /*track*/, Type_SDAnimation /*type*/,
                                                          const std::string& name)
 {

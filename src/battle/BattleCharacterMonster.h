@@ -47,6 +47,7 @@ protected:
     void ChangeStateImpl(State state) override;
     void UpdateImpl() override;
     void LateUpdateImpl() override;
+    void PrepareDraw() override;
     void SetImpl() override;
     void TrackEntryStartDelegateImpl(int track, Type_SDAnimation type, const std::string& name) override;
     void TrackEntryEventDelegateImpl(int track, Type_SDAnimation type, const std::string& name,

@@ -401,12 +401,26 @@ void BattleCharacterSpine::DashMoveEnd()
 
 void BattleCharacterSpine::LateUpdateImpl()
 {
-    if (ShadowPos)
-        if (const CachedBone* bone = FindBone(Bone_Root))
-            ShadowPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
     if (HeadPos)
-        if (const CachedBone* bone = FindBone(Bone_Head))
+        if (const CachedBone* bone = AnchorBone(_headAnchor, Bone_Head))
             HeadPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
+}
+
+void BattleCharacterSpine::PrepareDraw()
+{
+    if (ShadowPos)
+        if (const CachedBone* bone = AnchorBone(_rootAnchor, Bone_Root))
+            ShadowPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
+}
+
+const BattleCharacterSpine::CachedBone* BattleCharacterSpine::AnchorBone(CachedBone& anchor, const char* boneName)
+{
+    if (anchor.owner)
+        return &anchor;
+    const CachedBone* found = FindBone(boneName);
+    if (found != nullptr)
+        anchor = *found;
+    return found;
 }
 
 const BattleCharacterSpine::CachedBone* BattleCharacterSpine::FindBone(const std::string& boneName)

@@ -116,7 +116,11 @@ protected:
     void AwakeImpl() override;
     void PlayAnimationImpl(const std::string& animationName, bool animatinOverride) override;
     void ChangeAnimationImpl(Type_SDAnimation type) override;
+    /// The head marker follows its bone after every frame's updates: floating texts read it
+    /// as they appear.
     void LateUpdateImpl() override;
+    /// The shadow marker, which only the drawn shadow hangs on, follows its bone as drawn.
+    void PrepareDraw() override;
     void SetImpl() override;
     void DashMoveStart(bool back) override;
 
@@ -159,6 +163,9 @@ private:
     void TrackEntryCompleteDelegate(const std::shared_ptr<engine::skeleton::TrackEntry>& entry);
     void ArriveAtMoveEnd(bool back);
     const CachedBone* FindBone(const std::string& boneName);
+    /// The bone a marker follows, kept in `anchor` once found (looked up again while missing
+    /// and once its model is gone), as FindBone finds it.
+    const CachedBone* AnchorBone(CachedBone& anchor, const char* boneName);
 
     engine::Ref<engine::skeleton::SkeletonAnimation> _skeleton;
     engine::Ref<engine::skeleton::SkeletonAnimation> _skeleton_hax;
@@ -171,6 +178,8 @@ private:
     std::map<Type_SDAnimation, std::vector<std::string>> _animationNameList;
     std::map<std::string, Type_SDAnimation, std::less<>> _animationTypeByNameDic;
     std::map<std::string, CachedBone, std::less<>> _saveBone;
+    CachedBone _rootAnchor; // the shadow marker's bone
+    CachedBone _headAnchor; // the head marker's bone
     Type_SDAnimation _tempAnimationType = Type_SDAnimation::None;
     std::string _tempAnimationName;
     std::string _tempAnimationEventName;

@@ -223,7 +223,9 @@ TEST_F(BattleCharacterSpineTest, EffectsAtBones)
     EXPECT_EQ(fx->Position, unit->GetBoneWorldPosition("UI_Head_top") + engine::Vector3(0.5f, -1.0f, 0));
 }
 
-TEST_F(BattleCharacterSpineTest, AnchorsFollowTheirBonesAfterTheFrame)
+// The head marker, which floating texts read as they appear, follows after every frame; the
+// shadow's, which only the drawn shadow hangs on, as the frame is drawn.
+TEST_F(BattleCharacterSpineTest, AnchorsFollowTheirBonesAfterTheFrameAndAsDrawn)
 {
     BattleCharacterValkyrie* unit = Heroine();
     unit->Transform().SetPosition({1, 2, 0});
@@ -235,12 +237,14 @@ TEST_F(BattleCharacterSpineTest, AnchorsFollowTheirBonesAfterTheFrame)
         EXPECT_NEAR(a.z, b.z, 1e-5f) << what;
     };
     expectAt(unit->HeadPos->Transform().Position(), unit->GetBoneWorldPosition("UI_Head_top"), "head");
+    engine->PrepareDraw();
     expectAt(unit->ShadowPos->Transform().Position(), unit->GetBoneWorldPosition("root"), "shadow");
 
     BattleCharacterMonster* monster = Monster(); // the blob has no head bone
     monster->HeadPos->Transform().SetLocalPosition({0, 3, 0});
     monster->Transform().SetPosition({5, 5, 0});
     RunFrames(1);
+    engine->PrepareDraw();
     EXPECT_EQ(monster->HeadPos->Transform().LocalPosition(), engine::Vector3(0, 3, 0));
     EXPECT_EQ(monster->ShadowPos->Transform().Position(), monster->GetBoneWorldPosition("root"));
 }

@@ -23,6 +23,7 @@ public:
 
 protected:
     void LateUpdateImpl() override;
+    void PrepareDraw() override {} // its shadow marker stays where it is, as its head marker does
     void SetParentImpl(engine::GameObject* /*parent*/) override {}
     void TrackEntryEventDelegateImpl(int track, Type_SDAnimation type, const std::string& name,
                                      const std::string& eventName) override;

@@ -218,11 +218,12 @@ TEST_F(OpposingSidesTest, MonsterSlotsAndTheirHandOver)
     EXPECT_TRUE(slot->Back->ActiveSelf());
     EXPECT_FALSE(slot->Front->ActiveSelf());
     EXPECT_TRUE(bar->MonsterSlotGroups()[2]->Slots().empty());
-    // Each group stands over its monster's head after the frame's updates: with no camera at
-    // the world point itself, through the battle camera at the screen point it shows there.
+    // Each group stands over its monster's head as drawn: with no camera at the world point
+    // itself, through the battle camera at the screen point it shows there.
     ASSERT_TRUE(boss->HeadPos);
     boss->Transform().SetPosition({1.5f, -0.5f, 0.0f});
     RunFrames(1);
+    engine->PrepareDraw();
     const engine::Vector3 head = boss->HeadPos->Transform().Position();
     const engine::Vector3 over = bar->MonsterSlotGroups()[0]->Transform().Position();
     EXPECT_NEAR(over.x, head.x, 1e-4f);
@@ -231,6 +232,7 @@ TEST_F(OpposingSidesTest, MonsterSlotsAndTheirHandOver)
         auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera->SetMain(true);
         RunFrames(1);
+        engine->PrepareDraw();
         const engine::Vector3 screen =
             camera->WorldToScreenPoint({head.x, head.y + UIBattleCardSlotGroup_Monster::HeadOffset, head.z});
         const engine::Vector3 shownAt = bar->MonsterSlotGroups()[0]->Transform().Position();

@@ -59,7 +59,7 @@ void UIBattleCardSlotGroup_Monster::Show()
     }
 }
 
-void UIBattleCardSlotGroup_Monster::LateUpdate()
+void UIBattleCardSlotGroup_Monster::LatePrepareDraw()
 {
     if (!_monster || !_monster->HeadPos)
         return;

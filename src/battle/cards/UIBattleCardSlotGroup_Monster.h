@@ -16,7 +16,7 @@ class GameObject;
 }
 
 /// Shows, while another side's turn runs, one card back per chosen card of its monster, and
-/// follows the monster's head after each frame's updates.
+/// follows the monster's head as drawn (after the head markers are placed).
 class UIBattleCardSlotGroup_Monster : public MessageListener
 {
 public:
@@ -38,7 +38,7 @@ public:
 
 protected:
     void AddMessageListener() override;
-    void LateUpdate() override;
+    void LatePrepareDraw() override;
 
 private:
     engine::Ref<BattleCharacterMonster> _monster;

@@ -1,5 +1,6 @@
 #pragma once
-// Graph assets by name: each is read and parsed once and shared by every runner.
+// Graph assets by name: each is read and parsed once and shared by every runner, and by every
+// library of the same engine while its text stays the same.
 //
 //   engine::graph::GraphLibrary library;                          // from the built-in resources
 //   engine::graph::GraphLibrary macros([&](std::string_view name) { return bundle.Text(name); });
@@ -31,6 +32,9 @@ public:
 
     /// The parsed graph, or null when the asset is missing (nothing logged: the caller
     /// reports misses as it sees fit) or fails to load (one error line, once per name).
+    /// A graph another library of the engine holds parsed from the same name and text, against
+    /// the same operations, is shared rather than parsed again (each unit of a battle has
+    /// libraries of its own, and units of one kind run the same graphs).
     std::shared_ptr<const GraphAsset> Get(std::string_view name);
     /// Forgets every parsed graph (after a bundle reload); runners keep what they hold.
     void Clear() { _cache.clear(); }

@@ -150,4 +150,31 @@ TEST_F(GraphLibraryTest, LoadsByNameOnceSharedAndReportsAFailureOnce)
     EXPECT_EQ(reads, 3) << "good and bad are read once, the miss each time it is asked for";
 }
 
+// Every unit of a battle has libraries of its own: a graph file read by two of them is parsed
+// once while its text stays the same, and parsed afresh once it changed or the operations did.
+TEST_F(GraphLibraryTest, LibrariesOfOneEngineShareAGraphWhileItsTextStaysTheSame)
+{
+    OperationRegistry registry = MakeRegistry();
+    std::string text = Go(R"({"call": "Hit", "args": [1, true]})");
+    const auto source = [&](std::string_view) -> std::optional<std::string> { return text; };
+    GraphLibrary first(source, registry);
+    GraphLibrary second(source, registry);
+    const auto shared = first.Get("skill");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(second.Get("skill"), shared);
+
+    text = Go(R"({"call": "Hit", "args": [2, true]})");
+    GraphLibrary third(source, registry);
+    const auto changed = third.Get("skill");
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, shared);
+    EXPECT_EQ(first.Get("skill"), shared) << "a library keeps what it read";
+
+    registry.Free("Other", std::function<void()>([] {}), {});
+    GraphLibrary fourth(source, registry);
+    const auto reparsed = fourth.Get("skill");
+    ASSERT_TRUE(reparsed);
+    EXPECT_NE(reparsed, changed) << "graphs are checked against the operations known when they were parsed";
+}
+
 } // namespace

@@ -142,42 +142,21 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const
 
 bool AnimationState::Apply(Skeleton& skeleton) const
 {
-    skeleton.StartPoseFromSetup();
-    skeleton.SetSlotsToSetupPose();
-    bool any = false;
+    size_t count = 0;
     for (const Track& track : _tracks)
     {
         if (!track.current)
             continue;
-        any = true;
-        const AnimationData& anim = track.current->Animation();
-        const float time = track.current->AnimationTime();
-        for (const BoneTimeline& timeline : anim.bones)
-        {
-            if (timeline.bone < 0 || static_cast<size_t>(timeline.bone) >= skeleton.Bones().size())
-                continue;
-            Bone& bone = skeleton.BoneAt(static_cast<size_t>(timeline.bone));
-            const BoneData& setup = bone.Data();
-            const BoneTimeline::Key v = timeline.ValueAt(time);
-            switch (timeline.property)
-            {
-            case BoneTimeline::Property::Rotate:
-                bone.SetRotation(setup.rotation + v.a);
-                break;
-            case BoneTimeline::Property::Translate:
-                bone.SetPosition(setup.x + v.a, setup.y + v.b);
-                break;
-            case BoneTimeline::Property::Scale:
-                bone.SetScale(setup.scaleX * v.a, setup.scaleY * v.b);
-                break;
-            }
-        }
-        for (const AttachmentTimeline& timeline : anim.attachments)
-            if (timeline.slot >= 0 && static_cast<size_t>(timeline.slot) < skeleton.Data().Slots().size())
-                skeleton.SetAttachmentAt(static_cast<size_t>(timeline.slot), timeline.AttachmentAt(time));
+        if (count == _poseTracks.size())
+            _poseTracks.emplace_back();
+        PoseTrack& pose = _poseTracks[count++];
+        if (pose.animation != track.current->_animation)
+            pose.animation = track.current->_animation;
+        pose.time = track.current->AnimationTime();
     }
-    skeleton.UpdateWorldTransform();
-    return any;
+    _poseTracks.resize(count);
+    skeleton.Pose(_poseTracks);
+    return count > 0;
 }
 
 void AnimationState::Update(float delta)

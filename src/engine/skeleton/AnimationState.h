@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/TrackEntry.h"
 
@@ -59,7 +60,8 @@ public:
     void Update(float delta);
     /// Poses the skeleton: bones back to the setup pose and slots to the skin's
     /// attachments, then the timelines of each track's current entry at its animation time,
-    /// later tracks over earlier ones. True when any track has an entry.
+    /// later tracks over earlier ones (each part as it is first read: Skeleton::Pose). True
+    /// when any track has an entry.
     bool Apply(Skeleton& skeleton) const;
 
     // Listeners of every entry of this state; each returns an id for RemoveListener.
@@ -129,6 +131,7 @@ private:
     int _dispatchDepth = 0;
     std::deque<Pending> _pending;
     bool _draining = false;
+    mutable std::vector<PoseTrack> _poseTracks; // what Apply hands the skeleton, kept between frames
 };
 
 } // namespace engine::skeleton

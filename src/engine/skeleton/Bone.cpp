@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/Transform.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace engine::skeleton
 {
@@ -14,11 +15,21 @@ void Bone::SetToSetupPose()
     SetLocal(_data->x, _data->y, _data->rotation, _data->scaleX, _data->scaleY);
 }
 
-void Bone::UpdateWorldTransform() { PlaceNow(); }
+void Bone::UpdateWorldTransform()
+{
+    Pose();
+    PlaceNow();
+}
+
+void Bone::PoseNow() const
+{
+    _posed = _clock->pose;
+    _clock->skeleton->PoseBone(*this);
+}
 
 void Bone::PlaceNow() const
 {
-    _placed = *_poseGeneration;
+    _placed = _clock->world;
     if (_parent != nullptr)
         _parent->Place();
     const float r = _rotation * DegToRad;

@@ -19,22 +19,33 @@ namespace engine::skeleton
 inline constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 inline constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
 
+class Skeleton;
+
+/// What the bones of one skeleton share: the counts of its world updates and of its poses, and
+/// the skeleton, which gives a bone its pose.
+struct PoseClock
+{
+    uint64_t world = 0;
+    uint64_t pose = 0;
+    const Skeleton* skeleton = nullptr;
+};
+
 /// One bone of a skeleton instance. World values are in the skeleton's own space (the
 /// space of the object that draws it); WorldPosition maps them through that object's
 /// transform into the scene.
 ///
-/// A bone of a skeleton works its world values out when they are first read after the
-/// skeleton's UpdateWorldTransform (most bones of a figure nobody draws are never read): each
-/// read, and each change of the local pose, first brings them up to date from the local pose
-/// and the parent's world values, so they are what computing them at UpdateWorldTransform
-/// would have given.
+/// A bone of a skeleton takes its local pose when first read after the skeleton was posed,
+/// and works its world values out when they are first read after the skeleton's
+/// UpdateWorldTransform (most bones of a figure nobody draws are never read): each read, and
+/// each change of the local pose, first brings them up to date from the pose and the parent's
+/// world values, so they are what posing and computing them all at once would have given.
 class Bone
 {
 public:
     Bone(const BoneData& data, const Bone* parent) : _data(&data), _parent(parent) { SetToSetupPose(); }
-    /// A bone of a skeleton whose UpdateWorldTransform advances `*poseGeneration`.
-    Bone(const BoneData& data, const Bone* parent, const uint64_t* poseGeneration)
-        : _data(&data), _parent(parent), _poseGeneration(poseGeneration)
+    /// Bone `index` of a skeleton whose poses and world updates `clock` counts.
+    Bone(const BoneData& data, const Bone* parent, const PoseClock* clock, size_t index)
+        : _data(&data), _parent(parent), _clock(clock), _index(index), _posed(clock->pose)
     {
         SetToSetupPose();
     }
@@ -62,11 +73,31 @@ public:
     Vector3 WorldPosition(const Transform& skeletonTransform) const;
 
     /// The local pose, which animations change: the setup pose's values until posed.
-    float X() const { return _x; }
-    float Y() const { return _y; }
-    float Rotation() const { return _rotation; }
-    float ScaleX() const { return _scaleX; }
-    float ScaleY() const { return _scaleY; }
+    float X() const
+    {
+        Pose();
+        return _x;
+    }
+    float Y() const
+    {
+        Pose();
+        return _y;
+    }
+    float Rotation() const
+    {
+        Pose();
+        return _rotation;
+    }
+    float ScaleX() const
+    {
+        Pose();
+        return _scaleX;
+    }
+    float ScaleY() const
+    {
+        Pose();
+        return _scaleY;
+    }
     void SetPosition(float x, float y)
     {
         Place();
@@ -106,17 +137,23 @@ public:
 private:
     friend class Skeleton;
 
-    /// Brings the world values up to the skeleton's latest UpdateWorldTransform.
+    /// Takes the skeleton's latest pose, if not yet taken.
+    void Pose() const
+    {
+        if (_posed != _clock->pose)
+            PoseNow();
+    }
+    void PoseNow() const;
+    /// Brings the pose and the world values up to the skeleton's latest pose and
+    /// UpdateWorldTransform.
     void Place() const
     {
-        if (_placed != *_poseGeneration)
+        Pose();
+        if (_placed != _clock->world)
             PlaceNow();
     }
     void PlaceNow() const;
-    /// Takes the world values as current without computing them: for a skeleton about to pose
-    /// every bone afresh and compute them again before anyone reads them.
-    void DiscardWorld() const { _placed = *_poseGeneration; }
-    void SetLocal(float x, float y, float rotation, float scaleX, float scaleY)
+    void SetLocal(float x, float y, float rotation, float scaleX, float scaleY) const
     {
         _x = x;
         _y = y;
@@ -125,18 +162,20 @@ private:
         _scaleY = scaleY;
     }
 
-    static constexpr uint64_t StandAlone = 0;
+    static constexpr PoseClock StandAlone{};
 
     const BoneData* _data;
     const Bone* _parent;
-    // The skeleton's count of UpdateWorldTransform calls, and the count the world values were
-    // computed for (a bone on its own is always up to date: it computes them when told).
-    const uint64_t* _poseGeneration = &StandAlone;
+    // The skeleton's counts, and those the local pose and the world values were made for (a
+    // bone on its own is always up to date: it computes them when told).
+    const PoseClock* _clock = &StandAlone;
+    size_t _index = 0;
+    mutable uint64_t _posed = 0;
     mutable uint64_t _placed = 0;
     // The bone's frame in skeleton space: x axis (a, c), y axis (b, d), origin (x, y).
     mutable float _a = 1.0f, _b = 0.0f, _c = 0.0f, _d = 1.0f;
     mutable float _worldX = 0.0f, _worldY = 0.0f;
-    float _x = 0.0f, _y = 0.0f, _rotation = 0.0f, _scaleX = 1.0f, _scaleY = 1.0f;
+    mutable float _x = 0.0f, _y = 0.0f, _rotation = 0.0f, _scaleX = 1.0f, _scaleY = 1.0f;
 };
 
 } // namespace engine::skeleton

@@ -31,7 +31,9 @@ constexpr const char* PosedJson = R"({
   "slots": [{"name": "torso", "bone": "body", "attachment": "torso"},
             {"name": "face", "bone": "body", "attachment": "face"},
             {"name": "arm", "bone": "arm", "attachment": "arm"}],
-  "skins": [{"name": "default", "attachments": {"torso": "torso", "face": "face", "arm": "arm"}}],
+  "skins": [{"name": "default", "attachments": {"torso": "torso", "face": "face", "arm": "arm"}},
+            {"name": "masked", "attachments": {"face": "mask"}},
+            {"name": "armored", "attachments": {"torso": "armor"}}],
   "attachments": {"torso": {"image": "Art/test/torso", "width": 1, "height": 1},
                   "face": {"image": "Art/test/face", "y": 0.6, "width": 0.5, "height": 0.5},
                   "face_hurt": {"image": "Art/test/face_hurt", "y": 0.6, "width": 0.5, "height": 0.5},
@@ -90,6 +92,58 @@ TEST(FigurePoseTest, TimelinesPoseTheBonesBetweenKeysAndHoldTheLastOne)
     state.Apply(skeleton);
     EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 10.0f, Near);
     EXPECT_NEAR(skeleton.FindBone("body")->ScaleX(), 1.0f, Near);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "face");
+}
+
+// The pose puts back each frame only the slots that changed; a skin applied in between is the
+// setup the slots go back to, the swapped one and the others alike.
+TEST(FigurePoseTest, SlotsGoBackToTheSkinAppliedWhileATimelineSwappedOne)
+{
+    auto data = SkeletonData::Parse("posed_SkeletonData", PosedJson);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    ASSERT_TRUE(skeleton.SetSkin("armored"));
+    AnimationState state(data);
+    state.SetAnimation(0, "Skill_1", false);
+    state.Update(0.5f);
+    state.Apply(skeleton);
+    ASSERT_EQ(skeleton.GetAttachment("face"), "face_hurt");
+    ASSERT_EQ(skeleton.GetAttachment("torso"), "armor");
+    ASSERT_TRUE(skeleton.SetSkin("masked")); // has no torso: the default skin's is the setup now
+    state.Apply(skeleton);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "face_hurt") << "the timeline still holds it";
+    state.SetAnimation(0, "Stand", true);
+    state.Apply(skeleton);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "mask");
+    EXPECT_EQ(skeleton.GetAttachment("torso"), "torso");
+    EXPECT_EQ(skeleton.GetAttachment("arm"), "arm");
+}
+
+// A pose is taken by each part when read, yet is the one of the moment it was applied: the
+// state moving on, or another animation set, does not reach it; a bone set by hand keeps its
+// value until the next pose.
+TEST(FigurePoseTest, APoseReadLaterIsTheOneAppliedAndHandSetBonesHoldUntilTheNext)
+{
+    auto data = SkeletonData::Parse("posed_SkeletonData", PosedJson);
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    AnimationState state(data);
+    state.SetAnimation(0, "Skill_1", false);
+    state.Update(0.5f);
+    state.Apply(skeleton);
+    state.Update(0.25f);
+    state.SetAnimation(0, "Stand", true);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 90.0f, Near);
+    EXPECT_NEAR(skeleton.FindBone("arm")->WorldY(), 1.2f, Near);
+    EXPECT_EQ(skeleton.GetAttachment("face"), "face_hurt");
+
+    skeleton.FindBone("body")->SetPosition(0.0f, 3.0f);
+    skeleton.UpdateWorldTransform();
+    EXPECT_NEAR(skeleton.FindBone("arm")->WorldY(), 3.0f, Near);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 90.0f, Near);
+    state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.FindBone("body")->Y(), 1.0f, Near);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 10.0f, Near);
     EXPECT_EQ(skeleton.GetAttachment("face"), "face");
 }
 

@@ -374,6 +374,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         std::stable_sort(anim.events.begin(), anim.events.end(),
                          [](const EventData& x, const EventData& y) { return x.time < y.time; });
         ReadTimelines(r, a, *data, anim);
+        anim.IndexBoneTimelines(data->_bones.size());
         data->_animationIndex.emplace(anim.name, data->_animations.size());
         data->_animations.push_back(std::move(anim));
     }
@@ -389,6 +390,21 @@ int SkeletonData::Find(const NameIndex& index, std::string_view name)
 {
     auto it = index.find(name);
     return it == index.end() ? -1 : static_cast<int>(it->second);
+}
+
+void AnimationData::IndexBoneTimelines(size_t boneCount)
+{
+    boneStart.assign(boneCount + 1, 0);
+    for (const BoneTimeline& timeline : bones)
+        if (timeline.bone >= 0 && static_cast<size_t>(timeline.bone) < boneCount)
+            ++boneStart[static_cast<size_t>(timeline.bone) + 1];
+    for (size_t b = 0; b < boneCount; ++b)
+        boneStart[b + 1] += boneStart[b];
+    boneOrder.assign(boneStart[boneCount], 0);
+    std::vector<uint32_t> next(boneStart.begin(), boneStart.end() - 1);
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].bone >= 0 && static_cast<size_t>(bones[i].bone) < boneCount)
+            boneOrder[next[static_cast<size_t>(bones[i].bone)]++] = static_cast<uint32_t>(i);
 }
 
 BoneTimeline::Key BoneTimeline::ValueAt(float time) const

@@ -33,6 +33,7 @@
 // scale, each key [time, values...] in time order, interpolated linearly and held past
 // the last key; per slot, keys of the attachment shown from that time on.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,6 +136,30 @@ struct AnimationData
     std::vector<EventData> events;
     std::vector<BoneTimeline> bones;
     std::vector<AttachmentTimeline> attachments;
+    /// The bone timelines by bone, each bone's in their order: bone b's are
+    /// `bones[boneOrder[i]]` for i in [boneStart[b], boneStart[b + 1]). Made with the data;
+    /// empty for an animation made otherwise, whose bones then look through every timeline.
+    std::vector<uint32_t> boneOrder;
+    std::vector<uint32_t> boneStart;
+
+    /// Calls `pose(timeline)` for each timeline of bone `bone`, in their order.
+    template <typename F>
+    void ForEachBoneTimeline(size_t bone, F&& pose) const
+    {
+        if (boneStart.empty())
+        {
+            for (const BoneTimeline& timeline : bones)
+                if (timeline.bone >= 0 && static_cast<size_t>(timeline.bone) == bone)
+                    pose(timeline);
+            return;
+        }
+        if (bone + 1 >= boneStart.size())
+            return;
+        for (uint32_t i = boneStart[bone]; i < boneStart[bone + 1]; ++i)
+            pose(bones[boneOrder[i]]);
+    }
+    /// Makes boneOrder and boneStart for a skeleton of `boneCount` bones.
+    void IndexBoneTimelines(size_t boneCount);
 };
 
 /// The read-only data of one figure, shared by every skeleton made from it.

@@ -42,9 +42,11 @@ void TweenManager::Update()
     const double gameDelta = Time::DeltaTime();
     const int64_t frame = Time::FrameCount();
 
-    _walk = _tweens;
-    for (const auto& core : _walk)
+    // By index up to the count at the start: callbacks may add tweens, which wait for the next
+    // frame; only the sweep below removes any, so each stays alive while it is visited.
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i)
     {
+        detail::TweenCore* core = _tweens[i].get();
         if (core->killed || core->sequenced)
             continue;
         if (!core->target.Alive())
@@ -64,7 +66,6 @@ void TweenManager::Update()
             core->KillNow();
         }
     }
-    _walk.clear();
     std::erase_if(_tweens, [](const auto& core) { return core->killed || core->sequenced; });
 }
 
@@ -82,10 +83,10 @@ int TweenManager::KillTarget(const Target& target, bool complete)
         core.KillNow();
         ++killed;
     };
-    // A copy: completing may run callbacks that add tweens.
-    const auto tweens = _tweens;
-    for (const auto& core : tweens)
+    // By index up to the count at the start: completing may run callbacks that add tweens.
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i)
     {
+        detail::TweenCore* core = _tweens[i].get();
         if (core->killed || core->sequenced)
             continue;
         if (core->target.Key() == key)
@@ -101,9 +102,9 @@ int TweenManager::KillTarget(const Target& target, bool complete)
 int TweenManager::KillAll(bool complete)
 {
     int killed = 0;
-    const auto tweens = _tweens;
-    for (const auto& core : tweens)
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i)
     {
+        detail::TweenCore* core = _tweens[i].get();
         if (core->killed || core->sequenced)
             continue;
         if (complete)

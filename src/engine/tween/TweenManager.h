@@ -51,7 +51,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
-    std::vector<std::shared_ptr<detail::TweenCore>> _walk;
 };
 
 } // namespace engine::tween

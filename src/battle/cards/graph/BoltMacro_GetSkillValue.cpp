@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/graph/GraphRuntime.h"
 
-void BoltMacro_GetSkillValue::Set(const std::string& skillInfoText)
+void BoltMacro_GetSkillValue::Set(const CharacterSkillValueInfo::Table& skillValues)
 {
-    _valueInfo.Load(skillInfoText, GameObject().Name(), &GameObject());
+    _valueInfo.Load(skillValues, GameObject().Name(), &GameObject());
 }
 
 void BoltMacro_GetSkillValue::GetSkillValue(Data_Skill::SkillExplicationInfo explicationInfo, int32_t level,

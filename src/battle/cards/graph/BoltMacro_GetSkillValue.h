@@ -29,7 +29,7 @@ public:
         Data_Skill::SkillExplicationInfo::StringValue StringValue;
     };
 
-    void Set(const std::string& skillInfoText);
+    void Set(const CharacterSkillValueInfo::Table& skillValues);
     /// In battle: the graph also gets the unit's attack.
     void GetSkillValue(Data_Skill::SkillExplicationInfo explicationInfo, int32_t level, int32_t rank, int32_t attack,
                        CallbackDelegate callBack);

@@ -4,7 +4,7 @@
 
 void BoltMacro_SkillEditor::Load()
 {
-    _valueInfo.Load(CharacterSkillValueInfo::ReadTableText(), GameObject().Name(), &GameObject());
+    _valueInfo.Load(*CharacterSkillValueInfo::CurrentTable(), GameObject().Name(), &GameObject());
 }
 
 std::string BoltMacro_SkillEditor::GetSaveText() const

@@ -9,6 +9,7 @@
 #include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/graph/GraphVariables.h"
 #include "engine/graph/ValueTraits.h"
@@ -81,11 +82,9 @@ std::optional<Value> EnumValue(std::string_view givenPrefix, std::string_view te
         return Named<Type_SkillEditor_Attackattribution>(text);
     return std::nullopt;
 }
-} // namespace
 
-std::string CharacterSkillValueInfo::ReadTableText()
+std::string Decipher(const std::optional<std::string>& stored)
 {
-    const std::optional<std::string> stored = ResourceLoad::GetTableData("Skill_values");
     if (!stored || stored->empty())
         return {};
     // A wrong key can pass the padding check: only UTF-8 text counts, as the decipher checks.
@@ -96,6 +95,40 @@ std::string CharacterSkillValueInfo::ReadTableText()
         return {};
     }
     return std::move(*plain);
+}
+
+// The engine's last read of the table: the stored text it was made from, and its rows.
+struct TableCache
+{
+    std::optional<std::string> stored;
+    std::shared_ptr<const CharacterSkillValueInfo::Table> table;
+};
+} // namespace
+
+std::string CharacterSkillValueInfo::ReadTableText() { return Decipher(ResourceLoad::GetTableData("Skill_values")); }
+
+std::shared_ptr<const CharacterSkillValueInfo::Table> CharacterSkillValueInfo::CurrentTable()
+{
+    TableCache& cache = engine::Engine::CurrentLocal<TableCache>();
+    std::optional<std::string> stored = ResourceLoad::GetTableData("Skill_values");
+    if (!cache.table || stored != cache.stored)
+    {
+        cache.table = std::make_shared<const Table>(ParseTable(Decipher(stored)));
+        cache.stored = std::move(stored);
+    }
+    return cache.table;
+}
+
+CharacterSkillValueInfo::Table CharacterSkillValueInfo::ParseTable(std::string_view text)
+{
+    Table rows;
+    for (const std::string& line : TableLines(text))
+    {
+        std::vector<std::string> fields = Fields(line);
+        if (fields.size() >= 3)
+            rows.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
+    }
+    return rows;
 }
 
 std::vector<std::string> CharacterSkillValueInfo::TableLines(std::string_view text)
@@ -135,7 +168,7 @@ std::optional<Value> CharacterSkillValueInfo::Typed(std::string_view value)
     return Value(value);
 }
 
-void CharacterSkillValueInfo::Load(std::string_view text, std::string_view filterName, engine::GameObject* object)
+void CharacterSkillValueInfo::Load(const Table& table, std::string_view filterName, engine::GameObject* object)
 {
     if (filterName.empty())
     {
@@ -143,14 +176,9 @@ void CharacterSkillValueInfo::Load(std::string_view text, std::string_view filte
         return;
     }
     Reset();
-    for (const std::string& line : TableLines(text))
-    {
-        const std::vector<std::string> fields = Fields(line);
-        if (fields.size() < 3)
-            continue;
-        if (filterName.find(fields[0]) != std::string_view::npos)
-            SetValue(fields[1], fields[2]);
-    }
+    for (const Row& row : table)
+        if (filterName.find(row.key) != std::string_view::npos)
+            SetValue(row.name, row.value);
     if (object == nullptr)
         return;
     auto* variables = object->GetComponent<engine::graph::GraphVariables>();

@@ -91,6 +91,26 @@ TEST_F(SkillValueTest, CardSkillObjectsGetTheirValuesAsGraphVariables)
     EXPECT_EQ(editor->GetArrayData().size(), 5u + 3u);
 }
 
+// The table is read once for the units of a battle, but a table that changed (a download)
+// reaches the objects made after it, and none made before.
+TEST_F(SkillValueTest, ObjectsMadeAfterTheTableChangedGetTheNewValues)
+{
+    Graph("mob_101", R"({"format": 1, "events": {}})");
+    SkillValues("mob_101,Damage_Rate,15000\n");
+    const auto rate = [&](BattleCharacter* unit) {
+        const auto* variables = SkillHost(unit).GetSkillObject(101)->GetComponent<engine::graph::GraphVariables>();
+        return variables->Get("Damage_Rate") ? *variables->Get("Damage_Rate")->IfInt() : -1;
+    };
+    BattleCharacter* first = Unit(3, CharacterGroupID::Monster);
+    BattleCharacter* second = Unit(3, CharacterGroupID::Monster);
+    SkillValues("mob_101,Damage_Rate,30000\n");
+    AssetBundleManager::Instance().UnloadAssetBunlde("data"); // as a download's reload does
+    BattleCharacter* third = Unit(3, CharacterGroupID::Monster);
+    EXPECT_EQ(rate(first), 15000);
+    EXPECT_EQ(rate(second), 15000);
+    EXPECT_EQ(rate(third), 30000);
+}
+
 // Fault: a table that does not decipher to text counts as empty, with one error line.
 TEST_F(SkillValueTest, AnUndecipherableTableGivesNoValues)
 {

@@ -99,8 +99,8 @@ void SkillValueManager::OnMessage(MessageID msgID, MessageListener* sender, cons
 
 void SkillValueManager::UpdateSkillMacro()
 {
-    if (_skillValueText.empty())
-        _skillValueText = CharacterSkillValueInfo::ReadTableText();
+    if (!_skillValues || _skillValues->empty())
+        _skillValues = CharacterSkillValueInfo::CurrentTable();
     if (!_macroLoaded)
     {
         _macroLoaded = true;
@@ -127,7 +127,7 @@ void SkillValueManager::CreateInfoMacro(const std::shared_ptr<Data_Character>& c
             object->AddComponent<engine::graph::GraphVariables>();
             object->AddComponent<engine::graph::GraphRunner>()->SetGraph(_skillValueReferenceMacro);
             auto* values = object->AddComponent<BoltMacro_GetSkillValue>();
-            values->Set(_skillValueText);
+            values->Set(*_skillValues);
             object->SetActive(false);
             _characterSkillInfoObj[key] = values;
         }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/cards/graph/CharacterSkillValueInfo.h"
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 
@@ -55,7 +56,7 @@ private:
     std::shared_ptr<const engine::graph::GraphAsset> _skillValueReferenceMacro;
     engine::Ref<engine::GameObject> _valkyrieTransform;
     engine::Ref<engine::GameObject> _monsterTransform;
-    std::string _skillValueText;
+    std::shared_ptr<const CharacterSkillValueInfo::Table> _skillValues;
     std::shared_ptr<Data_User> _userData;
     // Keyed by the pair, so that character 1 with skill 23 and character 12 with skill 3 differ.
     std::map<std::pair<int32_t, int32_t>, engine::Ref<BoltMacro_GetSkillValue>> _characterSkillInfoObj;
