@@ -32,8 +32,10 @@ class Packet_Setting;
 /// the same later frame in this order); on failure Response_Net_Error and the error,
 /// shortage, maintenance or network dialogs.
 ///
-/// Order: a completed request frees the queue and the next waiting packet is sent in the same
-/// frame (from Update, which polls the transfer). Every packet ends in exactly one answer:
+/// Order: a completed request frees the queue and the next waiting packet is sent at once. The
+/// transfer is polled between frames, before the next frame's count advances (the engine's
+/// BetweenFrames): a reply that came while the loop waited for the frame is delivered in that
+/// frame, and a request sent from a reply's handling is answered in the next frame. Every packet ends in exactly one answer:
 /// besides the replies of the server, an abort (the controller destroyed at a game reset or
 /// quit; a sign-out still waiting is first given `LogoutDeadline` to finish), a time-out, an empty API base and a reply that cannot be read each answer the
 /// packet and let the next one go. Only the final states stop the queue: the network-failure
@@ -136,6 +138,8 @@ private:
     /// Keeps the token of a successful start reply for the completion that follows.
     void KeepPlayToken(const Network::Packet_Base& packet);
     void SendStep();
+    /// Takes the end of the transfer in flight, if it has ended (run between frames).
+    void TakeEndedTransfer();
     /// Starts the request of the current packet, or answers it at once when it cannot go.
     void Send();
     void OnCompleted();
@@ -160,6 +164,7 @@ private:
     std::unique_ptr<platform::HttpRequest> _request;
     /// Set while the current packet waits a frame for the local road, taken in _localFrame.
     bool _localPending = false;
+    uint64_t _betweenFramesStep = 0;
     int64_t _localFrame = 0;
     std::string _sereverAPIURL;
     bool _errorPopupEnable = true;
