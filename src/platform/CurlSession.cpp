@@ -2,6 +2,7 @@
 #include "platform/Transfers.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -279,7 +280,17 @@ void PrepareTransfers(std::string caFile)
         return;
     // Nothing else touches the session until the worker is done: every user waits for it.
     preparation = std::async(std::launch::async,
-                             [caFile = std::move(caFile)] { detail::BuiltSession().Trust(caFile); });
+                             [caFile = std::move(caFile)]
+                             {
+                                 // A run may end while this worker is still inside the TLS
+                                 // library (one that ends within its first frames): the
+                                 // library's clean-up at exit would free its state under the
+                                 // worker, which crashed or hung the exit. The worker
+                                 // initialises the library first, without that clean-up; the
+                                 // system takes the memory back at exit.
+                                 OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+                                 detail::BuiltSession().Trust(caFile);
+                             });
 }
 
 } // namespace platform
