@@ -155,15 +155,23 @@ engine::Routine SceneController::Load(std::string sceneName)
     engine::Engine* engine = engine::Engine::Current();
     // Loading is synchronous here: the factory has built the scene's roots already.
     engine->LoadScene(sceneName, true);
+    engine::Ref<engine::GameObject> unloading;
     if (engine::GameObject* previous = _currentScene.Get())
     {
         previous->SetActive(false);
         _preLoadedSceneName = previous->Name();
         engine->UnloadScene(previous->GetScene());
-        const engine::Ref<engine::GameObject> gone(previous);
-        co_await engine::WaitUntil([gone] { return !gone; });
+        unloading = engine::Ref<engine::GameObject>(previous);
     }
+    // The engine destroys an unloaded scene's objects at the end of this frame, so the unload
+    // is done when the one-frame wait that follows it begins; an unload still under way after
+    // it is waited for, and the frame's wait follows again.
     co_await engine::NextFrame();
+    if (unloading)
+    {
+        co_await engine::WaitUntil([unloading] { return !unloading; });
+        co_await engine::NextFrame();
+    }
 
     _currentScene = FindSceneRoot(sceneName);
     if (!_currentScene)

@@ -158,6 +158,39 @@ TEST_F(SceneControllerTest, AFirstLoadRunsFrameByFrameAndDeliversItsQueueBeforeT
     EXPECT_EQ(Current(), "LogoScene");
 }
 
+// A load that replaces a scene takes no frame more than the first one: the old scene's
+// objects go at the end of the frame that unloads it, before the frame's wait ends.
+TEST_F(SceneControllerTest, ALoadThatReplacesASceneKeepsTheFirstLoadsFrames)
+{
+    Load(SceneName::LogoScene);
+    Settle();
+    recorder->Clear();
+    const int64_t start = engine::Time::FrameCount();
+    bool oldRootGoneAtEnd = false;
+    recorder->SetReaction(
+        [&](BusRecorder&, const BusRecorder::Received& m)
+        {
+            if (m.id == MessageID::Event_SceneChange_End)
+                oldRootGoneAtEnd = LoadedSceneNames() == std::vector<std::string>{"LobbyScene"};
+        });
+    Load(SceneName::LobbyScene);
+    Settle();
+    std::vector<std::pair<MessageID, int64_t>> timeline;
+    for (const auto& m : recorder->Messages())
+        timeline.emplace_back(m.id, m.frame - start);
+    const std::vector<std::pair<MessageID, int64_t>> expected = {
+        {MessageID::Call_InputEvent_Lock, 0},
+        {MessageID::Event_SceneChange_Start, 0},
+        {MessageID::Event_SceneChange_End, 5},
+        {MessageID::Event_SceneChange_End_ActionEnd, 6},
+        {MessageID::Call_InputEvent_Unlock, 6},
+    };
+    EXPECT_EQ(timeline, expected);
+    EXPECT_TRUE(oldRootGoneAtEnd);
+    EXPECT_EQ(LoadedSceneNames(), std::vector<std::string>{"LobbyScene"});
+    EXPECT_EQ(controller->PreLoadedSceneName(), "LogoScene");
+}
+
 TEST_F(SceneControllerTest, ASecondLoadInTheSameFrameIsDroppedAndInputUnlocksOnce)
 {
     Load(SceneName::LogoScene);

@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 #include <unordered_set>
 
+#include "engine/BetweenFrames.h"
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
 #include "engine/GameObject.h"
@@ -113,6 +114,11 @@ void Engine::Frame()
 
 void Engine::Frame(double realDelta)
 {
+    // 0. Between the frames: before the count advances, so what these steps post for the
+    //    next frame is delivered in this one (see BetweenFrames).
+    if (BetweenFrames* steps = FindLocal<BetweenFrames>())
+        steps->Run();
+
     TimeState& t = _time;
     ++t.frameCount;
     const double real = realDelta > 0.0 ? realDelta : 0.0;

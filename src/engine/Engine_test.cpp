@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/BetweenFrames.h"
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
 #include "engine/HeadlessBackend.h"
@@ -244,6 +245,45 @@ TEST_F(EngineFrameTest, ARootKnowsItsTemplateUnderAnyNameUntilItIsDestroyed)
     EXPECT_EQ(gone.Get(), nullptr);
     EXPECT_EQ(Templates::TemplateOf(*GameObject::Create("Later")), "") << "an object at a freed address is not the cell";
     Templates::Clear();
+}
+
+// A step between frames runs before the frame's count advances, so a routine it starts on
+// a frame wait resumes in the frame about to run, and it runs before that frame's Update.
+// Steps run in the order added; one removed or added by a step takes effect as said, and
+// one that throws is logged while the others still run.
+TEST_F(EngineFrameTest, StepsBetweenFramesRunBeforeTheFrameAndTheirFrameWaitsEndInIt)
+{
+    auto* p = GameObject::Create("o")->AddComponent<Probe>(&trace, "p");
+    RunFrames(1);
+    trace.clear();
+    BetweenFrames& steps = Engine::Current()->Local<BetweenFrames>();
+    int64_t seenFrame = -1;
+    BetweenFrames::Id second = 0;
+    BetweenFrames::Id added = 0;
+    const BetweenFrames::Id first = steps.Add([&] {
+        seenFrame = Time::FrameCount();
+        trace.push_back("first");
+        p->StartRoutine(NoteEachStep(&trace, 2));
+        steps.Remove(second);
+        if (added == 0)
+            added = steps.Add([&] { trace.push_back("added"); });
+    });
+    second = steps.Add([&] { trace.push_back("second"); });
+    steps.Add([] { throw std::runtime_error("a step failed"); });
+    const int64_t before = Time::FrameCount();
+    RunFrames(1);
+    EXPECT_EQ(seenFrame, before) << "the step runs before the count advances";
+    EXPECT_EQ(trace, (Trace{"first", "routine.0", "p.Update", "routine.1", "p.LateUpdate"}))
+        << "the routine's frame wait ended in the frame that followed the step, after Update: "
+           "its step saw it registered for the next frame";
+    EXPECT_EQ(log.Count("a step failed", LogType::Exception), 1u);
+
+    trace.clear();
+    steps.Remove(first);
+    RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"added", "p.Update", "p.LateUpdate"}))
+        << "the removed steps are gone; the one added during a walk runs from the next walk on";
+    EXPECT_EQ(log.Count("a step failed", LogType::Exception), 2u) << "a step that throws stays";
 }
 
 TEST_F(EngineFrameTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)

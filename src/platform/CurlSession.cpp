@@ -2,6 +2,7 @@
 #include "platform/Transfers.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -46,17 +47,29 @@ bool HoldsHashedCertificates(const std::filesystem::path& folder)
     return false;
 }
 
+// Whether `file` is the system's own bundle (the library's default file, links followed),
+// which the system's hashed folder holds certificate by certificate.
+bool IsSystemBundle(const char* file)
+{
+    std::error_code namedError;
+    std::error_code systemError;
+    const std::filesystem::path named = std::filesystem::canonical(file, namedError);
+    const std::filesystem::path system = std::filesystem::canonical(X509_get_default_cert_file(), systemError);
+    return !namedError && !systemError && named == system;
+}
+
 // The system's trust anchors. Where the system keeps them in a hashed folder, the store
 // looks a certificate up there when a chain needs it: loading the system's bundle file
-// instead parses every one of its ~150 certificates, about 30 ms at each start. A bundle
-// named by SSL_CERT_FILE, or a system without the hashed folder, is loaded whole.
+// instead parses every one of its ~150 certificates, about 30 ms at each start. SSL_CERT_FILE
+// naming that same bundle changes nothing; another bundle it names, or a system without the
+// hashed folder, is loaded whole.
 bool AddSystemAnchors(X509_STORE* store)
 {
     const char* file = std::getenv(X509_get_default_cert_file_env());
     const char* dirs = std::getenv(X509_get_default_cert_dir_env());
     std::string folder = dirs != nullptr && *dirs != '\0' ? std::string(dirs) : X509_get_default_cert_dir();
     folder = folder.substr(0, folder.find(':'));
-    if ((file == nullptr || *file == '\0') && HoldsHashedCertificates(folder))
+    if ((file == nullptr || *file == '\0' || IsSystemBundle(file)) && HoldsHashedCertificates(folder))
     {
         X509_LOOKUP* lookup = X509_STORE_add_lookup(store, X509_LOOKUP_hash_dir());
         return lookup != nullptr && X509_LOOKUP_add_dir(lookup, nullptr, X509_FILETYPE_DEFAULT) == 1;
@@ -279,7 +292,17 @@ void PrepareTransfers(std::string caFile)
         return;
     // Nothing else touches the session until the worker is done: every user waits for it.
     preparation = std::async(std::launch::async,
-                             [caFile = std::move(caFile)] { detail::BuiltSession().Trust(caFile); });
+                             [caFile = std::move(caFile)]
+                             {
+                                 // A run may end while this worker is still inside the TLS
+                                 // library (one that ends within its first frames): the
+                                 // library's clean-up at exit would free its state under the
+                                 // worker, which crashed or hung the exit. The worker
+                                 // initialises the library first, without that clean-up; the
+                                 // system takes the memory back at exit.
+                                 OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+                                 detail::BuiltSession().Trust(caFile);
+                             });
 }
 
 } // namespace platform

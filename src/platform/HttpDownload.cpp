@@ -73,7 +73,18 @@ size_t HttpDownload::OnData(char* data, size_t size, size_t count, void* self)
         download->_tooLarge = true;
         return 0; // stops the transfer
     }
-    download->_body.insert(download->_body.end(), data, data + bytes);
+    // The first bytes reserve the whole announced body (within the limit), so a large
+    // archive is not copied again at each growth of its buffer.
+    if (download->_body.empty())
+    {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(static_cast<CURL*>(download->_easy), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+                CURLE_OK &&
+            length > 0 && static_cast<uint64_t>(length) <= download->_maxBytes)
+            download->_body.reserve(static_cast<size_t>(length));
+    }
+    const auto* bytesIn = reinterpret_cast<const uint8_t*>(data);
+    download->_body.insert(download->_body.end(), bytesIn, bytesIn + bytes);
     return bytes;
 }
 

@@ -17,6 +17,8 @@
 #include "game/GameUtil.h"
 #include "game/TextManager.h"
 #include "engine/Application.h"
+#include "engine/BetweenFrames.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "net/Packet_Setting.h"
@@ -138,6 +140,8 @@ void NetworkController::AwakeImpl()
 {
     MessageListener::AwakeImpl();
     _encryptionIV = State().settings.packetIv;
+    if (engine::Engine* engine = engine::Engine::Current())
+        _betweenFramesStep = engine->Local<engine::BetweenFrames>().Add([this] { TakeEndedTransfer(); });
 }
 
 void NetworkController::AddMessageListener()
@@ -194,6 +198,11 @@ void NetworkController::OnDestroyImpl()
         OnCompleted();
     }
     AnswerAborted();
+    if (_betweenFramesStep != 0)
+        if (engine::Engine* engine = engine::Engine::Current())
+            if (engine::BetweenFrames* steps = engine->FindLocal<engine::BetweenFrames>())
+                steps->Remove(_betweenFramesStep);
+    _betweenFramesStep = 0;
     MessageListener::OnDestroyImpl();
 }
 
@@ -360,6 +369,13 @@ void NetworkController::Update()
         Release();
         SendStep();
     }
+}
+
+void NetworkController::TakeEndedTransfer()
+{
+    // Between frames: a transfer that ended while the loop waited for this frame is answered
+    // now, so its deferred answers reach their listeners in the frame about to run rather
+    // than in the one after it, and the next packet leaves at once.
     if (_request && _request->Poll() != HttpRequest::State::Running)
     {
         OnCompleted();

@@ -32,13 +32,17 @@ class Packet_Setting;
 /// the same later frame in this order); on failure Response_Net_Error and the error,
 /// shortage, maintenance or network dialogs.
 ///
-/// Order: a completed request frees the queue and the next waiting packet is sent in the same
-/// frame (from Update, which polls the transfer). Every packet ends in exactly one answer:
-/// besides the replies of the server, an abort (the controller destroyed at a game reset or
-/// quit; a sign-out still waiting is first given `LogoutDeadline` to finish), a time-out, an empty API base and a reply that cannot be read each answer the
-/// packet and let the next one go. Only the final states stop the queue: the network-failure
-/// dialog after the retries (whose answer quits), the maintenance reply and the
-/// null-reference stop.
+/// Order: a completed request frees the queue and the next waiting packet is sent at once. The
+/// transfer is polled between frames, before the next frame's count advances (the engine's
+/// BetweenFrames): a reply that came while the loop waited for the frame is delivered in that
+/// frame, and a request sent from a reply's handling is answered in the next frame.
+///
+/// Every packet ends in exactly one answer: besides the replies of the server, an abort (the
+/// controller destroyed at a game reset or quit; a sign-out still waiting is first given
+/// `LogoutDeadline` to finish), a time-out, an empty API base and a reply that cannot be read
+/// each answer the packet and let the next one go. Only the final states stop the queue: the
+/// network-failure dialog after the retries (whose answer quits), the maintenance reply and
+/// the null-reference stop.
 ///
 /// Start-up: Call_Net_ServerSetting points the queue at the live environment and asks for the
 /// server settings; the first settings reply of the run picks the environment from its
@@ -136,6 +140,8 @@ private:
     /// Keeps the token of a successful start reply for the completion that follows.
     void KeepPlayToken(const Network::Packet_Base& packet);
     void SendStep();
+    /// Takes the end of the transfer in flight, if it has ended (run between frames).
+    void TakeEndedTransfer();
     /// Starts the request of the current packet, or answers it at once when it cannot go.
     void Send();
     void OnCompleted();
@@ -161,6 +167,8 @@ private:
     /// Set while the current packet waits a frame for the local road, taken in _localFrame.
     bool _localPending = false;
     int64_t _localFrame = 0;
+    /// The engine's between-frames step that polls the transfer (0: none).
+    uint64_t _betweenFramesStep = 0;
     std::string _sereverAPIURL;
     bool _errorPopupEnable = true;
     bool _serverMaintenance = false;

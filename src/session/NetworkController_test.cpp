@@ -420,23 +420,33 @@ TEST_F(NetworkControllerTest, ReadsShareAConnectionAndEveryOtherCallHasItsOwn)
 }
 
 // The wait between two frames moves a request through its connection, TLS handshake and
-// reply, so one sent in a frame is seen answered by the next frame's queue step and its
-// answer delivered in the frame after that.
+// reply, and the queue takes the reply before the next frame begins: a request sent in one
+// frame has both its answers, in their order, in the next frame, and the packet waiting
+// behind it leaves then, to be answered in the frame after.
 TEST_F(NetworkControllerTest, TheWaitBetweenFramesCarriesARequestToItsReply)
 {
-    server->Script(R"([{"reply": {"gold": 3}}])");
-    auto probe = Probe();
-    Post(probe);
+    server->Script(R"([{"reply": {"gold": 3}}, {"reply": {"gold": 4}}])");
+    auto first = Probe();
+    auto second = Probe();
+    Post(first);
+    Post(second);
     const int64_t sent = engine::Time::FrameCount();
-    platform::WaitForTransfers(std::chrono::steady_clock::now() + std::chrono::seconds(3));
-    RunFrames(2);
-    ASSERT_EQ(recorder->Count(M::Response_Net_Packet), 1u);
-    EXPECT_EQ(probe->ResponseData()->gold, 3);
-    int64_t answered = -1;
+    const auto wait = [] { platform::WaitForTransfers(std::chrono::steady_clock::now() + std::chrono::seconds(3)); };
+    wait();
+    RunFrames(1);
+    wait();
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(M::Response_Net_Packet), 2u);
+    EXPECT_EQ(first->ResponseData()->gold, 3);
+    EXPECT_EQ(second->ResponseData()->gold, 4);
+    std::vector<std::pair<MessageID, int64_t>> answers;
     for (const auto& m : recorder->Messages())
-        if (m.id == M::Response_Net_Packet)
-            answered = m.frame;
-    EXPECT_EQ(answered, sent + 2);
+        answers.emplace_back(m.id, m.frame);
+    const std::vector<std::pair<MessageID, int64_t>> expected = {{M::Response_Net_UserDataUpdate, sent + 1},
+                                                                 {M::Response_Net_Packet, sent + 1},
+                                                                 {M::Response_Net_UserDataUpdate, sent + 2},
+                                                                 {M::Response_Net_Packet, sent + 2}};
+    EXPECT_EQ(answers, expected);
 }
 
 // --- Dispatch -------------------------------------------------------------------------------

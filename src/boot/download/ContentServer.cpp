@@ -15,6 +15,7 @@
 #include "core/SaveManager.h"
 #include "game/TextManager.h"
 #include "platform/HttpDownload.h"
+#include "platform/Transfers.h"
 #include "platform/ZipExtract.h"
 #include "tables/Table_Manager.h"
 
@@ -39,6 +40,22 @@ ContentServer::Fetcher& InstalledFetcher()
     return fetcher;
 }
 
+// Moves every transfer in flight on as its sockets become ready (the session's wait) until
+// `ended` holds or `until` comes; whether it held. A short slice at a time, so that the end
+// is seen soon after it comes.
+template <typename Ended>
+bool MoveTransfersUntil(const Ended& ended, std::chrono::steady_clock::time_point until)
+{
+    while (!ended())
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return false;
+        platform::WaitForTransfers(std::min(until, now + std::chrono::milliseconds(1)));
+    }
+    return true;
+}
+
 class HttpsContentRequest final : public ContentRequest
 {
 public:
@@ -47,6 +64,10 @@ public:
     {
     }
     bool Poll() override { return _download.Poll(); }
+    bool PollUntil(std::chrono::steady_clock::time_point until) override
+    {
+        return MoveTransfersUntil([this] { return _download.Poll(); }, until);
+    }
     bool Succeeded() const override { return _download.Succeeded(); }
     std::string Error() const override { return _download.Error(); }
     const std::vector<uint8_t>& Body() const override { return _download.Body(); }
@@ -186,6 +207,12 @@ ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archiv
     }
     result.staged = staged;
     return result;
+}
+
+bool ContentServer::WaitForUnpack(std::future<Unpacked>& unpack, std::chrono::steady_clock::time_point frameEnd)
+{
+    return MoveTransfersUntil([&unpack] { return unpack.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                              std::max(frameEnd, std::chrono::steady_clock::now() + UnpackPoll));
 }
 
 bool ContentServer::Commit(const Unpacked& unpacked, const std::filesystem::path& stored)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ public:
     virtual ~ContentRequest() = default;
     /// Advances the transfer; true once it has ended.
     virtual bool Poll() = 0;
+    /// Advances the transfer until it ends or `until` comes, waiting on its connection in
+    /// between; true once it has ended. A request that moves only at its once-a-frame poll (a
+    /// test's stand-in) is not waited for: false, and its next poll says.
+    virtual bool PollUntil(std::chrono::steady_clock::time_point until)
+    {
+        (void)until;
+        return false;
+    }
     virtual bool Succeeded() const = 0;
     /// Why it failed; empty on success.
     virtual std::string Error() const = 0;
@@ -89,6 +98,13 @@ public:
     /// How long a frame waits for a running `Unpack` before it goes on: a moment that lets a
     /// small archive end within its frame, far below a frame's time.
     static constexpr std::chrono::milliseconds UnpackPoll{2};
+    /// The share of a frame a download step may spend waiting for a transfer or an unpack
+    /// that is about to end, so that a quick one does not cost a frame of its own.
+    static constexpr std::chrono::milliseconds FrameWorkBudget{8};
+    /// Waits for a running `Unpack` while the step's share of work lasts (until `frameEnd`,
+    /// `UnpackPoll` at least), moving the transfers in flight on meanwhile, so that the
+    /// fetches beside it go on; whether it has ended.
+    static bool WaitForUnpack(std::future<Unpacked>& unpack, std::chrono::steady_clock::time_point frameEnd);
     /// Moves a staged file over `stored` in one rename, so the folder holds the old file or
     /// the whole new one; false (with one error line) when the rename fails.
     static bool Commit(const Unpacked& unpacked, const std::filesystem::path& stored);

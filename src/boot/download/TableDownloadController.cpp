@@ -82,8 +82,15 @@ void TableDownloadController::Check(bool loading)
 engine::Routine TableDownloadController::Download(std::string archiveName)
 {
     co_await engine::WaitSeconds(FetchDelaySeconds);
+    // An archive that comes, and unpacks, within the frame's share of work is taken in that
+    // frame; otherwise the request is checked once a frame.
+    auto frameEnd = std::chrono::steady_clock::now() + ContentServer::FrameWorkBudget;
     _request = ContentServer::Get(ContentServer::PlatformBase() + archiveName);
-    co_await engine::WaitUntil([this] { return _request->Poll(); });
+    if (!_request->PollUntil(frameEnd))
+    {
+        co_await engine::WaitUntil([this] { return _request->Poll(); });
+        frameEnd = std::chrono::steady_clock::now() + ContentServer::FrameWorkBudget;
+    }
     const std::unique_ptr<ContentRequest> request = std::move(_request);
     if (!request->Succeeded())
     {
@@ -102,8 +109,11 @@ engine::Routine TableDownloadController::Download(std::string archiveName)
                        return ContentServer::Unpack(request->Body(), temporary, folder, DataFileName, DataFileName,
                                                     static_cast<uint64_t>(ContentServer::MaxFileBytes), {});
                    });
-    while (job.wait_for(ContentServer::UnpackPoll) != std::future_status::ready)
+    while (!ContentServer::WaitForUnpack(job, frameEnd))
+    {
         co_await engine::NextFrame();
+        frameEnd = std::chrono::steady_clock::now() + ContentServer::FrameWorkBudget;
+    }
     const ContentServer::Unpacked unpacked = job.get();
     if (unpacked.failure == ContentServer::Unpacked::Failure::WriteTemp)
     {

@@ -206,8 +206,15 @@ std::filesystem::path UIContentsDownload::Folder() const { return ContentServer:
 engine::Routine UIContentsDownload::FetchLists()
 {
     co_await engine::WaitSeconds(ListDelaySeconds);
+    // A list that comes within the frame's share of work is read in that frame; each
+    // request is otherwise checked once a frame.
+    auto frameEnd = std::chrono::steady_clock::now() + FrameWorkBudget;
     _request = ContentServer::Get(Base() + NormalList);
-    co_await engine::WaitUntil([this] { return _request->Poll(); });
+    if (!_request->PollUntil(frameEnd))
+    {
+        co_await engine::WaitUntil([this] { return _request->Poll(); });
+        frameEnd = std::chrono::steady_clock::now() + FrameWorkBudget;
+    }
     std::unique_ptr<ContentRequest> request = std::move(_request);
     const std::string normalText(request->Body().begin(), request->Body().end());
     _lowContentsInfo = request->Succeeded() ? content_list::Decipher(normalText) : std::nullopt;
@@ -221,7 +228,8 @@ engine::Routine UIContentsDownload::FetchLists()
     SaveManager::SetString(Key::ContentInfo_normal, normalText);
 
     _request = ContentServer::Get(Base() + HighList);
-    co_await engine::WaitUntil([this] { return _request->Poll(); });
+    if (!_request->PollUntil(frameEnd))
+        co_await engine::WaitUntil([this] { return _request->Poll(); });
     request = std::move(_request);
     const std::string highText(request->Body().begin(), request->Body().end());
     _highContentsInfo = request->Succeeded() ? content_list::Decipher(highText) : std::nullopt;
@@ -360,6 +368,9 @@ engine::Routine UIContentsDownload::DownloadLoop()
             ShowProgress(_downloadIndex, _archiveRequests.front().request->Progress());
             ShowAmount(_archiveRequests.front().request->DownloadedBytes());
             StartUnpacks(nullptr);
+            // A fetch about to end is waited for within the frame's share of work.
+            if (_archiveRequests.front().request->PollUntil(resumed + FrameWorkBudget))
+                continue;
             co_await engine::NextFrame();
             resumed = std::chrono::steady_clock::now();
         }
@@ -382,13 +393,7 @@ engine::Routine UIContentsDownload::DownloadLoop()
         ++_unpackFrames;
         // The frame waits for the unpack while its share of work lasts (a small archive ends
         // well within it), so that files follow one another without a frame each.
-        const auto frameLeft = [&resumed]
-        {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                FrameWorkBudget - (std::chrono::steady_clock::now() - resumed));
-            return std::max(left, ContentServer::UnpackPoll);
-        };
-        while (current.unpack.wait_for(frameLeft()) != std::future_status::ready)
+        while (!ContentServer::WaitForUnpack(current.unpack, resumed + FrameWorkBudget))
         {
             ShowProgress(_downloadIndex, 1.0f);
             PollArchiveRequests();

@@ -60,7 +60,7 @@ public:
     /// The most archives fetched at a time: the current file's and those of the next ones.
     static constexpr size_t MaxParallelDownloads = 4;
     /// The work after which the download loop lets the frame end before its next file.
-    static constexpr std::chrono::milliseconds FrameWorkBudget{8};
+    static constexpr std::chrono::milliseconds FrameWorkBudget = ContentServer::FrameWorkBudget;
     /// The temporary archive of the first file unpacked at a time; the others beside it have
     /// one each, "temp1.bin" and on (`TempFileOf`).
     static constexpr const char* TempFileName = "temp.bin";
