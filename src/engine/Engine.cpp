@@ -412,6 +412,8 @@ void Engine::QueueDestroy(Component* c)
 {
     c->_destroyPending = true;
     c->_destroyQueued = true;
+    if (c->_liveRoutines != 0)
+        _routines.OwnersChanged();
     if (c->_passKinds != 0 && !c->_owner->_children.empty())
         GameObject::HierarchyMoved();
     _destroyComponents.push_back({c, c->Token()});

@@ -55,11 +55,26 @@ void GameObject::Destroy(GameObject* object)
     }
 }
 
+namespace
+{
+// A component with routines began or stopped being destroyed: the scheduler holds back or
+// lets go of its waits before it judges them again.
+void NoteRoutineOwner(uint32_t liveRoutines)
+{
+    if (liveRoutines != 0)
+        if (Engine* e = Engine::Current())
+            e->Routines().OwnersChanged();
+}
+} // namespace
+
 void GameObject::MarkDestroyPending()
 {
     _destroyPending = true;
     for (auto& c : _components)
+    {
         c->_destroyPending = true;
+        NoteRoutineOwner(c->_liveRoutines);
+    }
     for (auto& child : _children)
         child->MarkDestroyPending();
 }
@@ -70,7 +85,10 @@ void GameObject::ClearInheritedDestroy()
         return;
     _destroyPending = false;
     for (auto& c : _components)
+    {
         c->_destroyPending = c->_destroyQueued;
+        NoteRoutineOwner(c->_liveRoutines);
+    }
     for (auto& child : _children)
         child->ClearInheritedDestroy();
 }

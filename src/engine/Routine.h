@@ -13,6 +13,7 @@
 // not pass references into a routine or make one from a capturing lambda: the frame
 // outlives the call.
 
+#include <cassert>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -43,21 +44,31 @@ struct RoutineState;
 namespace detail
 {
 /// One registered wait, with what a routine step needs to judge a frame wait copied out of
-/// the routine's frame so that the scan stays in the list: the frame from which it may
-/// resume and, in the top byte, the wait's kind, so that an entry takes 16 bytes. `state`
-/// is null once the entry was resumed or stopped.
+/// the routine's frame so that the scan stays in the list: its key holds the frame from
+/// which it may resume above the wait's kind in the low byte, so that a frame wait is due
+/// when its key is below the next frame's key, and an entry takes 16 bytes. Above the frame,
+/// `Asks` marks a wait that is judged beyond its frame (time, predicate, signal) and `Held`
+/// one held back while its owner's object is being destroyed (it may yet be moved out and
+/// kept); the key is `Gone` once the entry was resumed or stopped. So one comparison finds
+/// a due frame wait, and everything else takes the slower way.
 struct RoutineWait
 {
-    static constexpr uint64_t FrameMask = (uint64_t{1} << 56) - 1;
+    static constexpr int KindBits = 8;
+    static constexpr uint64_t KindMask = (uint64_t{1} << KindBits) - 1;
+    static constexpr uint64_t Asks = uint64_t{1} << 62;
+    static constexpr uint64_t Held = uint64_t{1} << 63;
+    static constexpr uint64_t Gone = ~uint64_t{0};
 
     RoutineState* state = nullptr;
-    uint64_t frameAndKind = 0;
+    uint64_t key = Gone;
 
-    int64_t ResumeFrame() const { return static_cast<int64_t>(frameAndKind & FrameMask); }
-    WaitKind Kind() const { return static_cast<WaitKind>(frameAndKind >> 56); }
-    static uint64_t Pack(int64_t resumeFrame, WaitKind kind)
+    WaitKind Kind() const { return static_cast<WaitKind>(key & KindMask); }
+    bool IsGone() const { return key == Gone; }
+    static constexpr uint64_t FrameKey(int64_t frame) { return static_cast<uint64_t>(frame) << KindBits; }
+    static constexpr uint64_t Key(int64_t frame, WaitKind kind)
     {
-        return (static_cast<uint64_t>(resumeFrame) & FrameMask) | (uint64_t{static_cast<uint8_t>(kind)} << 56);
+        const bool asks = kind != WaitKind::NextFrame && kind != WaitKind::EndOfFrame;
+        return FrameKey(frame) | static_cast<uint8_t>(kind) | (asks ? Asks : 0);
     }
 };
 
@@ -72,67 +83,84 @@ public:
     RoutineWait* End() { return _items.get() + _size; }
     const RoutineWait* Begin() const { return _items.get(); }
     const RoutineWait* End() const { return _items.get() + _size; }
-    void Push(RoutineState* state, int64_t resumeFrame, WaitKind kind)
+    void Push(RoutineState* state, uint64_t key)
     {
         if (_size == _capacity) [[unlikely]]
         {
-            GrowAndPush(state, resumeFrame, kind); // a tail call: nothing is kept across it
+            GrowAndPush(state, key); // a tail call: nothing is kept across it
             return;
         }
         // Member by member: a whole record built on the stack and copied would be read back
         // before its stores have landed.
         RoutineWait& w = _items[_size++];
         w.state = state;
-        w.frameAndKind = RoutineWait::Pack(resumeFrame, kind);
+        w.key = key;
+    }
+    /// A push into room made beforehand (see Reserve).
+    void PushReserved(RoutineState* state, uint64_t key)
+    {
+        assert(_size < _capacity);
+        RoutineWait& w = _items[_size++];
+        w.state = state;
+        w.key = key;
+    }
+    /// Makes room for `count` entries in all.
+    void Reserve(size_t count)
+    {
+        if (count > _capacity) [[unlikely]]
+            Grow(count);
     }
     void Clear() { _size = 0; }
     /// Drops the resumed and stopped entries, keeping the order of the rest.
     void Compact();
-    void Append(const RoutineWaitList& other);
-    void Swap(RoutineWaitList& other) noexcept
-    {
-        _items.swap(other._items);
-        std::swap(_size, other._size);
-        std::swap(_capacity, other._capacity);
-    }
+    /// Moves the entries of `other` to the end of this list, leaving `other` empty.
+    void TakeFrom(RoutineWaitList& other);
 
 private:
-    [[gnu::noinline]] void GrowAndPush(RoutineState* state, int64_t resumeFrame, WaitKind kind);
+    [[gnu::noinline]] void GrowAndPush(RoutineState* state, uint64_t key);
+    void Grow(size_t count);
     std::unique_ptr<RoutineWait[]> _items; // the first _size of _capacity entries are in use
     size_t _size = 0;
     size_t _capacity = 0;
 };
 
-/// Where a wait of whole frames registers: the scheduler's list of frame waits, or the list
-/// of what registers while a step walks that one; and the frame count it counts from. The
-/// scheduler keeps it current, so the awaiter pushes its wait itself.
+/// Where a wait registers (all but end-of-frame waits), until the next routine step takes
+/// what came in; and the key of the frame it counts from. The scheduler keeps the key
+/// current whenever routines run, and the list with room for a wait of every routine it
+/// has, so that a wait of whole frames is a bare push from the awaiter.
 struct FrameWaitSink
 {
-    RoutineWaitList* list = nullptr;
-    const int64_t* frameCount = nullptr;
+    RoutineWaitList list;
+    uint64_t frameKey = 0;
 };
 } // namespace detail
 
 /// Shared by all coroutines of one started routine (the root and the routines it awaits).
+/// What every resume and frame wait touches comes first, so that it shares a cache line.
 struct RoutineState
 {
-    std::coroutine_handle<> root;         // the started routine's own frame
-    std::coroutine_handle<> top;          // innermost suspended coroutine: resumed next
+    std::coroutine_handle<> top;         // innermost suspended coroutine: resumed next
+    // The scheduler's, for waits to register in; null once the routine was asked to stop,
+    // as a stopped routine is not waited on.
+    detail::FrameWaitSink* frameSink = nullptr;
+    RoutineState* outer = nullptr;       // while it runs: the routine that resumed or started it
+    // Why its resume ends in more than a return: it was asked to stop, or it has returned.
+    // One byte, so that the scheduler asks once after each resume.
+    static constexpr uint8_t StopBit = 1;
+    static constexpr uint8_t DoneBit = 2;
+    uint8_t ending = 0;
+    bool signaled = false;
+    WaitKind wait = WaitKind::None;      // of a wait other than whole frames
+    std::coroutine_handle<> root;        // the started routine's own frame
     Component* owner = nullptr;
     RoutineScheduler* scheduler = nullptr; // the one that started it
-    detail::FrameWaitSink* frameSink = nullptr; // that scheduler's, for waits of whole frames
     uint64_t id = 0;
-    WaitKind wait = WaitKind::None;
     // A wait arms these as offsets from now (frames, seconds); the scheduler makes them the
     // frame from which the wait may resume and the deadline on its clock when it registers.
     int64_t resumeFrame = 0;
     double deadline = 0.0;
-    std::function<bool()> predicate;
+    const std::function<bool()>* predicate = nullptr; // the awaiter's, in the routine's frame
     uint64_t signalStep = 0;             // the routine step during or before which it was raised
-    RoutineState* outer = nullptr;       // while it runs: the routine that resumed or started it
-    bool signaled = false;
-    bool stopRequested = false;
-    bool done = false;
 };
 
 /// Identifies a started routine, for StopRoutine.
@@ -149,8 +177,8 @@ class Routine
 public:
     struct promise_type
     {
-        RoutineState own;
         RoutineState* state = &own;
+        RoutineState own;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
@@ -167,7 +195,7 @@ public:
                     p.state->top = p.continuation;
                     return p.continuation;
                 }
-                p.state->done = true;
+                p.state->ending |= RoutineState::DoneBit;
                 return std::noop_coroutine();
             }
             void await_resume() noexcept {}
@@ -236,7 +264,7 @@ void CompleteSignalWait(RoutineState& state);
 /// Logs what a wait's filter threw.
 void LogWaitException(std::exception_ptr error);
 
-template <typename Derived, bool FrameWait = false>
+template <typename Derived>
 struct WaitBase
 {
     bool await_ready() const noexcept { return false; }
@@ -244,45 +272,40 @@ struct WaitBase
     {
         RoutineState& s = *h.promise().state;
         static_cast<Derived*>(this)->Arm(s);
-        if constexpr (FrameWait)
-        {
-            // The most common wait, registered here: a push onto the scheduler's list. A
-            // routine stopped while it ran is not waited on (it ends when it returns).
-            s.top = h;
-            FrameWaitSink* const sink = s.frameSink;
-            if (sink != nullptr && !s.stopRequested) [[likely]]
-            {
-                s.resumeFrame += *sink->frameCount;
-                sink->list->Push(&s, s.resumeFrame, WaitKind::NextFrame);
-            }
-        }
-        else
-            SuspendRoutine(s, h);
+        SuspendRoutine(s, h);
     }
     void await_resume() const noexcept {}
+};
+
+/// The most common wait, registered by the awaiter itself: a push onto the scheduler's list.
+struct FrameWaitBase
+{
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+
+protected:
+    static void Register(Routine::Handle h, int frames)
+    {
+        RoutineState& s = *h.promise().state;
+        s.top = h;
+        if (FrameWaitSink* const sink = s.frameSink) [[likely]]
+            sink->list.PushReserved(&s, sink->frameKey + RoutineWait::Key(frames, WaitKind::NextFrame));
+    }
 };
 } // namespace detail
 
 /// Resumes at the routine step of the next frame.
-struct NextFrame : detail::WaitBase<NextFrame, true>
+struct NextFrame : detail::FrameWaitBase
 {
-    void Arm(RoutineState& s) const
-    {
-        s.wait = WaitKind::NextFrame;
-        s.resumeFrame = 1;
-    }
+    void await_suspend(Routine::Handle h) const { Register(h, 1); }
 };
 
 /// Resumes at the routine step `frames` frames from now (at least the next one).
-struct WaitFrames : detail::WaitBase<WaitFrames, true>
+struct WaitFrames : detail::FrameWaitBase
 {
     int frames = 1;
     explicit WaitFrames(int n) : frames(n < 1 ? 1 : n) {}
-    void Arm(RoutineState& s) const
-    {
-        s.wait = WaitKind::NextFrame;
-        s.resumeFrame = frames;
-    }
+    void await_suspend(Routine::Handle h) const { Register(h, frames); }
 };
 
 /// Resumes once `seconds` of game time have passed (scaled; time scale 0 holds it), at the
@@ -323,7 +346,7 @@ struct WaitUntil : detail::WaitBase<WaitUntil>
     {
         s.wait = WaitKind::Until;
         s.resumeFrame = 1;
-        s.predicate = std::move(predicate);
+        s.predicate = &predicate; // this awaiter lives in the routine's frame while it waits
     }
 };
 
@@ -346,7 +369,7 @@ struct StopRequested
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle h) noexcept
     {
-        stopped = h.promise().state->stopRequested;
+        stopped = (h.promise().state->ending & RoutineState::StopBit) != 0;
         return false;
     }
     bool await_resume() const noexcept { return stopped; }

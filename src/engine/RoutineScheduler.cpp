@@ -29,56 +29,78 @@ void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "s
 
 } // namespace detail
 
-void detail::RoutineWaitList::GrowAndPush(RoutineState* state, int64_t resumeFrame, WaitKind kind)
+void detail::RoutineWaitList::GrowAndPush(RoutineState* state, uint64_t key)
 {
     const size_t capacity = _capacity == 0 ? 64 : _capacity * 2;
     auto items = std::make_unique<RoutineWait[]>(capacity);
     std::copy(Begin(), End(), items.get());
     _items = std::move(items);
     _capacity = capacity;
-    Push(state, resumeFrame, kind);
+    Push(state, key);
+}
+
+void detail::RoutineWaitList::Grow(size_t count)
+{
+    size_t capacity = _capacity == 0 ? 64 : _capacity;
+    while (capacity < count)
+        capacity *= 2;
+    auto items = std::make_unique<RoutineWait[]>(capacity);
+    std::copy(Begin(), End(), items.get());
+    _items = std::move(items);
+    _capacity = capacity;
 }
 
 void detail::RoutineWaitList::Compact()
 {
     RoutineWait* out = Begin();
     for (const RoutineWait* w = Begin(); w != End(); ++w)
-        if (w->state != nullptr)
+        if (!w->IsGone())
             *out++ = *w;
     _size = static_cast<size_t>(out - Begin());
 }
 
-void detail::RoutineWaitList::Append(const RoutineWaitList& other)
+void detail::RoutineWaitList::TakeFrom(RoutineWaitList& other)
 {
-    for (const RoutineWait* w = other.Begin(); w != other.End(); ++w)
-        Push(w->state, w->ResumeFrame(), w->Kind());
+    if (Empty())
+    {
+        _items.swap(other._items);
+        std::swap(_size, other._size);
+        std::swap(_capacity, other._capacity);
+    }
+    else
+    {
+        for (const RoutineWait* w = other.Begin(); w != other.End(); ++w)
+            Push(w->state, w->key);
+    }
+    other.Clear();
 }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear()
 {
-    for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
+    for (WaitList* list : Lists())
     {
         for (Waiting* w = list->Begin(); w != list->End(); ++w)
-            if (w->state != nullptr)
+            if (!w->IsGone())
                 RootOf(w->state).destroy();
         list->Clear();
     }
+    _live = 0;
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*top*/)
 {
     // A routine stopped while it ran is not waited on: Resume ends it when it returns.
-    if (state.stopRequested) [[unlikely]]
+    if ((state.ending & RoutineState::StopBit) != 0) [[unlikely]]
         return;
     state.resumeFrame += _time.frameCount;
     if (state.wait == WaitKind::GameSeconds)
         state.deadline += _time.time;
     else if (state.wait == WaitKind::RealSeconds)
         state.deadline += _time.unscaledTime;
-    WaitList& list = ListFor(state.wait);
-    (&list == _stepping ? _incoming : list).Push(&state, state.resumeFrame, state.wait);
+    WaitList& list = state.wait == WaitKind::EndOfFrame ? _endOfFrameIncoming : _frameSink.list;
+    list.Push(&state, Waiting::Key(state.resumeFrame, state.wait));
 }
 
 void RoutineScheduler::CompleteSignal(RoutineState& state)
@@ -96,7 +118,7 @@ void RoutineScheduler::CompleteSignal(RoutineState& state)
     _innermost = s;
     s->top.resume();
     _innermost = s->outer;
-    if (s->done || s->stopRequested) [[unlikely]]
+    if (s->ending != 0) [[unlikely]]
         Finish(s);
 }
 
@@ -112,13 +134,14 @@ void RoutineScheduler::CompleteSignal(RoutineState& state)
 
 void RoutineScheduler::Finish(RoutineState* s)
 {
-    if (s->done)
+    if ((s->ending & RoutineState::DoneBit) != 0)
     {
         const Routine::Handle root = RootOf(s);
         if (root.promise().exception)
             Engine::LogException(root.promise().exception, "routine");
         if (s->owner != nullptr)
             --s->owner->_liveRoutines;
+        --_live;
         root.destroy();
     }
     else
@@ -142,6 +165,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
     const RoutineHandle handle{s.id};
     if (owner != nullptr)
         ++owner->_liveRoutines;
+    // Each routine has at most one wait in the list at a time: room for one more.
+    ++_live;
+    _frameSink.list.Reserve(++_pendingBound);
+    _frameSink.frameKey = Waiting::FrameKey(_time.frameCount);
     ResumeChecked(&s);
     return handle;
 }
@@ -150,7 +177,25 @@ void RoutineScheduler::Kill(const RoutineState* state)
 {
     if (state->owner != nullptr && state->owner->_liveRoutines > 0)
         --state->owner->_liveRoutines;
+    --_live;
     RootOf(state).destroy();
+}
+
+void RoutineScheduler::RequestStop(RoutineState* state)
+{
+    state->ending |= RoutineState::StopBit;
+    state->frameSink = nullptr;
+}
+
+void RoutineScheduler::AskOwner(Waiting& w)
+{
+    if (w.IsGone())
+        return;
+    const Component* owner = w.state->owner;
+    if (owner != nullptr && owner->_destroyPending)
+        w.key |= Waiting::Held;
+    else
+        w.key &= ~Waiting::Held;
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const
@@ -165,7 +210,7 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const
     case WaitKind::Until:
     {
         bool ready = true;
-        Engine::Guard("WaitUntil", [&] { ready = !s.predicate || s.predicate(); });
+        Engine::Guard("WaitUntil", [&] { ready = s.predicate == nullptr || !*s.predicate || (*s.predicate)(); });
         return ready;
     }
     case WaitKind::Signal: return s.signaled && s.signalStep < _step;
@@ -196,98 +241,131 @@ bool RoutineScheduler::TimeDue(const RoutineState& s, double& key) const
     return true;
 }
 
+bool RoutineScheduler::Judge(Waiting& entry, size_t index, uint64_t dueBelow, std::vector<Due>& late,
+                             RoutineState* outer)
+{
+    RoutineState& state = *entry.state;
+    const WaitKind kind = entry.Kind();
+    _innermost = outer;
+    if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
+    {
+        // Due at the frame's start, or later within the frame (resumed after the pass).
+        double lateKey = 0.0;
+        if (!TimeDue(state, lateKey))
+            return false;
+        if (lateKey > 0.0)
+        {
+            late.push_back({lateKey, index});
+            return false;
+        }
+        return true;
+    }
+    // Predicates and signals ask the routine; a predicate may have stopped this routine or
+    // begun destroying its object meanwhile, which holds it back.
+    const bool due = IsDue(state);
+    if (_dueBelow != dueBelow)
+        AskOwner(entry);
+    if (!due || entry.key >= Waiting::Held)
+        return false;
+    state.predicate = nullptr;
+    return true;
+}
+
 void RoutineScheduler::ResumeDue()
 {
     ++_step;
-    ResumeDue<false>(_waits);
+    ResumeDue<false>(_waits, _frameSink.list);
 }
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeDue<true>(_endOfFrameWaits); }
+void RoutineScheduler::ResumeEndOfFrame() { ResumeDue<true>(_endOfFrameWaits, _endOfFrameIncoming); }
 
 template <bool EndOfFrameStep>
-void RoutineScheduler::ResumeDue(WaitList& list)
+void RoutineScheduler::ResumeDue(WaitList& list, WaitList& incoming)
 {
-    // Waits registered while this step runs wait for a later step. One pass in the order of
-    // registration resumes the frame waits, predicates, signals and the time waits whose
-    // deadline was reached by the frame's start (judged when their turn comes, so an earlier
-    // resume may make a predicate hold); the time waits that fell due during the frame
-    // follow, in deadline order.
+    // What registered since the last step joins the end of the waits kept from it; what
+    // registers while this step runs waits in `incoming` for a later step. One pass in the
+    // order of registration resumes the frame waits, predicates, signals and the time waits
+    // whose deadline was reached by the frame's start (judged when their turn comes, so an
+    // earlier resume may make a predicate hold); the time waits that fell due during the
+    // frame follow, in deadline order. A wait held back (its owner's object is being
+    // destroyed) is never due: its key is above every frame's.
+    const int64_t frame = _time.frameCount;
+    _frameSink.frameKey = Waiting::FrameKey(frame);
+    list.TakeFrom(incoming);
+    if constexpr (!EndOfFrameStep)
+    {
+        // Whatever registers before the next step is a routine alive now or started since.
+        _pendingBound = _live;
+        incoming.Reserve(_pendingBound);
+    }
+    // Where owners began or stopped being destroyed since this step last ran, every entry
+    // asks its owner this time (and from a change during the pass to its end): otherwise
+    // the held mark of each entry stands, and the owners are not read.
+    constexpr uint8_t stepBit = EndOfFrameStep ? EndOfFrameStepBit : RoutineStepBit;
+    const bool askOwners = (_ownersChanged & stepBit) != 0;
+    _ownersChanged = static_cast<uint8_t>(_ownersChanged & ~stepBit);
     std::vector<Due> late;
     late.swap(_due);
-    WaitList* const outer = std::exchange(_stepping, &list);
-    WaitList* const outerFrameList = std::exchange(_frameSink.list, &list == &_waits ? &_incoming : &_waits);
     // The list neither grows nor moves during the pass: registrations meanwhile go to
-    // `_incoming`, and stopping a routine only empties its entry.
+    // `incoming`, and stopping a routine only marks its entry gone.
     Waiting* const entries = list.Begin();
-    const size_t count = list.Size();
-    const int64_t frame = _time.frameCount;
+    Waiting* const end = list.End();
+    const uint64_t dueBelow = Waiting::FrameKey(frame + 1);
+    _dueBelow = askOwners ? 0 : dueBelow;
+    // Every resume here returns to this step with the same routines on the stack. While the
+    // pass resumes one routine after another, `_innermost` is put back only before other
+    // code runs (a predicate, a routine's end) and when the pass is over.
+    RoutineState* const outer = _innermost;
     // Entries passed over with their routine still in them: none, and the list is emptied
     // at the end rather than compacted.
     size_t kept = 0;
-    for (size_t i = 0; i < count; ++i)
+    for (Waiting* entry = entries; entry != end; ++entry)
     {
-        Waiting& entry = entries[i];
-        RoutineState* const state = entry.state;
-        if (state == nullptr)
-            continue;
-        if constexpr (!EndOfFrameStep)
-            if (frame < entry.ResumeFrame())
+        if (entry->key >= _dueBelow) [[unlikely]]
+        {
+            if (_dueBelow != dueBelow)
+                AskOwner(*entry);
+            const uint64_t key = entry->key;
+            if (key == Waiting::Gone)
+                continue;
+            if (key >= Waiting::Held || (key & ~Waiting::Asks) >= dueBelow)
             {
                 ++kept;
-                continue; // not yet: neither the routine nor its owner is read
+                continue; // held back or not yet: the routine is not read
             }
-        // A due wait: its owner's object being destroyed skips it this frame (it is stopped
-        // when the object goes), before a predicate or signal of it is asked.
-        if (state->owner != nullptr && state->owner->_destroyPending)
-        {
-            ++kept;
-            continue;
-        }
-        if constexpr (!EndOfFrameStep)
-        {
-            const WaitKind kind = entry.Kind();
-            if (kind != WaitKind::NextFrame)
+            if constexpr (!EndOfFrameStep)
             {
-                if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
+                if (key >= Waiting::Asks &&
+                    !Judge(*entry, static_cast<size_t>(entry - entries), dueBelow, late, outer))
                 {
-                    double key = 0.0;
-                    if (!TimeDue(*state, key) || key > 0.0)
-                    {
-                        if (key > 0.0)
-                            late.push_back({key, i});
-                        ++kept;
-                        continue;
-                    }
-                }
-                else
-                {
-                    // Predicates and signals ask the routine; a predicate may have stopped
-                    // this routine or destroyed its object meanwhile.
-                    if (!IsDue(*state) || entry.state == nullptr)
-                    {
-                        ++kept;
-                        continue;
-                    }
-                    entry.state = nullptr;
-                    state->predicate = nullptr;
-                    ResumeChecked(state);
+                    ++kept;
                     continue;
                 }
             }
         }
-        entry.state = nullptr;
-        Resume(state);
+        RoutineState* const state = entry->state;
+        entry->key = Waiting::Gone;
+        state->outer = outer;
+        _innermost = state;
+        state->top.resume();
+        if (state->ending != 0) [[unlikely]]
+        {
+            _innermost = outer;
+            Finish(state);
+        }
     }
+    _innermost = outer;
     if (late.size() > 1)
         std::stable_sort(late.begin(), late.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
     for (const Due& d : late)
     {
         Waiting& w = entries[d.index];
-        RoutineState* const state = w.state;
-        if (state == nullptr || (state->owner != nullptr && state->owner->_destroyPending))
-            continue; // stopped, or its object destroyed, by a routine resumed before it
-        w.state = nullptr;
-        Resume(state);
+        if (_dueBelow != dueBelow)
+            AskOwner(w);
+        if (w.key >= Waiting::Held)
+            continue; // stopped, or its object being destroyed, by a routine resumed before it
+        w.key = Waiting::Gone;
+        Resume(w.state);
     }
     late.clear();
     _due.swap(late);
@@ -295,13 +373,6 @@ void RoutineScheduler::ResumeDue(WaitList& list)
         list.Clear();
     else
         list.Compact();
-    if (list.Empty())
-        list.Swap(_incoming);
-    else
-        list.Append(_incoming);
-    _incoming.Clear();
-    _stepping = outer;
-    _frameSink.list = outerFrameList;
 }
 
 void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
@@ -311,14 +382,15 @@ void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
     for (RoutineState* r = _innermost; r != nullptr; r = r->outer)
         if (r->id == handle.id && r->owner == owner)
         {
-            r->stopRequested = true;
+            RequestStop(r);
             return;
         }
-    for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
+    for (WaitList* list : Lists())
         for (Waiting* w = list->Begin(); w != list->End(); ++w)
-            if (w->state != nullptr && w->state->id == handle.id && w->state->owner == owner)
+            if (!w->IsGone() && w->state->id == handle.id && w->state->owner == owner)
             {
-                Kill(std::exchange(w->state, nullptr));
+                w->key = Waiting::Gone;
+                Kill(w->state);
                 return;
             }
 }
@@ -331,24 +403,27 @@ void RoutineScheduler::StopAll(Component* owner)
     // started another which deactivates the first one's object must stop too.
     for (RoutineState* r = _innermost; r != nullptr; r = r->outer)
         if (r->owner == owner)
-            r->stopRequested = true;
-    for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
+            RequestStop(r);
+    for (WaitList* list : Lists())
         for (Waiting* w = list->Begin(); w != list->End(); ++w)
-            if (w->state != nullptr && w->state->owner == owner)
-                Kill(std::exchange(w->state, nullptr));
+            if (!w->IsGone() && w->state->owner == owner)
+            {
+                w->key = Waiting::Gone;
+                Kill(w->state);
+            }
 }
 
 bool RoutineScheduler::RunningStopRequested() const
 {
-    return _innermost != nullptr && _innermost->stopRequested;
+    return _innermost != nullptr && (_innermost->ending & RoutineState::StopBit) != 0;
 }
 
 size_t RoutineScheduler::Count() const
 {
     size_t n = 0;
-    for (const auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
+    for (const WaitList* list : Lists())
         for (const Waiting* w = list->Begin(); w != list->End(); ++w)
-            if (w->state != nullptr)
+            if (!w->IsGone())
                 ++n;
     return n;
 }

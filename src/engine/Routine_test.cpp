@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -306,6 +310,25 @@ TEST_F(RoutineTest, ADueWaitOfAnObjectBeingDestroyedIsNeitherResumedNorAsked)
     }
 }
 
+Routine UntilItDestroys(Events* out, GameObject* target)
+{
+    co_await WaitUntil([target] {
+        GameObject::Destroy(target);
+        return true;
+    });
+    out->push_back("resumed");
+}
+
+// A predicate that begins destroying its own object holds its routine back, though it holds.
+TEST_F(RoutineTest, APredicateThatDestroysItsOwnObjectIsNotResumed)
+{
+    GameObject* o = GameObject::Create("going");
+    o->AddComponent<Host>()->StartRoutine(UntilItDestroys(&events, o));
+    RunFrames(1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u) << "stopped when the object went";
+}
+
 Routine DestroyNextFrame(GameObject* target)
 {
     co_await NextFrame();
@@ -365,6 +388,216 @@ TEST_F(RoutineTest, ADestructionQueuedDuringTheStepHoldsBackTheLaterWaits)
         host->StopAllRoutines();
         RunFrames(1);
         EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+    }
+}
+
+Routine MoveOutNextFrame(GameObject* child)
+{
+    co_await NextFrame();
+    child->SetParent(nullptr);
+}
+
+Routine AfterEndOfFrame(Events* out, std::string tag)
+{
+    co_await EndOfFrame();
+    out->push_back(tag);
+}
+
+// A wait of an object whose parent is being destroyed is held back from the moment the
+// destruction is queued, and only while the object is going: moved out before the wait's
+// turn, it resumes when it would have; moved out after its turn in the step, at the next
+// step; left in, never. A destruction queued after the wait's turn leaves it as it was.
+// Whatever the kind of the wait.
+TEST_F(RoutineTest, AWaitOfAnObjectMovedOutOfItsDestroyedParentResumesAsItWouldHave)
+{
+    struct Kind
+    {
+        const char* what;
+        Routine (*make)(Events*);
+        // Its turn comes after the step's pass over the waits in order: a time wait that fell
+        // due within the frame is placed in that pass and resumed after it; an end-of-frame
+        // wait is judged at the end of the frame.
+        bool resumedAfterThePass;
+        bool judgedAfterThePass;
+    };
+    const Kind kinds[] = {
+        {"next frame", [](Events* out) { return AfterFrames(out, 1, "child"); }, false, false},
+        {"game seconds due at the frame's start", [](Events* out) { return AfterGameSeconds(out, 0.0f, "child"); },
+         false, false},
+        {"game seconds due within the frame",
+         [](Events* out) { return AfterGameSeconds(out, 1.0f / 120.0f, "child"); }, true, false},
+        {"a predicate", [](Events* out) { return AfterPredicate(out, "child"); }, false, false},
+        {"end of frame", [](Events* out) { return AfterEndOfFrame(out, "child"); }, true, true},
+    };
+    enum class When
+    {
+        BeforeTheStep,
+        InTheStepBeforeItsTurn,
+        InTheStepAfterItsTurn,
+    };
+    struct Case
+    {
+        const char* what;
+        When destroyed;
+        std::optional<When> movedOut;
+    };
+    const Case cases[] = {
+        {"left in", When::InTheStepBeforeItsTurn, std::nullopt},
+        {"left in, destroyed after its turn", When::InTheStepAfterItsTurn, std::nullopt},
+        {"moved out before the step", When::BeforeTheStep, When::BeforeTheStep},
+        {"moved out in the step before its turn", When::InTheStepBeforeItsTurn, When::InTheStepBeforeItsTurn},
+        {"moved out in the step after its turn", When::InTheStepBeforeItsTurn, When::InTheStepAfterItsTurn},
+    };
+    for (const Kind& k : kinds)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(k.what) + ", " + c.what);
+            // The frame in which the child's wait resumes (0: never).
+            int expected = 1;
+            if (!c.movedOut)
+                expected = c.destroyed == When::InTheStepAfterItsTurn && !k.resumedAfterThePass ? 1 : 0;
+            else if (*c.movedOut == When::InTheStepAfterItsTurn && !k.judgedAfterThePass)
+                expected = 2;
+
+            Events childEvents;
+            GameObject* parent = GameObject::Create("parent");
+            GameObject* child = GameObject::Create("child", parent);
+            Host* childHost = child->AddComponent<Host>();
+            // The routine step resumes in the order the waits began.
+            const auto startAll = [&](When when) {
+                if (c.destroyed == when)
+                    host->StartRoutine(DestroyNextFrame(parent));
+                if (c.movedOut == when)
+                    host->StartRoutine(MoveOutNextFrame(child));
+            };
+            if (c.destroyed == When::BeforeTheStep)
+            {
+                childHost->StartRoutine(k.make(&childEvents));
+                GameObject::Destroy(parent);
+                child->SetParent(nullptr);
+            }
+            else
+            {
+                startAll(When::InTheStepBeforeItsTurn);
+                childHost->StartRoutine(k.make(&childEvents));
+                startAll(When::InTheStepAfterItsTurn);
+            }
+            for (int frame = 1; frame <= 3; ++frame)
+            {
+                RunFrames(1);
+                const bool resumed = expected != 0 && frame >= expected;
+                EXPECT_EQ(std::count(childEvents.begin(), childEvents.end(), "child"), resumed ? 1 : 0)
+                    << "after frame " << frame;
+            }
+            if (std::string_view(k.what) == "a predicate")
+                EXPECT_EQ(std::count(childEvents.begin(), childEvents.end(), "child asked"), expected != 0 ? 1 : 0)
+                    << "a held wait's predicate is not asked";
+            EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+            if (c.movedOut)
+                GameObject::Destroy(child);
+            RunFrames(1);
+        }
+}
+
+Routine CountEachFrame(int* ticks)
+{
+    for (;;)
+    {
+        co_await NextFrame();
+        ++*ticks;
+    }
+}
+
+// Starts 300 counting routines, stops every third, starts 100 more: 300 left.
+void StartAndStopInBulk(Host* on, int* ticks)
+{
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 300; ++i)
+        handles.push_back(on->StartRoutine(CountEachFrame(ticks)));
+    for (size_t i = 0; i < handles.size(); i += 3)
+        on->StopRoutine(handles[i]);
+    for (int i = 0; i < 100; ++i)
+        on->StartRoutine(CountEachFrame(ticks));
+}
+
+Routine StartInBulkAfter(Host* on, int* ticks, bool atEndOfFrame)
+{
+    if (atEndOfFrame)
+        co_await EndOfFrame();
+    else
+        co_await NextFrame();
+    StartAndStopInBulk(on, ticks);
+}
+
+class UpdateHook : public Component
+{
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override
+    {
+        if (onUpdate)
+            onUpdate();
+    }
+};
+
+// Many routines started and stopped at once, while others wait again, all resume from the
+// next frame's step on, once a frame each: wherever they were started.
+TEST_F(RoutineTest, RoutinesStartedAndStoppedInBulkEachResumeOnceAFrameFromTheNext)
+{
+    enum class Where
+    {
+        OutsideAFrame,
+        InAnUpdate,
+        InTheRoutineStep,
+        AtTheEndOfTheFrame,
+    };
+    const struct
+    {
+        const char* what;
+        Where where;
+    } cases[] = {
+        {"outside a frame", Where::OutsideAFrame},
+        {"in an Update", Where::InAnUpdate},
+        {"in the routine step", Where::InTheRoutineStep},
+        {"at the end of the frame", Where::AtTheEndOfTheFrame},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        int early = 0; // counting routines already waiting when the bulk comes
+        for (int i = 0; i < 100; ++i)
+            host->StartRoutine(CountEachFrame(&early));
+        RunFrames(1);
+        early = 0;
+        int ticks = 0;
+        UpdateHook* hook = GameObject::Create("hook")->AddComponent<UpdateHook>();
+        switch (c.where)
+        {
+        case Where::OutsideAFrame: StartAndStopInBulk(host, &ticks); break;
+        case Where::InAnUpdate:
+            hook->onUpdate = [&] {
+                StartAndStopInBulk(host, &ticks);
+                hook->onUpdate = nullptr;
+            };
+            break;
+        case Where::InTheRoutineStep: host->StartRoutine(StartInBulkAfter(host, &ticks, false)); break;
+        case Where::AtTheEndOfTheFrame: host->StartRoutine(StartInBulkAfter(host, &ticks, true)); break;
+        }
+        if (c.where != Where::OutsideAFrame)
+        {
+            RunFrames(1);
+            EXPECT_EQ(ticks, 0) << "started in a frame, they wait for the next one";
+        }
+        early = 0;
+        RunFrames(2);
+        EXPECT_EQ(ticks, 600);
+        EXPECT_EQ(early, 200);
+        EXPECT_EQ(engine->RunningRoutineCount(), 400u);
+        host->StopAllRoutines();
+        EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+        RunFrames(1);
     }
 }
 
