@@ -520,12 +520,17 @@ void StartAndStopInBulk(Host* on, int* ticks)
         on->StartRoutine(CountEachFrame(ticks));
 }
 
-Routine StartInBulkAfter(Host* on, int* ticks, bool atEndOfFrame)
+// One coroutine each for the two steps: clang 14's optimiser fails to split a coroutine whose
+// two branches await different kinds.
+Routine StartInBulkInTheRoutineStep(Host* on, int* ticks)
 {
-    if (atEndOfFrame)
-        co_await EndOfFrame();
-    else
-        co_await NextFrame();
+    co_await NextFrame();
+    StartAndStopInBulk(on, ticks);
+}
+
+Routine StartInBulkAtTheEndOfTheFrame(Host* on, int* ticks)
+{
+    co_await EndOfFrame();
     StartAndStopInBulk(on, ticks);
 }
 
@@ -582,8 +587,8 @@ TEST_F(RoutineTest, RoutinesStartedAndStoppedInBulkEachResumeOnceAFrameFromTheNe
                 hook->onUpdate = nullptr;
             };
             break;
-        case Where::InTheRoutineStep: host->StartRoutine(StartInBulkAfter(host, &ticks, false)); break;
-        case Where::AtTheEndOfTheFrame: host->StartRoutine(StartInBulkAfter(host, &ticks, true)); break;
+        case Where::InTheRoutineStep: host->StartRoutine(StartInBulkInTheRoutineStep(host, &ticks)); break;
+        case Where::AtTheEndOfTheFrame: host->StartRoutine(StartInBulkAtTheEndOfTheFrame(host, &ticks)); break;
         }
         if (c.where != Where::OutsideAFrame)
         {
