@@ -10,24 +10,19 @@
 #include "pvp/PvPFixture.h"
 #include "team/TeamTemplates.h"
 #include "ui/kit/Theme.h"
+#include "ui/testing/FaceCheck.h"
 
 namespace
 {
 
 using PvPFacesTest = pvp_testing::PvPLobbyTest;
 
-constexpr const char* ButtonFrame = "Sprites/ui_frame_button";
-constexpr const char* PanelFrame = "Sprites/ui_frame_panel";
+using ui_testing::ButtonFrame;
+using ui_testing::PanelFrame;
 
 TEST_F(PvPFacesTest, TabsButtonsAndPanelsWearTheKitsFramesInTheirTones)
 {
-    const struct
-    {
-        const char* screen;
-        const char* path;
-        const char* frame;
-        engine::Color tone; // buttons only: a panel's frame keeps its own colours
-    } cases[] = {
+    const ui_testing::FaceCase cases[] = {
         {"UI/UIPvP_SeasonBuff", "Tap_Now/Normal", ButtonFrame, Theme::Slate},
         {"UI/UIPvP_SeasonBuff", "Tap_Next/Enable", ButtonFrame, Theme::TabSelected},
         {"UI/UIPvP_SeasonBuff", "CloseButton", ButtonFrame, Theme::Slate},
@@ -45,21 +40,8 @@ TEST_F(PvPFacesTest, TabsButtonsAndPanelsWearTheKitsFramesInTheirTones)
         {team_template::PvP3vs3TeamSlots, "UIPvP3vs3TeamSlot_Button_Team1/Off", ButtonFrame, Theme::InnerPanel},
         {team_template::PvP3vs3TeamSlots, "UIPvP3vs3TeamSlot_Button_Team1/On", ButtonFrame, Theme::TabSelected},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.screen) + " " + c.path);
-        engine::GameObject* screen = engine::Templates::Instantiate(c.screen, canvasObject);
-        ASSERT_NE(screen, nullptr);
-        const engine::GameObject* part = FindPath(screen, c.path);
-        ASSERT_NE(part, nullptr);
-        const auto* face = part->GetComponent<engine::ui::Image>();
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->Sprite(), c.frame);
-        EXPECT_EQ(face->Type(), engine::ui::ImageType::Sliced);
-        if (c.frame == ButtonFrame)
-            EXPECT_EQ(face->GetColor(), c.tone);
-        engine::GameObject::Destroy(screen);
-    }
+    // A case's path starts at the first object of its first name below the screen.
+    ui_testing::ExpectFaces(canvasObject, cases, &FindPath);
 }
 
 } // namespace

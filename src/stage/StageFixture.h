@@ -23,6 +23,7 @@
 #include "platform/SecureStorage.h"
 #include "stage/StageTemplates.h"
 #include "stage/UIStage_List_Item.h"
+#include "ui/testing/FaceCheck.h"
 #include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Stage.h"
@@ -165,37 +166,9 @@ protected:
 
 using StageTest = StageTestOf<ui_testing::UIFrameworkTest>;
 
-/// A part of a screen and the face it should wear: the kit's button or panel frame and, for a
-/// button, its tone (a panel's frame keeps its own colours).
-struct FaceCase
-{
-    const char* screen;
-    const char* path;
-    const char* frame;
-    engine::Color tone;
-};
-inline constexpr const char* ButtonFrame = "Sprites/ui_frame_button";
-inline constexpr const char* PanelFrame = "Sprites/ui_frame_panel";
-
-/// Builds each case's screen under `canvas` and checks that its part wears the case's frame,
-/// sliced, in the case's tone.
-inline void ExpectFaces(engine::GameObject* canvas, std::span<const FaceCase> cases)
-{
-    for (const FaceCase& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.screen) + " " + c.path);
-        engine::GameObject* screen = engine::Templates::Instantiate(c.screen, canvas);
-        ASSERT_NE(screen, nullptr);
-        const engine::GameObject* part = screen->Find(c.path);
-        ASSERT_NE(part, nullptr);
-        const auto* face = part->GetComponent<engine::ui::Image>();
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->Sprite(), c.frame);
-        EXPECT_EQ(face->Type(), engine::ui::ImageType::Sliced);
-        if (std::string(c.frame) == ButtonFrame)
-            EXPECT_EQ(face->GetColor(), c.tone);
-        engine::GameObject::Destroy(screen);
-    }
-}
+using ui_testing::ButtonFrame;
+using ui_testing::ExpectFaces;
+using ui_testing::FaceCase;
+using ui_testing::PanelFrame;
 
 } // namespace stage_testing
