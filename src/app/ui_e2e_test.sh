@@ -674,7 +674,8 @@ stage-start)
     [[ "$line" == *" result win "* ]] || { fail "run $run printed no won result line for stage 101: $line"; continue; }
     # The digest of the game log is left out: in the live client the log also carries what
     # the network and the lobby socket do meanwhile, at wall-clock moments.
-    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//' <<<"$line")")
+    # The frame count starts at the battle's loading (see stage-loop).
+    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//; s/ frames [0-9]+//' <<<"$line")")
   done
   if [ "${#lines[@]}" -eq 2 ] && [ "${lines[0]}" != "${lines[1]}" ]; then
     fail "the two runs' results differ:"
@@ -695,7 +696,9 @@ stage-loop)
     done
     line="$(grep -E '^stage:101 seed [0-9]+ result ' "$work/client$run.log" || true)"
     [[ "$line" == *" result win "* ]] || { fail "run $run printed no won result line for stage 101: $line"; continue; }
-    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//' <<<"$line")")
+    # A live run's frame count starts at the battle's loading, whose files are read on workers,
+    # so it may differ by a frame on a loaded machine; the battle itself (turns, units) may not.
+    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//; s/ frames [0-9]+//' <<<"$line")")
     # The rewards the second page shows: each cell's icon and amount.
     if [ -f "$work/data$run/rewards.txt" ]; then
       rewards+=("$(sed -n '/RewardContent/,/RewardNoticeText/p' "$work/data$run/rewards.txt" |
