@@ -16,6 +16,7 @@
 #include "ui/kit/Helpers.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -174,5 +175,32 @@ TEST_F(KitTest, ADialogsTitleBarLeavesTheFramesTrimInSight)
         }
         EXPECT_EQ(title->GameObject().Parent(), titleWindow) << at;
         engine::GameObject::Destroy(root);
+    }
+}
+
+// A cover over a framed button (locked, done, dimmed) draws the button's own frame in the cover's
+// tone, see-through as that tone is, so that the button's round corners show under it, where a
+// button face of a see-through tone is a plain rectangle.
+TEST_F(KitTest, ACoverKeepsTheButtonFramesShapeInItsSeeThroughTone)
+{
+    engine::GameObject* button = engine::GameObject::Create("Button", canvasObject);
+    const std::string frame = ui_template::ButtonFace(button, Theme::Panel)->Sprite();
+    ASSERT_FALSE(frame.empty());
+    struct Case
+    {
+        engine::Color tone;
+        bool raycast;
+    };
+    for (const Case& c : {Case{Theme::Dim, false}, Case{Theme::Shade(0.55f), true},
+                          Case{Theme::Shade(0.5f), false}})
+    {
+        ASSERT_LT(c.tone.a, 1.0f);
+        engine::GameObject* o = engine::GameObject::Create("Cover", button);
+        engine::ui::Image* cover = ui_template::CoverFace(o, c.tone, c.raycast);
+        EXPECT_EQ(cover->Sprite(), frame) << c.tone.a;
+        EXPECT_EQ(cover->GetColor(), c.tone) << c.tone.a;
+        EXPECT_EQ(cover->RaycastTarget(), c.raycast) << c.tone.a;
+        EXPECT_TRUE(ui_template::ButtonFace(engine::GameObject::Create("Plain", button), c.tone)->Sprite().empty())
+            << c.tone.a;
     }
 }
