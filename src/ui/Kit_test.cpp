@@ -10,13 +10,16 @@
 #include "buildpaths/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UIMaterialImage.h"
 #include "ui/kit/Helpers.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/Theme.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -202,5 +205,23 @@ TEST_F(KitTest, ACoverKeepsTheButtonFramesShapeInItsSeeThroughTone)
         EXPECT_EQ(cover->RaycastTarget(), c.raycast) << c.tone.a;
         EXPECT_TRUE(ui_template::ButtonFace(engine::GameObject::Create("Plain", button), c.tone)->Sprite().empty())
             << c.tone.a;
+    }
+}
+
+// A priced button whose cost look keeps its face shows the same frame whether or not the price
+// can be paid; only its button follows the price.
+TEST_F(KitTest, ASteadyCostLookKeepsTheFaceAndSwitchesTheButton)
+{
+    engine::GameObject* o = engine::GameObject::Create("Priced", canvasObject);
+    engine::ui::Image* face = ui_template::ButtonFace(o, Theme::PrimaryButton, false);
+    auto* button = o->AddComponent<engine::ui::Button>();
+    const std::string frame = face->Sprite();
+    UIMaterialImage* look = kit::SteadyCostLook(face);
+    look->TargetButton = button;
+    for (const int have : {50, 100, 20})
+    {
+        look->Set(100, have);
+        EXPECT_EQ(face->Sprite(), frame) << have;
+        EXPECT_EQ(button->Enabled(), have >= 100) << have;
     }
 }
