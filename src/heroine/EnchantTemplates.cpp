@@ -165,7 +165,7 @@ void BuildEnchantPopup(GameObject& root)
     auto* apply = ButtonAt<UICharacterInfo_Equipment_Button_EnchantApply>("Button_EnchantApply", frame, {1, 0},
                                                                            {-20, 24}, {504, 86});
     GameObject* back = Stretched("GoldButtonImage", &apply->GameObject());
-    apply->GoldButtonImage = GoldButtonFace(back);
+    apply->GoldButtonImage = SteadyCostLook(ButtonFace(back, Theme::PrimaryButton, false));
     TextAt("Label", &apply->GameObject(), {0.5f, 1}, {0, -6}, {480, 36}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_equipment_enchant"));
     Picture(Placed("GoldIcon", &apply->GameObject(), {0.5f, 0}, {-70, 8}, {30, 30}), "Sprites/icon_gold");

@@ -16,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "ui/UIMaterialImage.h"
 #include "ui/kit/WidgetParts.h"
 #include "heroine/UICharacterInfo.h"
 #include "heroine/UICharacterInfoTapHost.h"
@@ -435,14 +434,6 @@ void BuildSkinPopup(GameObject& root)
     Look("Look", &close->GameObject(), Theme::Slate, "X", 22);
 }
 } // namespace
-
-UIMaterialImage* GoldButtonFace(GameObject* o)
-{
-    const std::string face = ButtonFace(o, Theme::PrimaryButton, false)->Sprite();
-    auto* look = o->AddComponent<UIMaterialImage>();
-    look->Sprites = {face, face};
-    return look;
-}
 
 void RegisterHeroineTemplates()
 {

@@ -29,8 +29,3 @@ class GameObject;
 /// `window`.
 void AddEquipmentTabEnchant(engine::GameObject* window);
 
-class UIMaterialImage;
-/// The face of a gold-priced button's look `o`: the kit's primary button frame, and the cost
-/// look that keeps that frame whether or not the gold suffices (the button's own state and its
-/// price's colour tell that).
-UIMaterialImage* GoldButtonFace(engine::GameObject* o);

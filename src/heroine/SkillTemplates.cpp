@@ -207,7 +207,7 @@ void BuildSkillTab(GameObject& root)
     auto* training = ButtonAt<UICharacterInfo_Skill_Button_SkillTraining>("Button_SkillTraining", &root, {1, 0},
                                                                             {-20, 20}, {180, 110});
     GameObject* back = Stretched("GoldButtonBack", &training->GameObject());
-    training->GoldButtonBack = GoldButtonFace(back);
+    training->GoldButtonBack = SteadyCostLook(ButtonFace(back, Theme::PrimaryButton, false));
     Picture(Placed("GoldIcon", &training->GameObject(), {0, 0.5f}, {14, -20}, {32, 32}), "Sprites/icon_gold");
     GameObject* gold = Placed("GoldValue", &training->GameObject(), {0, 0.5f}, {52, -20}, {120, 32});
     training->GoldValue = Label(gold, "Text", 20, TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();

@@ -158,7 +158,7 @@ void BuildAwakenTab(GameObject& root)
                                                                      {260, 100});
     GameObject* body = &button->GameObject();
     button->Normal = Stretched("Normal", body);
-    button->GoldBack = GoldButtonFace(button->Normal.Get());
+    button->GoldBack = SteadyCostLook(ButtonFace(button->Normal.Get(), Theme::PrimaryButton, false));
     TextAt("Label", button->Normal.Get(), {0.5f, 1}, {0, -8}, {240, 40}, 24, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_awaken_button"));
     Picture(Placed("GoldIcon", button->Normal.Get(), {0, 0}, {40, 14}, {32, 32}), "Sprites/icon_gold");

@@ -25,7 +25,6 @@
 #include "lobby/UILobbyChangeMusicList.h"
 #include "lobby/UILobbyChangeValkyrieList.h"
 #include "ui/kit/ListTemplateParts.h"
-#include "stage/StageTemplates.h"
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/kit/UITemplateParts.h"
@@ -38,6 +37,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::CoverFace;
 using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
@@ -189,7 +189,7 @@ void BuildMusicItem(GameObject& root)
     off->SetActive(false);
     item->BgmOff = off;
     GameObject* lock = Stretched("Lock", &root);
-    StageButtonFace(lock, Theme::Shade(0.55f));
+    CoverFace(lock, Theme::Shade(0.55f));
     lock->SetActive(false);
     item->Lock = lock;
     item->NoticeMark = NewMark("NoticeMark", &root);

@@ -36,7 +36,6 @@
 #include "modes/MazeSeasonChecker.h"
 #include "modes/TowerSeasonChecker.h"
 #include "pvp/BattlePvPSeasonChecker.h"
-#include "stage/StageTemplates.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Button_OwnWindow.h"
 #include "ui/UICommonIllustImage.h"
@@ -52,6 +51,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::CoverFace;
 using ui_template::Label;
 using ui_template::Panel;
 using ui_template::Placed;
@@ -190,7 +190,7 @@ GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<e
                         float conditionHeight = 80.0f)
 {
     GameObject* lock = Stretched("ContentsLock", button);
-    StageButtonFace(lock, Theme::Dim, true);
+    CoverFace(lock, Theme::Dim, true);
     ui_template::Picture(Placed("LockIcon", lock, {0.0f, 0.5f}, {30, 0}, {40, 40}), "Sprites/icon_lock");
     condition = Label(Placed("Condition", lock, {0.5f, 0.5f}, {24, 0}, {190, conditionHeight}), "Text", 16,
                       TextAnchor::MiddleCenter);
@@ -212,7 +212,7 @@ void BuildArenaButtons(GameObject* left)
                                 ->GameObject();
     arenaInfo->GradeIcon = Placed("GradeIcon", arena, {0.0f, 0.5f}, {8, 0}, {56, 56});
     GameObject* dim = Stretched("Dim", arena);
-    StageButtonFace(dim, Theme::Dim, true);
+    CoverFace(dim, Theme::Dim, true);
     arenaInfo->DimButton = dim->AddComponent<engine::ui::Button>();
     arenaInfo->Dim = dim;
     dim->SetActive(false);

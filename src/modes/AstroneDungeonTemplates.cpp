@@ -67,7 +67,7 @@ void BuildItem(GameObject& root)
     auto* item = root.AddComponent<UIAstroneDungeon_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* selected = Stretched("Selected", &root);
-    StageButtonFace(selected, SelectedColor);
+    CoverFace(selected, SelectedColor);
     // Clear of the face's round corners.
     Fill(Placed("Marker", selected, {0, 0.5f}, {0, 0}, {6, 84}), Theme::PrimaryButton);
     selected->SetActive(false);
@@ -151,7 +151,7 @@ void BuildReward(DungeonWidgets& w, GameObject* lobby)
     w.Button_Reward = reward->AddComponent<engine::ui::Button>();
     // Over the face while the gauge is short of full, so a button that takes no tap looks it.
     w.Button_Reward_Dim = Stretched("Dim", reward);
-    StageButtonFace(w.Button_Reward_Dim, Theme::Dim);
+    CoverFace(w.Button_Reward_Dim, Theme::Dim);
 }
 
 GameObject* CornerButton(const char* name, GameObject& root)

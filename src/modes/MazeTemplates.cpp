@@ -37,7 +37,6 @@
 #include "modes/UIMazeMode_TeamEdit_Button.h"
 #include "modes/UISeasonFlowText.h"
 #include "modes/UIMazeMode_FlowText.h"
-#include "stage/StageTemplates.h"
 #include "team/sort/UITeam_Button_Favorite.h"
 #include "team/sort/UITeam_Button_SortType.h"
 #include "ui/kit/PopupTemplateParts.h"
@@ -286,7 +285,7 @@ void BuildMaze(GameObject& root)
     ticket->SetText(Text("maze_ui_ticket_cost"));
     start->TicketCost = &ticket->GameObject();
     GameObject* startDim = Stretched("Dim", &start->GameObject());
-    StageButtonFace(startDim, Theme::Dim);
+    CoverFace(startDim, Theme::Dim);
     startDim->SetActive(false);
     start->Dim = startDim;
 
@@ -300,7 +299,7 @@ void BuildMaze(GameObject& root)
         ->SetText(Text("maze_ui_revival"));
     revival->PotionCount = AmountAt("PotionCount", &revival->GameObject(), {10, -12});
     GameObject* revivalDim = Stretched("Dim", &revival->GameObject());
-    StageButtonFace(revivalDim, Theme::Dim);
+    CoverFace(revivalDim, Theme::Dim);
     revival->Dim = revivalDim;
     LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {216, 0}, {110, 50}, Theme::Slate,
                                          Text("maze_ui_reward_floor"), 16);

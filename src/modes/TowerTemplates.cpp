@@ -86,7 +86,7 @@ void BuildTowerItem(GameObject& root)
     clear->SetActive(false);
     item->Clear = clear;
     GameObject* lock = Stretched("Lock", &root);
-    StageButtonFace(lock, Theme::Dim);
+    CoverFace(lock, Theme::Dim);
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 30}, {96, 96}), "Sprites/icon_lock");
     lock->SetActive(false);
     item->Lock = lock;
@@ -195,7 +195,7 @@ UIPhantomTower_Stage* BuildFloor(GameObject* content, int32_t index)
             self->OnClickFirstReward();
     });
     GameObject* dim = Stretched("Dim", o);
-    StageButtonFace(dim, Theme::Dim);
+    CoverFace(dim, Theme::Dim);
     stage->Dim = dim;
     return stage;
 }

@@ -23,7 +23,6 @@
 #include "modes/UIWorld_Button_SearchStatus.h"
 #include "modes/UIWorld_Button_Site.h"
 #include "modes/UIWorld_Button_Tower.h"
-#include "stage/StageTemplates.h"
 #include "stage/UIFastMission.h"
 #include "ui/UICommonNaviation_Button.h"
 #include "ui/kit/UITemplateParts.h"
@@ -67,7 +66,7 @@ Vector2 SitePosition(int32_t k)
 GameObject* SiteFace(const char* name, GameObject* site, UIWorld_Site* component, bool locked)
 {
     GameObject* face = Stretched(name, site);
-    StageButtonFace(face, locked ? LockedColor : Theme::Panel);
+    CoverFace(face, locked ? LockedColor : Theme::Panel);
     auto* icon = Picture(Placed(locked ? "DisableSiteIcon" : "EnableSiteIcon", face, {0, 0.5f}, {6, 0}, {60, 60}), "");
     if (locked)
         component->DisableSiteIcon = icon;
@@ -142,7 +141,7 @@ void BuildAdventure(GameObject* root, GameObject* group)
     const auto season = [&](auto* button, const char* label) {
         Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(label));
         GameObject* close = Stretched("Close", &button->GameObject());
-        StageButtonFace(close, Theme::Dim);
+        CoverFace(close, Theme::Dim);
         // The lock stands in the top left corner, clear of the centred name; while the mode is
         // not open yet its condition reads under the button, as the lobby's locked contents do.
         Picture(Placed("Lock", close, {0, 1}, {6, -6}, {28, 28}), "Sprites/icon_lock");
@@ -191,7 +190,7 @@ GameObject* CardFace(const char* name, GameObject* card, UIWorld_SearchSite* sit
                      engine::Color color, const char* label)
 {
     GameObject* face = Placed(name, card, {0.5f, 0}, {0, 8}, {244, 40});
-    StageButtonFace(face, color, true);
+    CoverFace(face, color, true);
     Label(face, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(label));
     engine::Ref<UIWorld_SearchSite> ref = site;
     face->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref, f] {

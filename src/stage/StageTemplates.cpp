@@ -72,6 +72,7 @@ using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Label;
 using ui_template::ButtonFace;
+using ui_template::CoverFace;
 using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Frame;
@@ -806,7 +807,7 @@ void BuildResultFailure(GameObject& root)
     potion->RemineTime = time;
     potion->RemineTimeValue = Label(time, "Text", 22, TextAnchor::MiddleLeft);
     GameObject* disable = Stretched("Disable", free);
-    StageButtonFace(disable, Theme::Shade(0.5f));
+    CoverFace(disable, Theme::Shade(0.5f));
     potion->Disable = disable;
 }
 
@@ -877,14 +878,6 @@ engine::ui::Text* StageLabel(const char* name, GameObject* parent, Vector2 ancho
                              int fontSize, TextAnchor align)
 {
     return TextAt(name, parent, anchor, position, size, fontSize, align);
-}
-
-engine::ui::Image* StageButtonFace(GameObject* o, engine::Color tone, bool raycast)
-{
-    // The frame tinted by the opaque tone, then given the tone's own alpha, keeps its shape.
-    engine::ui::Image* face = ButtonFace(o, Theme::WithAlpha(tone, 1.0f), raycast);
-    face->SetColor(tone);
-    return face;
 }
 
 engine::ui::RectTransform& StageVerticalView(GameObject* view)

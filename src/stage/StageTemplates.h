@@ -42,10 +42,6 @@ void RegisterStageRewardTemplates();
 engine::ui::Text* StageLabel(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                              engine::Vector2 position, engine::Vector2 size, int fontSize,
                              engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
-/// The button frame in `tone` on `o`, see-through as the tone is, so that a dimmed or locked
-/// face over a button keeps the frame's round corners (the kit's button face draws a
-/// see-through tone as a plain rectangle); a raycast target only when asked.
-engine::ui::Image* StageButtonFace(engine::GameObject* o, engine::Color tone, bool raycast = false);
 /// Makes `view` a masked vertical scroll view and returns its content, of the view's size and
 /// pinned at its upper left corner, where a recycled list places its items.
 engine::ui::RectTransform& StageVerticalView(engine::GameObject* view);

@@ -31,6 +31,7 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::ButtonFace;
+using ui_template::CoverFace;
 using ui_template::Fill;
 using ui_template::Frame;
 using ui_template::Label;
@@ -171,7 +172,7 @@ void BuildRunScreen(GameObject& root)
     auto* stopButton = stop->AddComponent<UIClearTicket_StopButton>();
     stopButton->Button = stop->AddComponent<engine::ui::Button>();
     GameObject* dim = Stretched("Dim", stop);
-    StageButtonFace(dim, Theme::Shade(0.55f));
+    CoverFace(dim, Theme::Shade(0.55f));
     stopButton->Dim = dim;
     screen->StopButton = stop;
     auto* animator = root.AddComponent<engine::skeleton::Animator>();
@@ -202,7 +203,7 @@ void BuildSweepButton(GameObject* area)
     button->FirstAttack = first;
     button->SecondAttack = second;
     GameObject* dim = Stretched("Dim", area);
-    StageButtonFace(dim, Theme::Dim);
+    CoverFace(dim, Theme::Dim);
     button->Dim = dim;
 }
 

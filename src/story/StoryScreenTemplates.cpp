@@ -37,6 +37,7 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Fill;
+using ui_template::CoverFace;
 using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
@@ -62,15 +63,6 @@ GameObject* NewMark(GameObject* parent, Vector2 anchor, Vector2 position)
     kit::TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)
         ->SetText("N");
     return mark;
-}
-
-/// A cover of the see-through `tone` over an item's button face, in the button frame's shape
-/// so that the item's round corners show through it.
-engine::ui::Image* CoverFace(GameObject* o, engine::Color tone)
-{
-    engine::ui::Image* cover = ui_template::ButtonFace(o, Theme::WithAlpha(tone, 1.0f), false);
-    cover->SetColor(tone);
-    return cover;
 }
 
 /// An empty image of `size` at `position`.

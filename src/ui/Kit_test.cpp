@@ -10,12 +10,16 @@
 #include "buildpaths/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UIMaterialImage.h"
 #include "ui/kit/Helpers.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/Theme.h"
+#include "ui/kit/UITemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -174,5 +178,50 @@ TEST_F(KitTest, ADialogsTitleBarLeavesTheFramesTrimInSight)
         }
         EXPECT_EQ(title->GameObject().Parent(), titleWindow) << at;
         engine::GameObject::Destroy(root);
+    }
+}
+
+// A cover over a framed button (locked, done, dimmed) draws the button's own frame in the cover's
+// tone, see-through as that tone is, so that the button's round corners show under it, where a
+// button face of a see-through tone is a plain rectangle.
+TEST_F(KitTest, ACoverKeepsTheButtonFramesShapeInItsSeeThroughTone)
+{
+    engine::GameObject* button = engine::GameObject::Create("Button", canvasObject);
+    const std::string frame = ui_template::ButtonFace(button, Theme::Panel)->Sprite();
+    ASSERT_FALSE(frame.empty());
+    struct Case
+    {
+        engine::Color tone;
+        bool raycast;
+    };
+    for (const Case& c : {Case{Theme::Dim, false}, Case{Theme::Shade(0.55f), true},
+                          Case{Theme::Shade(0.5f), false}})
+    {
+        ASSERT_LT(c.tone.a, 1.0f);
+        engine::GameObject* o = engine::GameObject::Create("Cover", button);
+        engine::ui::Image* cover = ui_template::CoverFace(o, c.tone, c.raycast);
+        EXPECT_EQ(cover->Sprite(), frame) << c.tone.a;
+        EXPECT_EQ(cover->GetColor(), c.tone) << c.tone.a;
+        EXPECT_EQ(cover->RaycastTarget(), c.raycast) << c.tone.a;
+        EXPECT_TRUE(ui_template::ButtonFace(engine::GameObject::Create("Plain", button), c.tone)->Sprite().empty())
+            << c.tone.a;
+    }
+}
+
+// A priced button whose cost look keeps its face shows the same frame whether or not the price
+// can be paid; only its button follows the price.
+TEST_F(KitTest, ASteadyCostLookKeepsTheFaceAndSwitchesTheButton)
+{
+    engine::GameObject* o = engine::GameObject::Create("Priced", canvasObject);
+    engine::ui::Image* face = ui_template::ButtonFace(o, Theme::PrimaryButton, false);
+    auto* button = o->AddComponent<engine::ui::Button>();
+    const std::string frame = face->Sprite();
+    UIMaterialImage* look = kit::SteadyCostLook(face);
+    look->TargetButton = button;
+    for (const int have : {50, 100, 20})
+    {
+        look->Set(100, have);
+        EXPECT_EQ(face->Sprite(), frame) << have;
+        EXPECT_EQ(button->Enabled(), have >= 100) << have;
     }
 }

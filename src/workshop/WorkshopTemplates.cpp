@@ -230,10 +230,7 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
     info->DiscountValue = Line("DiscountValue", discount, {0.5f, 0.5f}, {0, 0}, {130, 30}, 20, TextAnchor::MiddleCenter);
     GameObject* study = Poster("Button_Study", infoWindow, {1, 0}, {-14, 14}, {190, 54}, Text("ui_rune_study"),
                                window, MessageID::Event_Workshop_Affiliation_Click_Study);
-    auto* back = study->AddComponent<UIMaterialImage>();
-    // The button keeps its frame whether or not the cost can be paid: only its button follows.
-    const std::string& face = study->GetComponent<engine::ui::Image>()->Sprite();
-    back->Sprites = {face, face};
+    auto* back = SteadyCostLook(study->GetComponent<engine::ui::Image>());
     back->TargetButton = study->GetComponent<engine::ui::Button>();
     info->CostBack = back;
     Poster("Button_AutoStudy", infoWindow, {0, 0}, {14, 14}, {190, 54}, Text("ui_rune_auto_study"), window,

@@ -86,6 +86,13 @@ engine::ui::Image* ButtonFace(engine::GameObject* o, engine::Color tone, bool ra
     return image;
 }
 
+engine::ui::Image* CoverFace(engine::GameObject* o, engine::Color tone, bool raycast)
+{
+    engine::ui::Image* cover = ButtonFace(o, Theme::WithAlpha(tone, 1.0f), raycast);
+    cover->SetColor(tone);
+    return cover;
+}
+
 engine::ui::Image* PanelFace(engine::GameObject* o, engine::Color tone, bool raycast)
 {
     if (tone != Theme::Panel && tone != Theme::Frame)

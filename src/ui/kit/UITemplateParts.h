@@ -46,6 +46,11 @@ engine::ui::Image* Dressed(engine::GameObject* o, Dress dress, bool raycast = fa
 /// red) and any other tone a screen gives its button keep their colour, and a later change of the
 /// image's colour still reads. A see-through tone (a hit area, a veil) stays a plain fill.
 engine::ui::Image* ButtonFace(engine::GameObject* o, engine::Color tone, bool raycast = true);
+/// A cover of `tone` on `o` over a framed button (locked, done, dimmed): the button frame tinted
+/// by the tone made opaque, then given the tone's own alpha, so that a see-through cover keeps
+/// the frame's round corners where `ButtonFace` would draw a plain rectangle; a raycast target
+/// only when asked.
+engine::ui::Image* CoverFace(engine::GameObject* o, engine::Color tone, bool raycast = false);
 /// The look of a panel of `tone` on `o`: the panel frame when the tone is the theme's panel or
 /// window body, a plain fill of the tone otherwise (title bars, rows, veils).
 engine::ui::Image* PanelFace(engine::GameObject* o, engine::Color tone, bool raycast = false);

@@ -5,6 +5,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
 #include "ui/UIWindowBackButton.h"
 
@@ -20,6 +21,14 @@ UIMaterialString* AmountAt(const char* name, GameObject* parent, Vector2 positio
 {
     GameObject* o = Placed(name, parent, {0, 0.5f}, position, {90, 30});
     return Label(o, "Text", Theme::Label, TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
+}
+
+UIMaterialImage* SteadyCostLook(engine::ui::Image* face)
+{
+    const std::string sprite = face->Sprite();
+    auto* look = face->GameObject().AddComponent<UIMaterialImage>();
+    look->Sprites = {sprite, sprite};
+    return look;
 }
 
 UICommonRewardSlot* RewardAt(GameObject* parent, Vector2 position)

@@ -18,6 +18,7 @@
 #include "ui/kit/UITemplateParts.h"
 
 class UICommonRewardSlot;
+class UIMaterialImage;
 class UIMaterialString;
 
 namespace kit
@@ -89,6 +90,10 @@ engine::GameObject* ScrollView(const char* name, engine::GameObject* parent, eng
                                engine::ui::RectTransform** content);
 /// A material count label of 90 by 30 at `position`, anchored left middle.
 UIMaterialString* AmountAt(const char* name, engine::GameObject* parent, engine::Vector2 position);
+/// The cost look of a priced button's `face`: a cost image whose two pictures are both the
+/// face's own, so the face keeps its frame whether or not the price can be paid (the button's
+/// state and the price's colour tell which).
+UIMaterialImage* SteadyCostLook(engine::ui::Image* face);
 /// A reward cell of 56 by 56 at `position`, anchored left middle; null when the template is missing.
 UICommonRewardSlot* RewardAt(engine::GameObject* parent, engine::Vector2 position);
 /// A row of a heroine's rebirth stars, all inactive.
